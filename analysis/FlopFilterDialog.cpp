@@ -140,7 +140,7 @@ CFlopFilterDialog::~CFlopFilterDialog()
 
 CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
 {
-    auto* pBox = new CCheckSK(this, nId, strCaption, wxDefaultPosition, wxDefaultSize);
+    auto* pBox = new CCheckSK(this, m_context.Drawing(), nId, strCaption, wxDefaultPosition, wxDefaultSize);
     pBox->SetIcons(288, 289);
     pBox->SetHoverIcons(290, 291);
     // Room for the caption and the widest count or percentage after it, in the box's own fonts.
@@ -155,8 +155,7 @@ CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
 
 COwnerdrawedStatic* CFlopFilterDialog::CreateHeading(int nId, const char* pszText)
 {
-    auto* pHeading = new COwnerdrawedStatic(this, nId, Heading(pszText));
-    pHeading->SetDrawing(m_context.Drawing());
+    auto* pHeading = new COwnerdrawedStatic(this, m_context.Drawing(), nId, Heading(pszText));
     pHeading->SetMinSize(wxSize(150, 24)); // room for the text below the top offset
     return pHeading;
 }
@@ -182,8 +181,7 @@ wxSizer* CFlopFilterDialog::CreateRankRows(FlopFilterBlock nBlock, int nBase)
     for (int nRow = 0; nRow < CFlopFilterDialogModel::GetRowCount(nBlock); ++nRow) {
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
         for (int r = 0; r < 13; ++r) {
-            auto* pButton = new CFlopRankButton(this, nBase + 13 * nRow + r, r, nRow);
-            pButton->SetDrawing(m_context.Drawing());
+            auto* pButton = new CFlopRankButton(this, m_context.Drawing(), nBase + 13 * nRow + r, r, nRow);
             pButton->Bind(wxEVT_LEFT_DOWN, &CFlopFilterDialog::OnRankDown, this);
             pButton->Bind(wxEVT_MOTION, &CFlopFilterDialog::OnRankMotion, this);
             pButton->Bind(wxEVT_LEFT_UP, &CFlopFilterDialog::OnRankUp, this);
@@ -335,8 +333,7 @@ wxSizer* CFlopFilterDialog::CreateListArea()
 {
     auto* pArea = new wxBoxSizer(wxVERTICAL);
     // Two lines: the totals with percentages are wider than the list.
-    m_pTotals = new COwnerdrawedStatic(this, IDC_FF_TOTALS);
-    m_pTotals->SetDrawing(m_context.Drawing());
+    m_pTotals = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_FF_TOTALS);
     m_pTotals->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
     m_pTotals->m_bCenterVertically = false;
     pArea->Add(m_pTotals, 0, wxEXPAND | wxBOTTOM, 4);

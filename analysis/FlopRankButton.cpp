@@ -15,8 +15,9 @@ bool IsRankButtonOfBlock(wxWindow* pWindow, int nBlockOf)
 }
 } // namespace
 
-CFlopRankButton::CFlopRankButton(wxWindow* pParent, wxWindowID nId, int nRank, int nRow)
-    : m_nRank(nRank), m_nRow(nRow)
+CFlopRankButton::CFlopRankButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, int nRank,
+                                 int nRow)
+    : COwnerDrawnControl(drawing), m_nRank(nRank), m_nRow(nRow)
 {
     // The rank buttons of a block are one keyboard stop: Tab enters and leaves them at once, the arrow keys
     // move between them and Space presses one.

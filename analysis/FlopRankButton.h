@@ -9,7 +9,7 @@
 class CFlopRankButton : public COwnerDrawnControl
 {
   public:
-    CFlopRankButton(wxWindow* pParent, wxWindowID nId, int nRank, int nRow);
+    CFlopRankButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, int nRank, int nRow);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

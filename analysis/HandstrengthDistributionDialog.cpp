@@ -118,21 +118,19 @@ CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 
 void CHandstrengthDistributionDialog::BuildWindow()
 {
-    m_pOriginalLine =
-        new COwnerdrawedStatic(this, IDC_HS_ORIGINAL_LINE, wxString(), wxDefaultPosition, wxSize(470, 22));
-    m_pOriginalLine->SetDrawing(m_context.Drawing());
+    m_pOriginalLine = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HS_ORIGINAL_LINE, wxString(),
+                                             wxDefaultPosition, wxSize(470, 22));
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
                                                wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
     // The matrix with its rank letters above and to the left, each strip starting a pixel before it.
     m_pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
                                 wxSize(s_nLetterDepth + 13 * s_nCellSide, s_nLetterDepth + 13 * s_nCellSide));
-    m_pRanksAbove =
-        new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_ABOVE, true, wxPoint(s_nLetterDepth - 1, 0));
-    m_pRanksLeft =
-        new CRankLetterStrip(m_pMatrixArea, IDC_HS_RANKS_LEFT, false, wxPoint(0, s_nLetterDepth - 1));
+    m_pRanksAbove = new CRankLetterStrip(m_pMatrixArea, m_context.Drawing(), IDC_HS_RANKS_ABOVE, true,
+                                         wxPoint(s_nLetterDepth - 1, 0));
+    m_pRanksLeft = new CRankLetterStrip(m_pMatrixArea, m_context.Drawing(), IDC_HS_RANKS_LEFT, false,
+                                        wxPoint(0, s_nLetterDepth - 1));
     for (CRankLetterStrip* pStrip : {m_pRanksAbove, m_pRanksLeft}) {
-        pStrip->SetDrawing(m_context.Drawing());
         pStrip->SetCellSide(s_nCellSide);
     }
     m_pRanksAbove->SetSize(13 * s_nCellSide, s_nLetterDepth);
@@ -141,7 +139,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
                             wxSize(13 * s_nCellSide, 13 * s_nCellSide));
     for (int nRow = 0; nRow < 13; ++nRow)
         for (int nColumn = 0; nColumn < 13; ++nColumn) {
-            auto* pCell = new COwnerDrawSpecialButton(&m_model.GetWorkingRange());
+            auto* pCell = new COwnerDrawSpecialButton(m_context.Drawing(), &m_model.GetWorkingRange());
             pCell->m_nRank1 = nColumn;
             pCell->m_nRank2 = nRow;
             pCell->Create(m_pMatrix, IDC_HS_FIRST_CELL + nRow * 13 + nColumn,
@@ -164,7 +162,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pLeft->Add(m_pMatrixArea, 1, wxEXPAND | wxBOTTOM, 8);
     pLeft->Add(pMatrixRow, 0);
 
-    m_pTree = new CXHtmlTree(this, IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
+    m_pTree = new CXHtmlTree(this, m_context.Drawing(), IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
     m_pTree->Initialize(true, true, true);
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
     pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"),
@@ -183,9 +181,8 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pStates->Add(new CXPStyleButtonST(pStates->GetStaticBox(), IDC_HS_DELETE, "&Delete", s_nDeletePicture,
                                       LoadResourceString(IDS_HS_DELETE_STATE_TIP)),
                  0, wxALL, 4);
-    m_pModifiedLine =
-        new COwnerdrawedStatic(this, IDC_HS_MODIFIED_LINE, wxString(), wxDefaultPosition, wxSize(480, 24));
-    m_pModifiedLine->SetDrawing(m_context.Drawing());
+    m_pModifiedLine = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HS_MODIFIED_LINE, wxString(),
+                                             wxDefaultPosition, wxSize(480, 24));
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
                                      wxSize(480, 70), wxTE_MULTILINE | wxTE_READONLY);
     SetAccessibleName(m_pModifiedText, "Modified range");

@@ -40,7 +40,7 @@ void CHandstrengthDistributionDialog::CreateHints()
         wxEVT_CHECKBOX, [this, pShowHints](wxCommandEvent&) { m_bShowHints = pShowHints->GetValue(); },
         IDC_HS_SHOW_HINTS);
 
-    m_pToolTip = std::make_unique<CPPToolTip>();
+    m_pToolTip = std::make_unique<CPPToolTip>(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);
     m_pToolTip->SetEffectBk(2, 5);

@@ -163,8 +163,9 @@ class CHeatmapMatrixPanel : public wxWindow
 CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
       m_context(context), m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel),
-      m_timer(this, IDC_HM_TIMER), m_pUpload(std::make_unique<CScreenshotUpload>(
-                                       this, m_context.Store(), m_context.Shared().m_strWebSiteURL))
+      m_timer(this, IDC_HM_TIMER),
+      m_pUpload(std::make_unique<CScreenshotUpload>(this, context.Drawing(), m_context.Store(),
+                                                    m_context.Shared().m_strWebSiteURL))
 {
     // This installation's own folder on the image server.
     m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
@@ -255,10 +256,11 @@ void CHeatmapDialog::ReadOptions()
 void CHeatmapDialog::CreateControls()
 {
     SetBackgroundColour(ToWxColour(kBackground));
-    m_pGivenTitle = new COwnerdrawedBoldText(this, IDC_HM_GIVEN_TITLE, "Given ranges");
+    m_pGivenTitle = new COwnerdrawedBoldText(this, m_context.Drawing(), IDC_HM_GIVEN_TITLE, "Given ranges");
     m_pGivenRanges = new CRichEditCtrlWithBorder(this, IDC_HM_GIVEN_RANGES, wxString(), wxDefaultPosition,
                                                  wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
-    m_pMatrixTitle = new COwnerdrawedBoldText(this, IDC_HM_MATRIX_TITLE, "Equity matrix");
+    m_pMatrixTitle =
+        new COwnerdrawedBoldText(this, m_context.Drawing(), IDC_HM_MATRIX_TITLE, "Equity matrix");
     m_pStartStop = new CXPStyleButtonST(this, IDC_HM_START_STOP, Text(IDS_STOP, "S&top"), 3169,
                                         Text(IDS_START_STOP_TIP, "starts/stops the calculation"));
     m_pRunning = new wxActivityIndicator(this, IDC_HM_RUNNING);
@@ -274,8 +276,8 @@ void CHeatmapDialog::CreateControls()
     m_pMatrix = pPanel;
     for (int i = 0; i < 169; ++i) {
         const int r1 = i / 13, r2 = i % 13;
-        auto* pCell = new COwnerdrawedColoredButton(r2, r1, &m_rangeHero, &m_rangeSelected);
-        pCell->SetDrawing(m_context.Drawing());
+        auto* pCell =
+            new COwnerdrawedColoredButton(m_context.Drawing(), r2, r1, &m_rangeHero, &m_rangeSelected);
         pCell->Create(m_pMatrix, IDC_HM_FIRST_CELL + i, wxDefaultPosition, wxSize(30, 30));
         pCell->m_nPlayers = m_nPlayers;
         pCell->SetColorScale(&m_bitmapScale);
@@ -284,9 +286,8 @@ void CHeatmapDialog::CreateControls()
     }
     m_pScale = new wxStaticBitmap(m_pMatrix, IDC_HM_SCALE, m_bitmapScale, wxDefaultPosition, wxSize(29, 300));
     m_pScale->SetScaleMode(wxStaticBitmap::Scale_Fill);
-    m_pShareBar =
-        new COwnerdrawedPercentageBar(m_pMatrix, IDC_HM_SHARE_BAR, wxDefaultPosition, wxSize(44, 300));
-    m_pShareBar->SetDrawing(m_context.Drawing());
+    m_pShareBar = new COwnerdrawedPercentageBar(m_pMatrix, m_context.Drawing(), IDC_HM_SHARE_BAR,
+                                                wxDefaultPosition, wxSize(44, 300));
     m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
     pPanel->SetSideControls(m_pScale, m_pShareBar);
 
@@ -314,12 +315,11 @@ void CHeatmapDialog::CreateControls()
     m_pSliderBest = new CRangeSlider(this, IDC_HM_SLIDER_BEST, wxDefaultPosition, wxSize(150, 18));
     for (CRangeSlider* pSlider : {m_pSliderEquity, m_pSliderBest})
         pSlider->SetMinMax(0.0, 100.0);
-    m_pCounts = new COwnerdrawedStatic(this, IDC_HM_COUNTS, wxString());
-    m_pCounts->SetDrawing(m_context.Drawing());
+    m_pCounts = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HM_COUNTS, wxString());
     m_pSelectedRange = new CRichEditCtrlWithBorder(this, IDC_HM_SELECTED_RANGE, wxString(), wxDefaultPosition,
                                                    wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
 
-    m_pTableTitle = new COwnerdrawedBoldText(this, IDC_HM_TABLE_TITLE, "Equity table");
+    m_pTableTitle = new COwnerdrawedBoldText(this, m_context.Drawing(), IDC_HM_TABLE_TITLE, "Equity table");
     m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(IDS_OPTIONS, "Options"));
     m_pList =
         new COwnerdrawedListCtrl(this, IDC_HM_LIST, wxDefaultPosition, wxSize(560, 300), wxLC_SINGLE_SEL);

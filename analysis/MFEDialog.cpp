@@ -136,8 +136,7 @@ void CMFEDialog::CreateControls()
     AddResultColumns(*m_pList, {"#", "Flop", "Equity", "Win", "Tie", "Loss"}, {35, 80, 65, 55, 55, 55});
     pResults->Add(m_pList, 1, wxEXPAND | wxALL, 4);
     pMain->Add(pResults, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
-    m_pAverages = new COwnerdrawedStatic(this, IDC_MFE_AVERAGES);
-    m_pAverages->SetDrawing(m_context.Drawing());
+    m_pAverages = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_MFE_AVERAGES);
     m_pAverages->SetMinSize(wxSize(480, 24));
     pMain->Add(m_pAverages, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
 

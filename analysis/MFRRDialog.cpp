@@ -89,8 +89,7 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     const int nSet = profile.GetInt(kMFRRDialogSection, "MFRRFlopFilterIndex", m_flopSets.GetFilterEntry());
     if (nSet >= 0 && nSet < static_cast<int>(m_pFlopSet->GetCount()))
         m_pFlopSet->SetSelection(nSet);
-    m_pTooltip = std::make_unique<CPPToolTip>();
-    m_pTooltip->SetDrawing(m_context.Drawing());
+    m_pTooltip = std::make_unique<CPPToolTip>(m_context.Drawing());
     m_pTooltip->Create(this);
     m_pTooltip->SetInitialDelay(kTooltipDelay);
     m_pTooltip->SetDisplayTime(kTooltipTime);
@@ -141,7 +140,7 @@ void CMFRRDialog::CreateControls()
     pMain->Add(pRange, 0, wxEXPAND | wxALL, 6);
 
     auto* pMethod = new wxStaticBoxSizer(wxVERTICAL, this, "2. Choose reduction method");
-    m_pTree = new CXHtmlTree(this, IDC_MFRR_TREE, wxDefaultPosition, wxSize(560, 260));
+    m_pTree = new CXHtmlTree(this, m_context.Drawing(), IDC_MFRR_TREE, wxDefaultPosition, wxSize(560, 260));
     m_pTree->Initialize(true, true, true);
     pMethod->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
     auto* pMethods = new wxBoxSizer(wxHORIZONTAL);
@@ -259,7 +258,7 @@ void CMFRRDialog::OnRangeDialog()
 
 void CMFRRDialog::OnCardSelection()
 {
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(this, m_context.Drawing());
     dialog.m_nTarget = CARD_TARGET_PLAYER;
     dialog.m_nCardsToSelect = 2;
     const wxRect rcRange = m_pRange->GetScreenRect();

@@ -9,8 +9,9 @@ namespace {
 constexpr int kLetterHeight = 13; // pixels, bold
 } // namespace
 
-CRankLetterStrip::CRankLetterStrip(wxWindow* pParent, wxWindowID nId, bool bAcross, const wxPoint& pos)
-    : COwnerDrawnControl(pParent, nId, pos), m_bAcross(bAcross)
+CRankLetterStrip::CRankLetterStrip(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                   bool bAcross, const wxPoint& pos)
+    : COwnerDrawnControl(pParent, drawing, nId, pos), m_bAcross(bAcross)
 {
     SetLabel(bAcross ? "Ranks of the columns" : "Ranks of the rows");
 }

@@ -8,7 +8,8 @@
 class CRankLetterStrip : public COwnerDrawnControl
 {
   public:
-    CRankLetterStrip(wxWindow* pParent, wxWindowID nId, bool bAcross, const wxPoint& pos);
+    CRankLetterStrip(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, bool bAcross,
+                     const wxPoint& pos);
 
     void SetCellSide(int nCellSide);
     void Draw(wxDC& dc, const wxRect& rect) override;

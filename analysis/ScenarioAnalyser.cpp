@@ -54,10 +54,10 @@ EquityRanges ToEquityRanges(const std::array<std::string, 10>& ranges)
 CScenarioAnalyser::CScenarioAnalyser(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Scenario analyser",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMAXIMIZE_BOX),
-      m_context(context)
+      m_context(context), m_toolTip(context.Drawing())
 {
-    m_pUpload =
-        std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
+    m_pUpload = std::make_unique<CScreenshotUpload>(this, m_context.Drawing(), m_context.Store(),
+                                                    m_context.Shared().m_strWebSiteURL);
     // This installation's own folder on the image server.
     m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
 }
@@ -86,8 +86,8 @@ void CScenarioAnalyser::Initialise()
     }
     m_pDescription = new CRichEditCtrlWithBorder(this, IDC_SA_DESCRIPTION, wxString(), wxDefaultPosition,
                                                  wxSize(420, 64), wxRE_MULTILINE | wxRE_READONLY);
-    m_pDiagram = new COwnerdrawedDiagramm(this, IDC_SA_DIAGRAM, wxDefaultPosition, wxSize(420, 300));
-    m_pDiagram->SetDrawing(m_context.Drawing());
+    m_pDiagram = new COwnerdrawedDiagramm(this, m_context.Drawing(), IDC_SA_DIAGRAM, wxDefaultPosition,
+                                          wxSize(420, 300));
     m_pDiagram->SetSettingsStore(&m_context.Store());
     m_pThreshold = new CTooltipSliderCtrl(this, IDC_SA_THRESHOLD, 100, 0, 100, wxDefaultPosition,
                                           wxSize(-1, 200), wxSL_VERTICAL);

@@ -134,10 +134,12 @@ void CBoardManagerDialog::CreateControls()
     pGiven->GetStaticBox()->SetId(IDC_BM_GIVEN_GROUP);
     wxWindow* pGivenBox = pGiven->GetStaticBox();
     auto* pCards = new wxFlexGridSizer(2, 2, 4, 8);
-    m_pBoardLabel = new COwnerdrawedBoldText(pGivenBox, IDC_BM_BOARD_LABEL, "Board:");
-    m_pBoardCards = new COwnerDrawCardButton(pGivenBox, IDC_BM_BOARD_CARDS);
-    m_pDeadLabel = new COwnerdrawedBoldText(pGivenBox, IDC_BM_DEAD_LABEL, "Dead cards:");
-    m_pDeadCards = new COwnerDrawCardButton(pGivenBox, IDC_BM_DEAD_CARDS);
+    m_pBoardLabel =
+        new COwnerdrawedBoldText(pGivenBox, GetWindowContext().Drawing(), IDC_BM_BOARD_LABEL, "Board:");
+    m_pBoardCards = new COwnerDrawCardButton(pGivenBox, GetWindowContext().Drawing(), IDC_BM_BOARD_CARDS);
+    m_pDeadLabel =
+        new COwnerdrawedBoldText(pGivenBox, GetWindowContext().Drawing(), IDC_BM_DEAD_LABEL, "Dead cards:");
+    m_pDeadCards = new COwnerDrawCardButton(pGivenBox, GetWindowContext().Drawing(), IDC_BM_DEAD_CARDS);
     FillSlots(*m_pBoardCards, wxString(), 0);
     FillSlots(*m_pDeadCards, wxString(), 0);
     const wxSize szCards = m_pBoardCards->GetBestSize();
@@ -155,7 +157,8 @@ void CBoardManagerDialog::CreateControls()
     pCategory->GetStaticBox()->SetId(IDC_BM_CATEGORY_GROUP);
     wxWindow* pCategoryBox = pCategory->GetStaticBox();
     auto* pComboRow = new wxBoxSizer(wxHORIZONTAL);
-    m_pCategoryLabel = new COwnerdrawedBoldText(pCategoryBox, IDC_BM_CATEGORY_LABEL, "Category:");
+    m_pCategoryLabel = new COwnerdrawedBoldText(pCategoryBox, GetWindowContext().Drawing(),
+                                                IDC_BM_CATEGORY_LABEL, "Category:");
     m_pCategoryCombo =
         new COwnerdrawedCombobox(pCategoryBox, IDC_BM_CATEGORY_COMBO, wxDefaultPosition, wxSize(200, -1));
     pComboRow->Add(m_pCategoryLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
@@ -351,7 +354,7 @@ void CBoardManagerDialog::ChangeCategory()
         return;
     std::string strCategory = kNotCategorized;
     if (pCategories->GetSize() > 0) {
-        CCategoryDialog dialog(this);
+        CCategoryDialog dialog(this, GetWindowContext().Drawing());
         const wxRect rcButton = FindWindow(IDC_BM_CHANGE_CATEGORY)->GetScreenRect();
         dialog.m_nPlaceX = rcButton.x;
         dialog.m_nPlaceY = rcButton.y;

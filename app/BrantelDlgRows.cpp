@@ -135,7 +135,7 @@ void CBrantelDlg::OnSelectHoleCards(int nRow)
 {
     if (nRow < 0 || nRow >= kPlayerRows)
         return;
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(this, GetWindowContext().Drawing());
     dialog.m_nCardsToSelect = 2;
     dialog.m_nTarget = nRow;
     const wxRect rcButton = m_pRows->GetCardSelectScreenRect(nRow);

@@ -23,8 +23,7 @@ constexpr int kTipWidth = 560;
 
 void CBrantelDlg::InstallTooltips()
 {
-    m_pTooltip = std::make_unique<CPPToolTip>();
-    m_pTooltip->SetDrawing(GetWindowContext().Drawing());
+    m_pTooltip = std::make_unique<CPPToolTip>(GetWindowContext().Drawing());
     m_pTooltip->Create(this);
     m_pTooltip->SetEffectBk(2, 5);
     m_pTooltip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);

@@ -19,10 +19,10 @@ wxString CategoryDisplayName(const CBoardManagerCategoriesPoolEntry& entry)
     return ToWx(entry.GetName()) + (entry.m_bUserdefined ? wxString::FromUTF8("\xC2\xB0") : wxString());
 }
 
-CCategoryDialog::CCategoryDialog(wxWindow* pParent)
+CCategoryDialog::CCategoryDialog(wxWindow* pParent, const CControlDrawing& drawing)
     : CBrantelDialogBase(pParent, wxString(), wxBORDER_SIMPLE, 271)
 {
-    m_pList = new COwnerdrawedListBox(this, IDC_CATEGORY_LIST, wxDefaultPosition,
+    m_pList = new COwnerdrawedListBox(this, drawing, IDC_CATEGORY_LIST, wxDefaultPosition,
                                       wxSize(kListWidth, kListHeight), wxBORDER_SIMPLE | wxVSCROLL);
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     pSizer->Add(m_pList, 1, wxEXPAND);

@@ -3,6 +3,7 @@
 #include "common/ui/BrantelDialogBase.h"
 
 class CBoardManagerCategoriesPoolEntry;
+class CControlDrawing;
 class COwnerdrawedListBox;
 
 // The display form of a category: the name, followed by a degree sign when the user added it.
@@ -20,7 +21,7 @@ class CCategoryDialog : public CBrantelDialogBase
         IDC_CATEGORY_LIST = 1373,
     };
 
-    explicit CCategoryDialog(wxWindow* pParent);
+    CCategoryDialog(wxWindow* pParent, const CControlDrawing& drawing);
 
     // Placement point in screen coordinates (-1 = not placed): the pop-up's left edge goes to x and its
     // bottom edge to y.

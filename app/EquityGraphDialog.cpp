@@ -88,8 +88,9 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     for (const std::string& strRange : m_strRanges)
         m_nRangeCount += strRange.empty() ? 0 : 1;
     m_nBoardCards = static_cast<int>(m_strBoard.size() / 2);
-    m_pUpload = std::make_unique<CScreenshotUpload>(this, GetWindowContext().Store(),
-                                                    GetWindowContext().Shared().m_strWebSiteURL);
+    m_pUpload =
+        std::make_unique<CScreenshotUpload>(this, GetWindowContext().Drawing(), GetWindowContext().Store(),
+                                            GetWindowContext().Shared().m_strWebSiteURL);
 
     RegisterWindowPictures();
     if (const wxBitmap icon = LoadResourceBitmap(kProgramIcon); icon.IsOk()) {
@@ -106,7 +107,7 @@ CEquityGraphDialog::CEquityGraphDialog(wxWindow* pParent, const std::array<std::
     OnTabChanged();
 
     // The graph's HTML tooltip: at once, for ten seconds, on white.
-    m_pTooltip = std::make_unique<CPPToolTip>();
+    m_pTooltip = std::make_unique<CPPToolTip>(GetWindowContext().Drawing());
     m_pTooltip->Create(this);
     m_pTooltip->SetInitialDelay(0);
     m_pTooltip->SetDisplayTime(10000);
@@ -130,15 +131,14 @@ void CEquityGraphDialog::CreateControls()
     m_pInfo = new CRichEditCtrlWithBorder(this, IDC_EG_INFO, wxString(), wxDefaultPosition, wxDefaultSize,
                                           wxRE_MULTILINE | wxRE_READONLY);
     m_pInfo->SetBackgroundColour(*wxWHITE);
-    m_pGraph = new COwnerdrawedGraph(this, IDC_EG_GRAPH);
+    m_pGraph = new COwnerdrawedGraph(this, GetWindowContext().Drawing(), IDC_EG_GRAPH);
     m_pGraph->SetSettings(GetWindowContext().Settings());
-    m_pGraph->SetDrawing(GetWindowContext().Drawing());
     m_pTabs = new CEnTabCtrl(this, IDC_EG_TABS);
     m_pTabs->SetBkColor(ToWxColour(kBackground));
     m_pTabs->SetImageStrip(LoadResourceBitmap(kTabPictures));
     m_pTabs->InsertItem(0, "Current street equity graph", 0);
     m_pTabs->InsertItem(1, "Next street equity graph", 1);
-    m_pOptions = new COwnerdrawedStaticWithBackground(this, IDC_EG_OPTIONS);
+    m_pOptions = new COwnerdrawedStaticWithBackground(this, GetWindowContext().Drawing(), IDC_EG_OPTIONS);
 
     // Its width stays when the text changes, so the text wraps in it.
     m_pExplanation = new wxStaticText(this, IDC_EG_EXPLANATION, wxString(), wxDefaultPosition, wxDefaultSize,
@@ -176,9 +176,11 @@ void CEquityGraphDialog::CreateControls()
     m_pUploadButton = new CXPStyleButtonST(this, IDC_EG_UPLOAD, "&Upload an create permalink", 4281,
                                            Text(IDS_GRAPH_UPLOAD_TIP, "Upload graph and create permalink"));
 
-    m_pHeroHeading = new COwnerdrawedBoldText(this, IDC_EG_HERO_HEADING, "Hero range: -");
+    m_pHeroHeading =
+        new COwnerdrawedBoldText(this, GetWindowContext().Drawing(), IDC_EG_HERO_HEADING, "Hero range: -");
     m_pHeroHeading->m_crText = kHeroHeading;
-    m_pVillainHeading = new COwnerdrawedBoldText(this, IDC_EG_VILLAIN_HEADING, "Villain range: -");
+    m_pVillainHeading = new COwnerdrawedBoldText(this, GetWindowContext().Drawing(), IDC_EG_VILLAIN_HEADING,
+                                                 "Villain range: -");
     m_pVillainHeading->m_crText = kVillainHeading;
     m_pHeroList =
         new COwnerdrawedListCtrl(this, IDC_EG_HERO_LIST, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL);

@@ -41,7 +41,7 @@ CForbiddenDialog::CForbiddenDialog(wxWindow* pParent)
 {
     RegisterMainBitmaps();
     auto* pGroup = new wxStaticBoxSizer(new wxStaticBox(this, IDC_GROUP, wxString()), wxHORIZONTAL);
-    m_pList = new COwnerdrawedListBox(pGroup->GetStaticBox(), IDC_LIST);
+    m_pList = new COwnerdrawedListBox(pGroup->GetStaticBox(), GetWindowContext().Drawing(), IDC_LIST);
     m_pList->SetBackgroundColour(*wxWHITE);
     pGroup->Add(m_pList, 1, wxEXPAND | wxALL, 4);
 

@@ -80,7 +80,7 @@ CHandHistoryDialog::CHandHistoryDialog(CHandHistoryParserPool* pPool, const std:
     GrowToColumns();
     UpdateCaption();
 
-    m_pTooltip = CreateListCellTooltip(this, *m_pList, IDC_HAND_LIST, 400);
+    m_pTooltip = CreateListCellTooltip(this, GetWindowContext().Drawing(), *m_pList, IDC_HAND_LIST, 400);
     Bind(WM_TOOLTIP_DISPLAY, &CHandHistoryDialog::OnTooltipDisplay, this);
 
     Bind(wxEVT_BUTTON, &CHandHistoryDialog::OnButton, this);

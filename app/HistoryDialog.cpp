@@ -78,7 +78,7 @@ CHistoryDialog::CHistoryDialog(wxWindow* pParent)
     m_pList->m_bRelativeDates = m_bDateRelative;
     m_pList->m_bShowPositions = m_bShowPositions;
 
-    m_pTooltip = CreateListCellTooltip(this, *m_pList, IDC_HISTORY_LIST, 800);
+    m_pTooltip = CreateListCellTooltip(this, GetWindowContext().Drawing(), *m_pList, IDC_HISTORY_LIST, 800);
     Bind(WM_TOOLTIP_DISPLAY, &CHistoryDialog::OnTooltipDisplay, this);
 
     Bind(wxEVT_BUTTON, &CHistoryDialog::OnButton, this);

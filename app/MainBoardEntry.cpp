@@ -509,7 +509,7 @@ void CMainBoardEntry::SelectBoardCards(int nTarget)
     if (!pStreet)
         return;
 
-    CCardSelectDialog dialog(&m_dlg);
+    CCardSelectDialog dialog(&m_dlg, GetWindowContext().Drawing());
     dialog.m_nCardsToSelect = pStreet->nCards;
     dialog.m_nTarget = nTarget;
     dialog.m_bShowNextButton = pStreet->nNextTarget != -1;

@@ -47,10 +47,10 @@ void CMainBoardEntry::CreateControls()
         return CreateMainDialogBitmapButton(pParent, nId, nBitmap, strTip);
     };
     m_btnBoardManager = button(IDC_BOARD_MANAGER, IDB_BOARD_MANAGER, "Board manager");
-    m_labelFlop = new COwnerdrawedBoldText(pParent, IDC_FLOP_LABEL, "Flop:");
-    m_labelTurn = new COwnerdrawedBoldText(pParent, IDC_TURN_LABEL, "Turn:");
-    m_labelRiver = new COwnerdrawedBoldText(pParent, IDC_RIVER_LABEL, "River:");
-    m_labelDead = new COwnerdrawedBoldText(pParent, IDC_DEAD_LABEL, "Dead:");
+    m_labelFlop = new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_FLOP_LABEL, "Flop:");
+    m_labelTurn = new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_TURN_LABEL, "Turn:");
+    m_labelRiver = new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_RIVER_LABEL, "River:");
+    m_labelDead = new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_DEAD_LABEL, "Dead:");
     for (COwnerdrawedBoldText* pLabel : {m_labelFlop, m_labelTurn, m_labelRiver, m_labelDead})
         pLabel->m_bAlignRight = true;
     m_checkFlop = new wxCheckBox(pParent, IDC_FLOP_CHECK, wxString());
@@ -68,12 +68,10 @@ void CMainBoardEntry::CreateControls()
     m_editRiver->m_nInputKind = INPUT_KIND_ONE_CARD;
     m_editDead->m_nInputKind = INPUT_KIND_DEAD_CARDS;
     m_aFields = {m_editFlop, m_editTurn, m_editRiver, m_editDead};
-    m_cardsFlop = new COwnerDrawCardButton(pParent, IDC_FLOP_CARDS);
-    m_cardsTurn = new COwnerDrawCardButton(pParent, IDC_TURN_CARDS);
-    m_cardsRiver = new COwnerDrawCardButton(pParent, IDC_RIVER_CARDS);
-    m_cardsDead = new COwnerDrawCardButton(pParent, IDC_DEAD_CARDS);
-    for (COwnerDrawCardButton* pCards : {m_cardsFlop, m_cardsTurn, m_cardsRiver, m_cardsDead})
-        pCards->SetDrawing(GetWindowContext().Drawing());
+    m_cardsFlop = new COwnerDrawCardButton(pParent, GetWindowContext().Drawing(), IDC_FLOP_CARDS);
+    m_cardsTurn = new COwnerDrawCardButton(pParent, GetWindowContext().Drawing(), IDC_TURN_CARDS);
+    m_cardsRiver = new COwnerDrawCardButton(pParent, GetWindowContext().Drawing(), IDC_RIVER_CARDS);
+    m_cardsDead = new COwnerDrawCardButton(pParent, GetWindowContext().Drawing(), IDC_DEAD_CARDS);
     m_btnFlopSelect =
         button(IDC_FLOP_SELECT, IDB_FLOP_SELECT, MainDialogText(IDS_FLOP_SELECT, "Flop card selection"));
     m_btnFlopClear = button(IDC_FLOP_CLEAR, IDB_CLEAR, MainDialogText(IDS_FLOP_CLEAR, "Clear flop cards"));

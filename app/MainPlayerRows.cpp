@@ -71,8 +71,10 @@ CMainPlayerRows::CMainPlayerRows(CBrantelDlg& dlg) : m_dlg(dlg) {}
 void CMainPlayerRows::CreateControls()
 {
     wxWindow* const pParent = &m_dlg;
-    m_labelHandRange = new COwnerdrawedBoldText(pParent, IDC_HEADING_RANGE, "Hand range");
-    m_labelEquity = new COwnerdrawedBoldText(pParent, IDC_HEADING_EQUITY, "Equity");
+    m_labelHandRange =
+        new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_HEADING_RANGE, "Hand range");
+    m_labelEquity =
+        new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(), IDC_HEADING_EQUITY, "Equity");
     m_labelEquity->m_bCenter = true;
     m_picFoldHeader = new wxStaticBitmap(pParent, IDC_FOLD_HEADER, MainDialogBitmap(IDB_FOLD_HEADER));
     m_picFoldHeader->SetToolTip(
@@ -90,8 +92,8 @@ void CMainPlayerRows::CreateRow(int nRow)
         return CreateMainDialogBitmapButton(pParent, nFirstId + nRow, nBitmap,
                                             MainDialogText(nText, pszFallback));
     };
-    m_labelPosition[r] =
-        new COwnerdrawedBoldText(pParent, IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
+    m_labelPosition[r] = new COwnerdrawedBoldText(pParent, GetWindowContext().Drawing(),
+                                                  IDC_POSITION_LABEL + nRow, ToWx(GetPositionName(nRow)));
     m_checkActive[r] = new wxCheckBox(pParent, IDC_ACTIVE + nRow, wxString());
     m_checkActive[r]->SetValue(true);
     m_btnRangeSelect[r] =

@@ -29,12 +29,12 @@ CUpdateAvailableDialog::CUpdateAvailableDialog(wxWindow* pParent, const ProgramV
                                                const ProgramVersion& available)
     : CBrantelDialogBase(pParent, "Update available")
 {
-    auto* pInstalled =
-        new COwnerdrawedStatic(this, IDC_INSTALLED, WithVersion(IDS_VERSION_INSTALLED, installed),
-                               wxDefaultPosition, wxSize(520, 26));
-    auto* pAvailable =
-        new COwnerdrawedStatic(this, IDC_AVAILABLE, WithVersion(IDS_VERSION_AVAILABLE, available),
-                               wxDefaultPosition, wxSize(520, 26));
+    auto* pInstalled = new COwnerdrawedStatic(this, GetWindowContext().Drawing(), IDC_INSTALLED,
+                                              WithVersion(IDS_VERSION_INSTALLED, installed),
+                                              wxDefaultPosition, wxSize(520, 26));
+    auto* pAvailable = new COwnerdrawedStatic(this, GetWindowContext().Drawing(), IDC_AVAILABLE,
+                                              WithVersion(IDS_VERSION_AVAILABLE, available),
+                                              wxDefaultPosition, wxSize(520, 26));
     pInstalled->m_bCenterVertically = false;
     pAvailable->m_bCenterVertically = false;
     auto* pBox = new wxStaticBoxSizer(

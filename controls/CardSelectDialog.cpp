@@ -51,7 +51,8 @@ wxString GetTargetName(int nTarget)
 
 } // namespace
 
-CCardSelectDialog::CCardSelectDialog(wxWindow* pParent) : m_pParentWindow(pParent)
+CCardSelectDialog::CCardSelectDialog(wxWindow* pParent, const CControlDrawing& drawing)
+    : m_pParentWindow(pParent), m_drawing(drawing)
 {
     std::fill(std::begin(m_nSelRanks), std::end(m_nSelRanks), -1);
     std::fill(std::begin(m_nSelSuits), std::end(m_nSelSuits), -1);
@@ -90,8 +91,8 @@ void CCardSelectDialog::BuildWindow()
         for (int nRank = 0; nRank < 13; ++nRank) {
             const wxPoint pos(s_nMargin + nRank * (card.x + s_nCardGap),
                               s_nMargin + nSuit * (card.y + s_nCardGap));
-            auto* pCard =
-                new COwnerDrawOneCardButton(this, IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank, pos, card);
+            auto* pCard = new COwnerDrawOneCardButton(this, m_drawing,
+                                                      IDC_CARD_SELECT_FIRST + nSuit * 13 + nRank, pos, card);
             pCard->m_nRank = nRank;
             pCard->m_nSuit = nSuit;
             pCard->m_nDpi = nDpi;

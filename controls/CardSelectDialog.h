@@ -6,6 +6,7 @@
 
 #include <array>
 
+class CControlDrawing;
 class COwnerDrawOneCardButton;
 class wxButton;
 
@@ -24,7 +25,7 @@ enum CardSelectDialogId
 class CCardSelectDialog : public CBrantelDialogBase
 {
   public:
-    explicit CCardSelectDialog(wxWindow* pParent);
+    CCardSelectDialog(wxWindow* pParent, const CControlDrawing& drawing);
     ~CCardSelectDialog() override;
 
     // In: preselected cards (pair i = rank i, suit i; a negative value means no card). Out, after OK or
@@ -78,6 +79,7 @@ class CCardSelectDialog : public CBrantelDialogBase
     void OnNext(wxCommandEvent& event);
 
     wxWindow* m_pParentWindow = nullptr;
+    const CControlDrawing& m_drawing;
     CCardSelection m_selection;
     std::array<COwnerDrawOneCardButton*, CARD_SELECT_SLOTS> m_apCards{}; // suit + 4 x rank
     wxButton* m_pButtonOk = nullptr;

@@ -23,9 +23,9 @@ bool IsPair(const wxBitmap& bmp1, const wxBitmap& bmp2)
 
 } // namespace
 
-CCheckSK::CCheckSK(wxWindow* pParent, wxWindowID nId, const wxString& strCaption, const wxPoint& pos,
-                   const wxSize& size, long nStyle)
-    : m_nStyle(nStyle)
+CCheckSK::CCheckSK(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                   const wxString& strCaption, const wxPoint& pos, const wxSize& size, long nStyle)
+    : COwnerDrawnControl(drawing), m_nStyle(nStyle)
 {
     // A keyboard stop: Tab reaches it and Space checks it, as a check box.
     EnableKeyboard();

@@ -17,8 +17,8 @@ class CCheckSK : public COwnerDrawnControl
     // wxALIGN_RIGHT-like left text (CHECK_LEFT_TEXT: the indicator at the right end).
     static constexpr long CHECK_LEFT_TEXT = 0x0020;
 
-    CCheckSK(wxWindow* pParent, wxWindowID nId, const wxString& strCaption, const wxPoint& pos,
-             const wxSize& size, long nStyle = 0);
+    CCheckSK(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxString& strCaption,
+             const wxPoint& pos, const wxSize& size, long nStyle = 0);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -5,8 +5,8 @@
 
 // What the owner-drawn controls draw with: the font cache, the matrix drawing options and the matrix theme.
 // The options and theme are read at every paint, so a changed setting shows at the next one. The window that
-// makes a control hands it the drawing of its window context (which outlives the control); a control handed
-// none draws with BuiltInControlDrawing. User-interface thread only.
+// makes a control hands it the drawing of its window context (which outlives the control) when it constructs
+// it. User-interface thread only.
 class CControlDrawing
 {
   public:
@@ -36,17 +36,17 @@ class CFixedControlDrawing : public CControlDrawing
     mutable CFontContainer m_fonts;
 };
 
-// The drawing of a control that was handed none: the default options and theme; it lives until the program
-// ends.
+// A drawing of the default options and theme for what is drawn outside any window (pictures made once, a
+// window made before its context); it lives until the program ends.
 const CControlDrawing& BuiltInControlDrawing();
 
-// The drawing a control holds: the one its window handed it, else the built-in one.
+// The drawing a control holds: the one its maker handed it at construction.
 class CHandedDrawing
 {
   public:
-    void SetDrawing(const CControlDrawing& drawing) { m_pDrawing = &drawing; }
+    explicit CHandedDrawing(const CControlDrawing& drawing) : m_pDrawing(&drawing) {}
     const CControlDrawing& Drawing() const { return *m_pDrawing; }
 
   private:
-    const CControlDrawing* m_pDrawing = &BuiltInControlDrawing();
+    const CControlDrawing* m_pDrawing;
 };

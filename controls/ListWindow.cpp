@@ -42,10 +42,10 @@ void SaveListColumnWidths(const COwnerdrawedListCtrl& list, CIniProfile& profile
         profile.WriteInt(strSection, ColumnWidthKey(i), list.GetColumnWidth(i));
 }
 
-std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, COwnerdrawedListCtrl& list, int nToolId,
-                                                  int nMaxWidth)
+std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, const CControlDrawing& drawing,
+                                                  COwnerdrawedListCtrl& list, int nToolId, int nMaxWidth)
 {
-    auto pTooltip = std::make_unique<CPPToolTip>();
+    auto pTooltip = std::make_unique<CPPToolTip>(drawing);
     pTooltip->Create(pOwner);
     pTooltip->SetMaxTipWidth(nMaxWidth);
     pTooltip->SetEffectBk(2, 5);

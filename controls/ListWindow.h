@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class CControlDrawing;
 class CIniProfile;
 class COwnerdrawedListCtrl;
 class CPPToolTip;
@@ -27,8 +28,8 @@ void SaveListColumnWidths(const COwnerdrawedListCtrl& list, CIniProfile& profile
 // The HTML tooltip of the list's rows area (tool id nToolId), at most nMaxWidth pixels wide, shown after
 // half a second for ten seconds, again for each cell the mouse moves onto. The owner answers
 // WM_TOOLTIP_DISPLAY with the cell's text.
-std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, COwnerdrawedListCtrl& list, int nToolId,
-                                                  int nMaxWidth);
+std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, const CControlDrawing& drawing,
+                                                  COwnerdrawedListCtrl& list, int nToolId, int nMaxWidth);
 
 // Replaces the rows by nRows rows; fnRowTexts(row) gives the texts of its columns (the first is the item
 // text) when the list shows or reads the row, so the owner fills the list again when its rows change. Row 0,

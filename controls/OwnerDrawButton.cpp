@@ -71,16 +71,19 @@ const wxFont& GetMatrixFont(CFontContainer& fonts, int nIndex)
     return *fonts.GetFont(logFont);
 }
 
-COwnerDrawButton::COwnerDrawButton(int nRow, int nColumn, CRangeWithGroups* pGroupedRange,
-                                   CHandRangeBase* pRange2, const COLORREF* pWeightColors)
-    : m_pRange2(pRange2), m_pGroupedRange(pGroupedRange), m_pWeightColors(pWeightColors)
+COwnerDrawButton::COwnerDrawButton(const CControlDrawing& drawing, int nRow, int nColumn,
+                                   CRangeWithGroups* pGroupedRange, CHandRangeBase* pRange2,
+                                   const COLORREF* pWeightColors)
+    : CHandedDrawing(drawing), m_pRange2(pRange2), m_pGroupedRange(pGroupedRange),
+      m_pWeightColors(pWeightColors)
 {
     Init(nRow, nColumn);
 }
 
-COwnerDrawButton::COwnerDrawButton(int nRow, int nColumn, CHandRangeBase* pRange, CHandRangeBase* pRange2,
+COwnerDrawButton::COwnerDrawButton(const CControlDrawing& drawing, int nRow, int nColumn,
+                                   CHandRangeBase* pRange, CHandRangeBase* pRange2,
                                    const COLORREF* pWeightColors)
-    : m_pRange(pRange), m_pRange2(pRange2), m_pWeightColors(pWeightColors)
+    : CHandedDrawing(drawing), m_pRange(pRange), m_pRange2(pRange2), m_pWeightColors(pWeightColors)
 {
     Init(nRow, nColumn);
 }

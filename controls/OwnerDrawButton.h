@@ -23,18 +23,18 @@ class wxFont;
 // through the owner chain.
 //
 // The drawing options (drawing method and direction, text method and colours, background colour) come
-// from the cell's drawing (SetDrawing) at every paint; the fonts from GetMatrixFont of its font cache.
+// from the cell's drawing at every paint; the fonts from GetMatrixFont of its font cache.
 class COwnerDrawButton : public wxControl, public CHandedDrawing
 {
   public:
     // The cell of a grouped range (range windows, colour-theme previews). pRange2 and pWeightColors (the
     // application's 1326 weight colours) are kept for the owner; the drawing does not read them.
-    COwnerDrawButton(int nRow, int nColumn, CRangeWithGroups* pGroupedRange, CHandRangeBase* pRange2,
-                     const COLORREF* pWeightColors);
+    COwnerDrawButton(const CControlDrawing& drawing, int nRow, int nColumn, CRangeWithGroups* pGroupedRange,
+                     CHandRangeBase* pRange2, const COLORREF* pWeightColors);
     // The cell of a plain range: it shows pRange (pRange2 while the card-removal display is on) as one
     // group.
-    COwnerDrawButton(int nRow, int nColumn, CHandRangeBase* pRange, CHandRangeBase* pRange2,
-                     const COLORREF* pWeightColors);
+    COwnerDrawButton(const CControlDrawing& drawing, int nRow, int nColumn, CHandRangeBase* pRange,
+                     CHandRangeBase* pRange2, const COLORREF* pWeightColors);
 
     // Creates the window (the preview dialogs use 29 x 29 pixels).
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);

@@ -47,8 +47,9 @@ void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
     DrawMaskedPicture(dc, LoadResourceImage(s_nStripId), LoadResourceImage(s_nMaskId), source, nX, nY);
 }
 
-COwnerDrawCardButton::COwnerDrawCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                           const wxSize& size)
+COwnerDrawCardButton::COwnerDrawCardButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                           const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     Create(pParent, nId, pos, size);
 }

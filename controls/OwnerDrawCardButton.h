@@ -13,9 +13,8 @@
 class COwnerDrawCardButton : public COwnerDrawnControl
 {
   public:
-    COwnerDrawCardButton() = default;
-    COwnerDrawCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize);
+    COwnerDrawCardButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 

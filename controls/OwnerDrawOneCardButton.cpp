@@ -22,8 +22,9 @@ constexpr int s_nBackX[3] = {253, 274, 295}; // normal, selected, disabled
 
 } // namespace
 
-COwnerDrawOneCardButton::COwnerDrawOneCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                                 const wxSize& size)
+COwnerDrawOneCardButton::COwnerDrawOneCardButton(wxWindow* pParent, const CControlDrawing& drawing,
+                                                 wxWindowID nId, const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     Create(pParent, nId, pos, size);
 }

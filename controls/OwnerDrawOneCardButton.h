@@ -11,9 +11,8 @@
 class COwnerDrawOneCardButton : public COwnerDrawnControl
 {
   public:
-    COwnerDrawOneCardButton() = default;
-    COwnerDrawOneCardButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                            const wxSize& size = wxDefaultSize);
+    COwnerDrawOneCardButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                            const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 

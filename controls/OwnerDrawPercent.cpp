@@ -14,9 +14,9 @@ constexpr COLORREF s_crDisabled = 0xA6A6A6;
 
 } // namespace
 
-COwnerDrawPercent::COwnerDrawPercent(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                     const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+COwnerDrawPercent::COwnerDrawPercent(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                     const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
 }
 

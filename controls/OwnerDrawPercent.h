@@ -12,7 +12,8 @@
 class COwnerDrawPercent : public COwnerDrawnControl
 {
   public:
-    COwnerDrawPercent(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    COwnerDrawPercent(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+                      const wxSize& size);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -25,7 +25,10 @@ void FillRect(wxDC& dc, const wxRect& rc, COLORREF cr)
 
 } // namespace
 
-COwnerDrawSpecialButton::COwnerDrawSpecialButton(CHandRangeBase* pRange) : m_pRange(pRange) {}
+COwnerDrawSpecialButton::COwnerDrawSpecialButton(const CControlDrawing& drawing, CHandRangeBase* pRange)
+    : COwnerDrawnControl(drawing), m_pRange(pRange)
+{
+}
 
 bool COwnerDrawSpecialButton::Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
                                      const wxSize& size)

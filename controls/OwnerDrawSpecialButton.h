@@ -15,7 +15,7 @@ class CHandRangeBase;
 class COwnerDrawSpecialButton : public COwnerDrawnControl
 {
   public:
-    explicit COwnerDrawSpecialButton(CHandRangeBase* pRange);
+    COwnerDrawSpecialButton(const CControlDrawing& drawing, CHandRangeBase* pRange);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 

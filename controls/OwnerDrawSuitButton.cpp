@@ -2,8 +2,9 @@
 
 #include "controls/OwnerDrawCardButton.h"
 
-COwnerDrawSuitButton::COwnerDrawSuitButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                           const wxSize& size)
+COwnerDrawSuitButton::COwnerDrawSuitButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                           const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     Create(pParent, nId, pos, size);
 }

@@ -13,9 +13,10 @@
 class COwnerDrawSuitButton : public COwnerDrawnControl
 {
   public:
-    COwnerDrawSuitButton() = default;
-    COwnerDrawSuitButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                         const wxSize& size = wxDefaultSize);
+    // A button with no window, for drawing into a DC.
+    explicit COwnerDrawSuitButton(const CControlDrawing& drawing) : COwnerDrawnControl(drawing) {}
+    COwnerDrawSuitButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 

@@ -17,8 +17,9 @@ wxRect ToRect(const GapCellRect& rc)
 
 } // namespace
 
-COwnerDrawTable::COwnerDrawTable(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+COwnerDrawTable::COwnerDrawTable(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                 const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
 }
 

@@ -9,7 +9,8 @@
 class COwnerDrawTable : public COwnerDrawnControl
 {
   public:
-    COwnerDrawTable(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    COwnerDrawTable(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+                    const wxSize& size);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -8,8 +8,9 @@
 #include <wx/renderer.h>
 #include <wx/toplevel.h>
 
-COwnerDrawnControl::COwnerDrawnControl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                       const wxSize& size, long nStyle)
+COwnerDrawnControl::COwnerDrawnControl(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                       const wxPoint& pos, const wxSize& size, long nStyle)
+    : CHandedDrawing(drawing)
 {
     Create(pParent, nId, pos, size, nStyle);
 }

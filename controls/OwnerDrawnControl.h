@@ -9,13 +9,14 @@ class wxDC;
 // Base of the owner-drawn controls: paints through a buffered DC, first with the parent's background
 // colour (so parts a control leaves unpainted show the parent), then Draw. Draw paints the whole control
 // into the rectangle it is given, so tests call it on a memory DC. Fonts come from the control's drawing
-// (SetDrawing).
+// (handed at construction).
 class COwnerDrawnControl : public wxControl, public CHandedDrawing
 {
   public:
-    COwnerDrawnControl() = default;
-    COwnerDrawnControl(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                       const wxSize& size = wxDefaultSize, long nStyle = 0);
+    explicit COwnerDrawnControl(const CControlDrawing& drawing) : CHandedDrawing(drawing) {}
+    COwnerDrawnControl(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                       long nStyle = 0);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long nStyle = 0);
 

@@ -6,8 +6,9 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
-COwnerdrawedBoldText::COwnerdrawedBoldText(wxWindow* pParent, wxWindowID nId, const wxString& strText,
-                                           const wxPoint& pos, const wxSize& size)
+COwnerdrawedBoldText::COwnerdrawedBoldText(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                           const wxString& strText, const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     Create(pParent, nId, strText, pos, size);
 }

@@ -12,9 +12,9 @@ constexpr COLORREF BOLD_TEXT_DISABLED = 0x99A8AC;
 class COwnerdrawedBoldText : public COwnerDrawnControl
 {
   public:
-    COwnerdrawedBoldText() = default;
-    COwnerdrawedBoldText(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
-                         const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    COwnerdrawedBoldText(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                         const wxString& strText = wxString(), const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 

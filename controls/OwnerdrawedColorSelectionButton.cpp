@@ -10,8 +10,11 @@
 
 #include <wx/dc.h>
 
-COwnerdrawedColorSelectionButton::COwnerdrawedColorSelectionButton(wxWindow* pParent, wxWindowID nId,
-                                                                   const wxPoint& pos, const wxSize& size)
+COwnerdrawedColorSelectionButton::COwnerdrawedColorSelectionButton(wxWindow* pParent,
+                                                                   const CControlDrawing& drawing,
+                                                                   wxWindowID nId, const wxPoint& pos,
+                                                                   const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     // A keyboard stop: Tab reaches it, Space clicks it, the focus ring follows the focus.
     EnableKeyboard();

@@ -22,7 +22,7 @@ class COwnerdrawedColorSelectionButton : public COwnerDrawnControl
     static constexpr COLORREF kDisabledFill = 0xE6E6E6;
     static constexpr COLORREF kDisabledText = 0x808080;
 
-    COwnerdrawedColorSelectionButton(wxWindow* pParent, wxWindowID nId,
+    COwnerdrawedColorSelectionButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
                                      const wxPoint& pos = wxDefaultPosition,
                                      const wxSize& size = wxSize(22, 22));
 

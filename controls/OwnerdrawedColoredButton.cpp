@@ -27,9 +27,9 @@ constexpr COLORREF s_crInactive = 0xC0C0C0;
 
 } // namespace
 
-COwnerdrawedColoredButton::COwnerdrawedColoredButton(int nRow, int nColumn, CHandRangeBase* pRange,
-                                                     CHandRangeBase* pRange2)
-    : m_nRow(nRow), m_nColumn(nColumn), m_pRange(pRange), m_pRange2(pRange2)
+COwnerdrawedColoredButton::COwnerdrawedColoredButton(const CControlDrawing& drawing, int nRow, int nColumn,
+                                                     CHandRangeBase* pRange, CHandRangeBase* pRange2)
+    : CHandedDrawing(drawing), m_nRow(nRow), m_nColumn(nColumn), m_pRange(pRange), m_pRange2(pRange2)
 {
     ResetValues();
 }

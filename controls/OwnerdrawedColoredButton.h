@@ -22,7 +22,8 @@ class wxDC;
 class COwnerdrawedColoredButton : public wxControl, public CHandedDrawing
 {
   public:
-    COwnerdrawedColoredButton(int nRow, int nColumn, CHandRangeBase* pRange, CHandRangeBase* pRange2);
+    COwnerdrawedColoredButton(const CControlDrawing& drawing, int nRow, int nColumn, CHandRangeBase* pRange,
+                              CHandRangeBase* pRange2);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
 
     // Paints the cell into rc; tests call it on a memory DC.

@@ -72,7 +72,7 @@ void InstallRankStripPicture()
     RegisterBitmapGenerator(s_nRankStrip, s_nRankStrip, [](int) { return DrawRankStrip(); });
 }
 
-COwnerdrawedDiagramm::COwnerdrawedDiagramm()
+COwnerdrawedDiagramm::COwnerdrawedDiagramm(const CControlDrawing& drawing) : CHandedDrawing(drawing)
 {
     for (auto& aRank : m_dValues)
         aRank.fill(-1.0);
@@ -80,9 +80,9 @@ COwnerdrawedDiagramm::COwnerdrawedDiagramm()
     m_bmpRanks = LoadResourceBitmap(s_nRankStrip);
 }
 
-COwnerdrawedDiagramm::COwnerdrawedDiagramm(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                           const wxSize& size)
-    : COwnerdrawedDiagramm()
+COwnerdrawedDiagramm::COwnerdrawedDiagramm(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                           const wxPoint& pos, const wxSize& size)
+    : COwnerdrawedDiagramm(drawing)
 {
     Create(pParent, nId, pos, size);
 }

@@ -20,8 +20,9 @@ class wxDC;
 class COwnerdrawedDiagramm : public wxControl, public CHandedDrawing
 {
   public:
-    COwnerdrawedDiagramm();
-    COwnerdrawedDiagramm(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    explicit COwnerdrawedDiagramm(const CControlDrawing& drawing);
+    COwnerdrawedDiagramm(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                         const wxPoint& pos, const wxSize& size);
     ~COwnerdrawedDiagramm() override;
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
 

@@ -103,8 +103,9 @@ double PercentOfCombo(const std::vector<GraphComboRecord>& curve, int i)
 
 } // namespace
 
-COwnerdrawedGraph::COwnerdrawedGraph(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                     const wxSize& size)
+COwnerdrawedGraph::COwnerdrawedGraph(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                     const wxPoint& pos, const wxSize& size)
+    : CHandedDrawing(drawing)
 {
     Create(pParent, nId, pos, size);
 }

@@ -21,9 +21,9 @@ class wxDC;
 class COwnerdrawedGraph : public wxControl, public CHandedDrawing
 {
   public:
-    COwnerdrawedGraph() = default;
-    COwnerdrawedGraph(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                      const wxSize& size = wxDefaultSize);
+    explicit COwnerdrawedGraph(const CControlDrawing& drawing) : CHandedDrawing(drawing) {}
+    COwnerdrawedGraph(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize);
 

@@ -27,9 +27,9 @@ wxColour SystemColour(wxSystemColour index)
 }
 } // namespace
 
-COwnerdrawedListBox::COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                         const wxSize& size, long nStyle)
-    : wxVListBox(pParent, nId, pos, size, nStyle)
+COwnerdrawedListBox::COwnerdrawedListBox(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                         const wxPoint& pos, const wxSize& size, long nStyle)
+    : wxVListBox(pParent, nId, pos, size, nStyle), CHandedDrawing(drawing)
 {
     SetBackgroundColour(SystemColour(wxSYS_COLOUR_WINDOW));
     // The entries' pictures are the combo boxes' first two icons, whichever control is made first.

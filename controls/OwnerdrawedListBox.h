@@ -29,8 +29,9 @@ struct ListBoxGroupEntry
 class COwnerdrawedListBox : public wxVListBox, public CHandedDrawing
 {
   public:
-    COwnerdrawedListBox(wxWindow* pParent, wxWindowID nId, const wxPoint& pos = wxDefaultPosition,
-                        const wxSize& size = wxDefaultSize, long nStyle = wxBORDER_SUNKEN);
+    COwnerdrawedListBox(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                        const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                        long nStyle = wxBORDER_SUNKEN);
 
     int m_nMode = 0;
     bool m_bConditionDisplayFlag = true;

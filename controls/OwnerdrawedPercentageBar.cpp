@@ -5,9 +5,9 @@
 
 #include <wx/dc.h>
 
-COwnerdrawedPercentageBar::COwnerdrawedPercentageBar(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                                     const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+COwnerdrawedPercentageBar::COwnerdrawedPercentageBar(wxWindow* pParent, const CControlDrawing& drawing,
+                                                     wxWindowID nId, const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
 }
 

@@ -6,7 +6,8 @@
 class COwnerdrawedPercentageBar : public COwnerDrawnControl
 {
   public:
-    COwnerdrawedPercentageBar(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    COwnerdrawedPercentageBar(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                              const wxPoint& pos, const wxSize& size);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -6,9 +6,9 @@
 
 #include <wx/dc.h>
 
-COwnerdrawedPlayabilityBar::COwnerdrawedPlayabilityBar(wxWindow* pParent, wxWindowID nId, const wxPoint& pos,
-                                                       const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+COwnerdrawedPlayabilityBar::COwnerdrawedPlayabilityBar(wxWindow* pParent, const CControlDrawing& drawing,
+                                                       wxWindowID nId, const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
 }
 

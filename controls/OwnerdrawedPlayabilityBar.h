@@ -7,7 +7,8 @@
 class COwnerdrawedPlayabilityBar : public COwnerDrawnControl
 {
   public:
-    COwnerdrawedPlayabilityBar(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    COwnerdrawedPlayabilityBar(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                               const wxPoint& pos, const wxSize& size);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -26,8 +26,9 @@ constexpr COLORREF s_crInnerCorner = 0x5A5A5A;
 
 } // namespace
 
-COwnerdrawedPlayabilityButton::COwnerdrawedPlayabilityButton(int nColumn, int nRow)
-    : m_nColumn(nColumn), m_nRow(nRow)
+COwnerdrawedPlayabilityButton::COwnerdrawedPlayabilityButton(const CControlDrawing& drawing, int nColumn,
+                                                             int nRow)
+    : CHandedDrawing(drawing), m_nColumn(nColumn), m_nRow(nRow)
 {
 }
 
@@ -39,7 +40,7 @@ bool COwnerdrawedPlayabilityButton::Create(wxWindow* pParent, wxWindowID nId, co
         return false;
     const wxSize client = GetClientSize();
     // The spin fills the right 16 pixels from top to bottom (-1 would mean "default place" here).
-    m_pSpin = new CSmallSpinButton(this, SPIN_ID, wxPoint(client.x - SPIN_WIDTH, 0),
+    m_pSpin = new CSmallSpinButton(this, Drawing(), SPIN_ID, wxPoint(client.x - SPIN_WIDTH, 0),
                                    wxSize(SPIN_WIDTH - 1, client.y));
     m_pSpin->Bind(wxEVT_SPIN_UP, &COwnerdrawedPlayabilityButton::OnSpinUp, this);
     m_pSpin->Bind(wxEVT_SPIN_DOWN, &COwnerdrawedPlayabilityButton::OnSpinDown, this);

@@ -25,7 +25,7 @@ class COwnerdrawedPlayabilityButton : public wxControl, public CHandedDrawing
     static constexpr int SPIN_ID = 30000;
     static constexpr int SPIN_WIDTH = 17;
 
-    COwnerdrawedPlayabilityButton(int nColumn, int nRow);
+    COwnerdrawedPlayabilityButton(const CControlDrawing& drawing, int nColumn, int nRow);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
 
     // Paints the cell's face (the rectangle less the spin's 17 pixels at the right).

@@ -41,8 +41,9 @@ constexpr int s_nScriptCellHeight = 12;
 
 } // namespace
 
-COwnerdrawedStatic::COwnerdrawedStatic(wxWindow* pParent, wxWindowID nId, const wxString& strText,
-                                       const wxPoint& pos, const wxSize& size)
+COwnerdrawedStatic::COwnerdrawedStatic(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                       const wxString& strText, const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(drawing)
 {
     Create(pParent, nId, strText, pos, size);
 }

@@ -18,13 +18,13 @@ constexpr COLORREF STATIC_BACKGROUND = 0xF5F5F5;     // the application's light 
 // superscript, subscript, nine colours; a run that is exactly "\r\n" breaks the line), wrapped at run
 // boundaries, optionally in a framed white box. Owners set the text with SetLabel (which repaints) and the
 // layout flags as members (repaint with Refresh). The base font is the parent's, fetched at every drawing;
-// run fonts come from the font cache of its drawing (SetDrawing).
+// run fonts come from the font cache of its drawing.
 class COwnerdrawedStatic : public COwnerDrawnControl
 {
   public:
-    COwnerdrawedStatic() = default;
-    COwnerdrawedStatic(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
-                       const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
+    COwnerdrawedStatic(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                       const wxString& strText = wxString(), const wxPoint& pos = wxDefaultPosition,
+                       const wxSize& size = wxDefaultSize);
     bool Create(wxWindow* pParent, wxWindowID nId, const wxString& strText = wxString(),
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize);
 

@@ -58,7 +58,7 @@ bool CPPHtmlDrawer::FontKey::operator<(const FontKey& o) const
            std::tie(o.strFace, o.nSize, o.nWeight, o.bItalic, o.bUnderline, o.bStrikeout);
 }
 
-CPPHtmlDrawer::CPPHtmlDrawer()
+CPPHtmlDrawer::CPPHtmlDrawer(const CControlDrawing& drawing) : CHandedDrawing(drawing)
 {
     BuildTables();
     const int nShade = MulDiv(255, 100 - m_nShadowDarkness, 100);

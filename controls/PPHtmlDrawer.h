@@ -160,11 +160,11 @@ struct HtmlResourceHooks
 };
 
 // Matrix cells and colour bars ("bgcolors", stacked in the matrix drawing direction) are drawn with the
-// engine's drawing (SetDrawing), which its host hands on from the window that made it.
+// engine's drawing (handed at construction), which its host hands on from the window that made it.
 class CPPHtmlDrawer : public CHandedDrawing
 {
   public:
-    CPPHtmlDrawer();
+    explicit CPPHtmlDrawer(const CControlDrawing& drawing);
     virtual ~CPPHtmlDrawer();
 
     CPPHtmlDrawer(const CPPHtmlDrawer&) = delete;

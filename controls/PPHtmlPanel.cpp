@@ -9,7 +9,8 @@ constexpr int s_nAnimationMilliseconds = 100;
 
 } // namespace
 
-CPPHtmlPanel::CPPHtmlPanel(wxWindow* pParent, wxWindowID nId) : m_timer(this)
+CPPHtmlPanel::CPPHtmlPanel(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId)
+    : m_html(drawing), m_timer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(pParent, nId, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE);

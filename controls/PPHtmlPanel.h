@@ -12,7 +12,7 @@
 class CPPHtmlPanel : public wxWindow
 {
   public:
-    CPPHtmlPanel(wxWindow* pParent, wxWindowID nId = wxID_ANY);
+    CPPHtmlPanel(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId = wxID_ANY);
 
     // Stores the text and measures it with the given maximum width (0 = no wrapping). The panel's best
     // size becomes the text's size plus the margin on every side.

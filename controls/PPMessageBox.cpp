@@ -69,7 +69,8 @@ CPPMessageBoxTemplate::CPPMessageBoxTemplate(wxWindow* pParent, const wxString& 
                                              const wxString& strText, long nType, int nTimeoutSeconds)
     : CMessageBoxDialog(pParent, strCaption, nType, nTimeoutSeconds, [&](wxWindow* pBox) {
           RegisterMessageIcons();
-          auto* pHtml = new CPPHtmlPanel(pBox);
+          // The program-wide message box belongs to no window: it draws with the default drawing.
+          auto* pHtml = new CPPHtmlPanel(pBox, BuiltInControlDrawing());
           pHtml->SetBackground(0, 0, s_crBackground, s_crBackground, s_crBackground);
           // The room beside the icon: the box's text width less the icon cell and both cells' padding.
           int nTextWidth = 0;

@@ -22,7 +22,7 @@ constexpr COLORREF s_crBorder = 0x767676;
 
 } // namespace
 
-CPPToolTip::CPPToolTip()
+CPPToolTip::CPPToolTip(const CControlDrawing& drawing) : CHandedDrawing(drawing)
 {
     Bind(wxEVT_TIMER, &CPPToolTip::OnTimer, this);
 }
@@ -292,7 +292,7 @@ void CPPToolTip::ShowTip()
 
     if (!m_pTipWindow) {
         m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);
-        m_pPanel = new CPPHtmlPanel(m_pTipWindow);
+        m_pPanel = new CPPHtmlPanel(m_pTipWindow, Drawing());
         m_pPanel->SetBorderColour(s_crBorder);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);
         pSizer->Add(m_pPanel, 1, wxEXPAND);
@@ -300,7 +300,6 @@ void CPPToolTip::ShowTip()
     }
     m_pPanel->SetBackground(event.m_nEffect, event.m_nGranularity, event.m_crBegin, event.m_crMid,
                             event.m_crEnd);
-    m_pPanel->GetDrawer().SetDrawing(Drawing());
     m_pPanel->SetHtml(event.m_strText, m_nMaxWidth);
     m_pTipWindow->Layout();
     m_pTipWindow->Fit();
@@ -356,8 +355,7 @@ wxString CPPToolTip::GetShownText() const
 
 std::unique_ptr<CPPToolTip> CreateMatrixToolTip(wxWindow* pOwner, const CControlDrawing& drawing)
 {
-    auto pTip = std::make_unique<CPPToolTip>();
-    pTip->SetDrawing(drawing);
+    auto pTip = std::make_unique<CPPToolTip>(drawing);
     pTip->Create(pOwner);
     pTip->SetEffectBk(2, 5);
     pTip->SetColorBk(0xFFFFFF, 0xFFFFFF, 0xEDE3E3);

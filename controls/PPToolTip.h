@@ -43,11 +43,11 @@ wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
 // pointer (below it where it fits, else above, right or left of it; never under it, which would take the
 // pointer from the tool), drawn by the HTML engine on the background effect; it vanishes after the display
 // time, when the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
-// destroyed. The tips draw with the tooltip's drawing (SetDrawing). User-interface thread only.
+// destroyed. The tips draw with the tooltip's drawing. User-interface thread only.
 class CPPToolTip : public wxEvtHandler, public CHandedDrawing
 {
   public:
-    CPPToolTip();
+    explicit CPPToolTip(const CControlDrawing& drawing);
     ~CPPToolTip() override;
     CPPToolTip(const CPPToolTip&) = delete;
     CPPToolTip& operator=(const CPPToolTip&) = delete;

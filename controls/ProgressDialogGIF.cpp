@@ -18,14 +18,17 @@ constexpr const char* s_pszAnimation = "gif/231.gif";
 
 } // namespace
 
-CProgressDialogGIF::CProgressDialogGIF(unsigned nCaptionID) : CProgressDialogBase(nCaptionID) {}
+CProgressDialogGIF::CProgressDialogGIF(unsigned nCaptionID, const CControlDrawing& drawing)
+    : CProgressDialogBase(nCaptionID), m_drawing(drawing)
+{
+}
 
 bool CProgressDialogGIF::Create(wxWindow* pParent)
 {
     return CreateWindow(pParent, false, [this](wxDialog* pWindow) {
         const wxSize sizePanel = pWindow->ConvertDialogToPixels(wxSize(208, 44));
-        m_pPanel =
-            new COwnerdrawedStatic(pWindow, IDC_PROGRESS_PANEL, wxString(), wxDefaultPosition, sizePanel);
+        m_pPanel = new COwnerdrawedStatic(pWindow, m_drawing, IDC_PROGRESS_PANEL, wxString(),
+                                          wxDefaultPosition, sizePanel);
         m_pPanel->m_bBorder = true;
         m_pPanel->m_bCenterVertically = false;
         m_pPanel->SetMinSize(sizePanel);

@@ -2,6 +2,7 @@
 
 #include "controls/ProgressDialog.h"
 
+class CControlDrawing;
 class COwnerdrawedStatic;
 class wxAnimationCtrl;
 
@@ -13,7 +14,7 @@ class wxAnimationCtrl;
 class CProgressDialogGIF : public CProgressDialogBase
 {
   public:
-    explicit CProgressDialogGIF(unsigned nCaptionID);
+    CProgressDialogGIF(unsigned nCaptionID, const CControlDrawing& drawing);
 
     bool Create(wxWindow* pParent = nullptr);
     // Appends the text (ESC mark-up of the styled static text) to the panel.
@@ -26,6 +27,7 @@ class CProgressDialogGIF : public CProgressDialogBase
     void Place() override;
 
   private:
+    const CControlDrawing& m_drawing;
     COwnerdrawedStatic* m_pPanel = nullptr;
     wxAnimationCtrl* m_pPicture = nullptr;
 };

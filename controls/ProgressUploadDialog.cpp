@@ -9,15 +9,18 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-CProgressUploadDialog::CProgressUploadDialog(unsigned nCaptionID) : CProgressDialogBase(nCaptionID) {}
+CProgressUploadDialog::CProgressUploadDialog(unsigned nCaptionID, const CControlDrawing& drawing)
+    : CProgressDialogBase(nCaptionID), m_drawing(drawing)
+{
+}
 
 bool CProgressUploadDialog::Create(wxWindow* pParent)
 {
     m_pParent = pParent;
     return CreateWindow(pParent, false, [this](wxDialog* pWindow) {
         const wxSize sizePanel = pWindow->ConvertDialogToPixels(wxSize(308, 112));
-        m_pPanel =
-            new COwnerdrawedStatic(pWindow, IDC_PROGRESS_PANEL, wxString(), wxDefaultPosition, sizePanel);
+        m_pPanel = new COwnerdrawedStatic(pWindow, m_drawing, IDC_PROGRESS_PANEL, wxString(),
+                                          wxDefaultPosition, sizePanel);
         m_pPanel->m_bBorder = true;
         m_pPanel->m_bCenterVertically = false;
         m_pPanel->SetMinSize(sizePanel);

@@ -2,6 +2,7 @@
 
 #include "controls/ProgressDialog.h"
 
+class CControlDrawing;
 class COwnerdrawedStatic;
 
 // The progress window of image uploads (template 244): a framed log panel (control 1333) that callers
@@ -12,7 +13,7 @@ class COwnerdrawedStatic;
 class CProgressUploadDialog : public CProgressDialogBase
 {
   public:
-    explicit CProgressUploadDialog(unsigned nCaptionID);
+    CProgressUploadDialog(unsigned nCaptionID, const CControlDrawing& drawing);
 
     bool Create(wxWindow* pParent = nullptr);
     // Appends the text to the panel, then (with bPump) empties the event queue so that the line shows at
@@ -30,6 +31,7 @@ class CProgressUploadDialog : public CProgressDialogBase
     bool StandsForLoop() const override { return false; }
 
   private:
+    const CControlDrawing& m_drawing;
     wxWindow* m_pParent = nullptr;
     COwnerdrawedStatic* m_pPanel = nullptr;
 };

@@ -26,8 +26,9 @@ void ShowStatusText(const std::string& strText)
 
 } // namespace
 
-CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner, CIniProfile& store, const std::string& strWebSiteURL)
-    : m_pOwner(pOwner), m_pTask(std::make_unique<CBackgroundTask>()), m_store(store),
+CScreenshotUpload::CScreenshotUpload(wxWindow* pOwner, const CControlDrawing& drawing, CIniProfile& store,
+                                     const std::string& strWebSiteURL)
+    : m_pOwner(pOwner), m_drawing(drawing), m_pTask(std::make_unique<CBackgroundTask>()), m_store(store),
       m_strWebSiteURL(strWebSiteURL)
 {
 }
@@ -64,7 +65,7 @@ void CScreenshotUpload::Run(const std::string& strNameText, const SaveImageFunct
     const std::string strTempPath = GetDataFolder() + "/" + strName;
     const bool bSaved = fnSaveImage(strTempPath);
 
-    m_pLog = std::make_unique<CProgressUploadDialog>(IDS_PROGRESS_UPLOADING);
+    m_pLog = std::make_unique<CProgressUploadDialog>(IDS_PROGRESS_UPLOADING, m_drawing);
     m_strLastLink.clear();
     if (!m_pLog->Create(m_pOwner)) {
         m_pLog.reset();

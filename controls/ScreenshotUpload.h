@@ -9,6 +9,7 @@
 #include <string>
 
 class CBackgroundTask;
+class CControlDrawing;
 class CCancelFlag;
 class CIniProfile;
 class CProgressUploadDialog;
@@ -32,7 +33,8 @@ class CScreenshotUpload
 
     // store: the settings store the image server's settings are read from (it outlives this object);
     // strWebSiteURL: the product's web address, the web server of the links ("" takes the shipped one).
-    CScreenshotUpload(wxWindow* pOwner, CIniProfile& store, const std::string& strWebSiteURL);
+    CScreenshotUpload(wxWindow* pOwner, const CControlDrawing& drawing, CIniProfile& store,
+                      const std::string& strWebSiteURL);
     ~CScreenshotUpload();
     CScreenshotUpload(const CScreenshotUpload&) = delete;
     CScreenshotUpload& operator=(const CScreenshotUpload&) = delete;
@@ -69,6 +71,7 @@ class CScreenshotUpload
     void Finish(const Outcome& outcome);
 
     wxWindow* m_pOwner;
+    const CControlDrawing& m_drawing;
     std::unique_ptr<CProgressUploadDialog> m_pLog;
     std::unique_ptr<CBackgroundTask> m_pTask;
     std::string m_strLastLink;

@@ -3,8 +3,9 @@
 #include <wx/dc.h>
 #include <wx/spinbutt.h>
 
-CSmallSpinButton::CSmallSpinButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+CSmallSpinButton::CSmallSpinButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                                   const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
     Bind(wxEVT_LEFT_DOWN, &CSmallSpinButton::OnLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CSmallSpinButton::OnLeftDown, this);

@@ -8,7 +8,8 @@
 class CSmallSpinButton : public COwnerDrawnControl
 {
   public:
-    CSmallSpinButton(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    CSmallSpinButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+                     const wxSize& size);
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -70,8 +70,9 @@ void InstallLockPictures()
                             [](int nId) { return DrawLock(nId != s_nUnlockedHot, nId != s_nLocked); });
 }
 
-CStaticLock::CStaticLock(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
-    : COwnerDrawnControl(pParent, nId, pos, size)
+CStaticLock::CStaticLock(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
+                         const wxPoint& pos, const wxSize& size)
+    : COwnerDrawnControl(pParent, drawing, nId, pos, size)
 {
     InstallLockPictures();
 }

@@ -10,7 +10,8 @@
 class CStaticLock : public COwnerDrawnControl
 {
   public:
-    CStaticLock(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size = wxSize(16, 16));
+    CStaticLock(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+                const wxSize& size = wxSize(16, 16));
 
     void Draw(wxDC& dc, const wxRect& rect) override;
 

@@ -57,9 +57,10 @@ int CheckBoxFlags(int nStateImage)
 
 } // namespace
 
-CXHtmlTree::CXHtmlTree(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size)
+CXHtmlTree::CXHtmlTree(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+                       const wxSize& size)
     : wxScrolled<wxWindow>(pParent, nId, pos, size, wxVSCROLL | wxBORDER_SIMPLE | wxWANTS_CHARS),
-      m_timerHover(this)
+      m_drawing(drawing), m_timerHover(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(SystemColour(wxSYS_COLOUR_WINDOW));
@@ -90,7 +91,7 @@ CXHtmlTree& CXHtmlTree::Initialize(bool bCheckBoxes, bool bToolTips, bool bSmart
     m_nHot = -1;
     m_pToolTip.reset();
     if (bToolTips) {
-        m_pToolTip = std::make_unique<CPPToolTip>();
+        m_pToolTip = std::make_unique<CPPToolTip>(m_drawing);
         m_pToolTip->Create(this);
     }
     UpdateLayout();

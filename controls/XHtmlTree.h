@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CControlDrawing;
 class CPPToolTip;
 class CPPToolTipDisplayEvent;
 class wxImageList;
@@ -42,7 +43,8 @@ class CXHtmlTree : public wxScrolled<wxWindow>
     static constexpr int BAR_LINE = 304;
     static constexpr int COMPACT_LINE = 265; // compact layout: bars from 266
 
-    CXHtmlTree(wxWindow* pParent, wxWindowID nId, const wxPoint& pos, const wxSize& size);
+    CXHtmlTree(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId, const wxPoint& pos,
+               const wxSize& size);
     ~CXHtmlTree() override;
 
     // Deletes every item, sets check boxes, tooltips and smart checking (a box ticks or clears its
@@ -121,6 +123,7 @@ class CXHtmlTree : public wxScrolled<wxWindow>
     std::vector<int> m_aVisible;
     int m_nSelected = -1;
     int m_nHot = -1; // item whose check box the mouse is over
+    const CControlDrawing& m_drawing;
     std::unique_ptr<CPPToolTip> m_pToolTip;
     wxTimer m_timerHover;
 };

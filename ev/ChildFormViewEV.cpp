@@ -327,7 +327,7 @@ void CChildFormViewEV::PickBoardCards(int nField)
         return;
     const int nFirst = nField == 0 ? 0 : nField + 2;
     const int nCount = nField == 0 ? 3 : 1;
-    CCardSelectDialog dialog(m_pFrame);
+    CCardSelectDialog dialog(m_pFrame, m_pFrame->Context().Drawing());
     dialog.m_nCardsToSelect = nCount;
     dialog.m_nTarget = CARD_TARGET_FLOP + nField;
     std::fill(std::begin(dialog.m_nSelRanks), std::end(dialog.m_nSelRanks), -1);

@@ -40,8 +40,7 @@ std::string WordOr(int nId, const char* pszDefault)
 
 void CChildFormViewEV::CreateToolTip()
 {
-    m_pToolTip = std::make_unique<CPPToolTip>();
-    m_pToolTip->SetDrawing(m_pFrame->Context().Drawing());
+    m_pToolTip = std::make_unique<CPPToolTip>(m_pFrame->Context().Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetMaxTipWidth(410);
     m_pToolTip->SetEffectBk(2, 5);

@@ -39,16 +39,18 @@ wxString Coloured(const wxString& strText)
            strText;
 }
 
-COwnerdrawedStatic* Panel(wxWindow* pParent, int nId, const wxString& strText = wxString())
+COwnerdrawedStatic* Panel(wxWindow* pParent, const CControlDrawing& drawing, int nId,
+                          const wxString& strText = wxString())
 {
-    auto* pPanel = new COwnerdrawedStatic(pParent, nId, strText, wxDefaultPosition, wxSize(90, 22));
+    auto* pPanel = new COwnerdrawedStatic(pParent, drawing, nId, strText, wxDefaultPosition, wxSize(90, 22));
     pPanel->m_bBorder = nId >= IDC_ICM_FIRST_RESULT;
     return pPanel;
 }
 
 } // namespace
 
-CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM calculator")
+CDialogICM::CDialogICM(wxWindow* pParent, const CControlDrawing& drawing)
+    : CBrantelDialogBase(pParent, "ICM calculator")
 {
     m_pStructures = new COwnerdrawedCombobox(this, IDC_ICM_STRUCTURES, wxDefaultPosition, wxSize(260, -1));
     m_aStructures = LoadPayoutStructures(*m_pStructures);
@@ -66,16 +68,16 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
 
     auto* pGrid = new wxFlexGridSizer(4, 4, 8);
     pGrid->AddSpacer(1);
-    pGrid->Add(Panel(this, IDC_ICM_PAYOUT_HEADER, Bold("Payouts")));
-    pGrid->Add(Panel(this, IDC_ICM_STACK_HEADER, Bold("Stacks")));
-    pGrid->Add(Panel(this, IDC_ICM_RESULT_HEADER, Bold("Results")));
+    pGrid->Add(Panel(this, drawing, IDC_ICM_PAYOUT_HEADER, Bold("Payouts")));
+    pGrid->Add(Panel(this, drawing, IDC_ICM_STACK_HEADER, Bold("Stacks")));
+    pGrid->Add(Panel(this, drawing, IDC_ICM_RESULT_HEADER, Bold("Results")));
     for (int i = 0; i < kEVSeats; ++i) {
         m_apLabel[i] = new wxStaticText(this, IDC_ICM_FIRST_PLACE_LABEL + i, GetPlaceLabel(i + 1));
         m_apPayout[i] = new wxTextCtrl(this, IDC_ICM_FIRST_PAYOUT + i, "", wxDefaultPosition, wxSize(90, -1));
         m_apStack[i] = new wxTextCtrl(this, IDC_ICM_FIRST_STACK + i,
                                       ToWx(FormatDoubleOrExponent(s_adDefaultStacks[i], 2)),
                                       wxDefaultPosition, wxSize(90, -1));
-        m_apResult[i] = Panel(this, IDC_ICM_FIRST_RESULT + i);
+        m_apResult[i] = Panel(this, drawing, IDC_ICM_FIRST_RESULT + i);
         // A row's label is the place; its two fields read as the place's payout and stack.
         const wxString strPlace = wxControl::RemoveMnemonics(GetPlaceLabel(i + 1)).BeforeLast(':');
         SetAccessibleName(m_apPayout[i], strPlace + " place payout");
@@ -85,8 +87,8 @@ CDialogICM::CDialogICM(wxWindow* pParent) : CBrantelDialogBase(pParent, "ICM cal
         pGrid->Add(m_apStack[i]);
         pGrid->Add(m_apResult[i], 0, wxEXPAND);
     }
-    m_pPayoutSum = Panel(this, IDC_ICM_PAYOUT_SUM);
-    m_pStackSum = Panel(this, IDC_ICM_STACK_SUM);
+    m_pPayoutSum = Panel(this, drawing, IDC_ICM_PAYOUT_SUM);
+    m_pStackSum = Panel(this, drawing, IDC_ICM_STACK_SUM);
     pGrid->Add(new wxStaticText(this, wxID_ANY, "Sum:"), 0, wxALIGN_CENTER_VERTICAL);
     pGrid->Add(m_pPayoutSum);
     pGrid->Add(m_pStackSum);

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CControlDrawing;
 class COwnerdrawedCombobox;
 class COwnerdrawedStatic;
 class wxChoice;
@@ -20,7 +21,7 @@ class wxTextCtrl;
 class CDialogICM : public CBrantelDialogBase
 {
   public:
-    explicit CDialogICM(wxWindow* pParent);
+    CDialogICM(wxWindow* pParent, const CControlDrawing& drawing);
 
     // Reads the rows and shows the sums and the equities; while a field holds no number it takes
     // (payouts and stacks from 0 to 1000000000, an empty payout 0), shows no results but the message

@@ -19,9 +19,10 @@ CEVSampleDialog::CEVSampleDialog(wxWindow* pParent, CWindowContext& context, con
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER),
       m_strServer(strServer), m_fetch(std::move(fetch)), m_pTask(std::make_unique<CBackgroundTask>())
 {
-    m_pList = new COwnerdrawedListBox(this, IDC_EVSAMPLE_LIST, wxDefaultPosition, wxSize(200, 360));
-    m_pPreview =
-        new COwnerdrawedStatic(this, IDC_EVSAMPLE_PREVIEW, "Board:", wxDefaultPosition, wxSize(360, 360));
+    m_pList = new COwnerdrawedListBox(this, context.Drawing(), IDC_EVSAMPLE_LIST, wxDefaultPosition,
+                                      wxSize(200, 360));
+    m_pPreview = new COwnerdrawedStatic(this, context.Drawing(), IDC_EVSAMPLE_PREVIEW,
+                                        "Board:", wxDefaultPosition, wxSize(360, 360));
     m_pPreview->m_bBorder = true;
     m_pPreview->m_bCenterVertically = false;
     auto* pPanes = new wxBoxSizer(wxHORIZONTAL);

@@ -389,7 +389,7 @@ void CMainFrameEV::EditStackSizes()
 
 void CMainFrameEV::EditTournamentProperties()
 {
-    CTournamentPropertiesDialog dialog(this, m_tree.GetPlayerCount());
+    CTournamentPropertiesDialog dialog(this, m_context.Drawing(), m_tree.GetPlayerCount());
     dialog.m_ptPos = GetToolBarAnchor(9);
     dialog.m_bExactPos = true;
     std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
@@ -418,7 +418,7 @@ void CMainFrameEV::EditSettings()
 
 void CMainFrameEV::ShowICMCalculator()
 {
-    CDialogICM dialog(this);
+    CDialogICM dialog(this, m_context.Drawing());
     dialog.DoModal();
 }
 

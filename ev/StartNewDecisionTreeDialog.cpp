@@ -249,7 +249,7 @@ void CStartNewDecisionTreeDialog::OnStackSizes(wxCommandEvent&)
 
 void CStartNewDecisionTreeDialog::OnTournamentProperties(wxCommandEvent&)
 {
-    CTournamentPropertiesDialog dialog(this, m_tree.GetPlayerCount());
+    CTournamentPropertiesDialog dialog(this, m_context.Drawing(), m_tree.GetPlayerCount());
     dialog.m_ptPos = GetButtonAnchor(IDC_EV_PRIZES_BUTTON);
     std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
     if (dialog.DoModal() != IDOK)

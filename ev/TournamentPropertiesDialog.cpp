@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, int nPlayers)
+CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, const CControlDrawing& drawing,
+                                                         int nPlayers)
     : CBrantelDialogBase(pParent, "Tournament properties"), m_nPlayers(std::clamp(nPlayers, 2, kEVSeats)),
       m_nPlaces(m_nPlayers)
 {
@@ -22,7 +23,7 @@ CTournamentPropertiesDialog::CTournamentPropertiesDialog(wxWindow* pParent, int 
     m_aStructures = LoadPayoutStructures(*m_pStructures);
     m_pStructures->FitWidthToItems(260);
     SetAccessibleName(m_pStructures, "Payout structure");
-    auto* pHeader = new COwnerdrawedStatic(this, IDC_ICM_PAYOUT_HEADER,
+    auto* pHeader = new COwnerdrawedStatic(this, drawing, IDC_ICM_PAYOUT_HEADER,
                                            "\x1b"
                                            "EPayouts\x1b"
                                            "F",

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class CControlDrawing;
 class COwnerdrawedCombobox;
 class wxStaticText;
 class wxTextCtrl;
@@ -39,7 +40,7 @@ class CTournamentPropertiesDialog : public CBrantelDialogBase
 {
   public:
     // nPlayers: the tree's used seats (rows shown), kept within 2-10.
-    CTournamentPropertiesDialog(wxWindow* pParent, int nPlayers);
+    CTournamentPropertiesDialog(wxWindow* pParent, const CControlDrawing& drawing, int nPlayers);
 
     int DoModal() override;
     bool TransferDataToWindow() override;

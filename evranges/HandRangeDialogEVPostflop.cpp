@@ -261,8 +261,7 @@ void CHandRangeDialogEVPostflop::CreateControls()
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPostflop::OnTreeItemDown, this, IDC_EVR_TREE_DOWN);
     Bind(WM_TREE_ITEM_DBLCLK, &CHandRangeDialogEVPostflop::OnTreeItemDblClk, this);
     // The lines and the saved lists get their hints when a tip is about to open.
-    m_pToolTip = std::make_unique<CPPToolTip>();
-    m_pToolTip->SetDrawing(m_context.Drawing());
+    m_pToolTip = std::make_unique<CPPToolTip>(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
     m_pToolTip->SetDisplayTime(90000);
@@ -393,9 +392,9 @@ void CHandRangeDialogEVPostflop::CreateLeftPane(int nLeftWidth, int nClientHeigh
         m_pLongNames->Move(x + nLeftWidth - kMargin - sizeCheck.x, yList);
     // Below the check box when it stands on the caption line.
     const int yListBox = std::max(yList + 22, m_pLongNames->GetRect().GetBottom() + 1 + 2);
-    m_pList = new COwnerdrawedListBox(this, IDC_EVR_CONDITION_LIST, wxPoint(x + kMargin, yListBox),
+    m_pList = new COwnerdrawedListBox(this, m_context.Drawing(), IDC_EVR_CONDITION_LIST,
+                                      wxPoint(x + kMargin, yListBox),
                                       wxSize(nLeftWidth - 2 * kMargin, yListButtons - kGap - yListBox));
-    m_pList->SetDrawing(m_context.Drawing());
     m_pList->m_nMode = 1;
 
     // Between the halves, level with the current list.

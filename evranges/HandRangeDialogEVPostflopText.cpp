@@ -56,7 +56,7 @@ void CHandRangeDialogEVPostflop::OnRangeSelection(wxCommandEvent&)
 
 void CHandRangeDialogEVPostflop::OnCardSelection(wxCommandEvent&)
 {
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(this, m_context.Drawing());
     dialog.m_nCardsToSelect = 2;
     const wxRect button = FindWindow(IDC_EVR_CARD_SELECTION)->GetScreenRect();
     dialog.m_nPlaceX = button.GetLeft();

@@ -134,11 +134,10 @@ void CHandRangeDialogEVPreflop::CreateControls()
     auto* pTop = new wxBoxSizer(wxVERTICAL);
     // The names of the range and of the edited group above the matrix.
     auto* pTitles = new wxBoxSizer(wxHORIZONTAL);
-    m_pTitle = new COwnerdrawedStatic(this, IDC_EVP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
-    m_pTitle->SetDrawing(m_context.Drawing());
-    m_pGroupTitle =
-        new COwnerdrawedStatic(this, IDC_EVP_GROUP_TITLE, wxString(), wxDefaultPosition, wxSize(-1, 20));
-    m_pGroupTitle->SetDrawing(m_context.Drawing());
+    m_pTitle = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_EVP_TITLE, wxString(), wxDefaultPosition,
+                                      wxSize(-1, 20));
+    m_pGroupTitle = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_EVP_GROUP_TITLE, wxString(),
+                                           wxDefaultPosition, wxSize(-1, 20));
     pTitles->Add(m_pTitle, 1, wxRIGHT, 8);
     pTitles->Add(m_pGroupTitle, 1);
     pTop->Add(pTitles, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
@@ -150,8 +149,8 @@ void CHandRangeDialogEVPreflop::CreateControls()
     m_pMatrix->SetBackgroundColour(GetBackgroundColour());
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
-            pCell->SetDrawing(m_context.Drawing());
+            auto* pCell = new COwnerDrawButton(m_context.Drawing(), r, c, &m_model.m_range,
+                                               &m_model.m_rangeFull, nullptr);
             pCell->EnableKeyboard();
             pCell->Create(m_pMatrix, IDC_EVP_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));
@@ -222,8 +221,8 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pTools->Add(new CXPStyleButtonST(this, IDC_EVP_REDO, "Redo", 4197, "Redo"), 0);
     pTop->Add(pTools, 0, wxLEFT | wxRIGHT | wxTOP, 8);
 
-    m_pCount = new COwnerdrawedStatic(this, IDC_EVP_COUNT, wxString(), wxDefaultPosition, wxSize(-1, 22));
-    m_pCount->SetDrawing(m_context.Drawing());
+    m_pCount = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_EVP_COUNT, wxString(), wxDefaultPosition,
+                                      wxSize(-1, 22));
     pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 56),
                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
@@ -241,8 +240,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     LayoutUpper();
 
     // Every cell and the range tree are hint tools; the texts are built when a tip opens.
-    m_pToolTip = std::make_unique<CPPToolTip>();
-    m_pToolTip->SetDrawing(m_context.Drawing());
+    m_pToolTip = std::make_unique<CPPToolTip>(m_context.Drawing());
     m_pToolTip->Create(this);
     m_pToolTip->SetInitialDelay(200);
     m_pToolTip->SetDisplayTime(90000);

@@ -36,8 +36,8 @@ CHandRangeAutoGroupingPage::CHandRangeAutoGroupingPage(wxWindow* pParent, CWindo
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
     pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
                    4);
-    m_btnBoard = new COwnerDrawCardButton(this, wxID_ANY, wxDefaultPosition, wxSize(5 * 26, 34));
-    m_btnBoard->SetDrawing(m_context.Drawing());
+    m_btnBoard =
+        new COwnerDrawCardButton(this, m_context.Drawing(), wxID_ANY, wxDefaultPosition, wxSize(5 * 26, 34));
     pBoardRow->Add(m_btnBoard, 0, wxALIGN_CENTER_VERTICAL);
     pSizer->Add(pBoardRow, 0, wxALL, 4);
     auto* pGrid = new wxFlexGridSizer(2, 4, 4);

@@ -116,7 +116,8 @@ CHandRangeConditionsPage::CHandRangeConditionsPage(wxWindow* pParent, CHandRange
     auto* pBoardRow = new wxBoxSizer(wxHORIZONTAL);
     pBoardRow->Add(new wxStaticText(this, IDC_HR_BOARD_LABEL, "Board:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
                    4);
-    m_btnBoard = new COwnerDrawCardButton(this, IDC_HR_BOARD, wxDefaultPosition, wxSize(5 * 26, 34));
+    m_btnBoard = new COwnerDrawCardButton(this, m_host.Context().Drawing(), IDC_HR_BOARD, wxDefaultPosition,
+                                          wxSize(5 * 26, 34));
     pBoardRow->Add(m_btnBoard, 0, wxALIGN_CENTER_VERTICAL);
     pBottom->Add(pBoardRow, 0, wxBOTTOM, 2);
     auto* pBox = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined conditions");

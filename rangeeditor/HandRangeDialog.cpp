@@ -297,10 +297,8 @@ void CHandRangeDialog::CreateControls()
     auto* pTop = new wxBoxSizer(wxVERTICAL);
 
     auto* pHeaders = new wxBoxSizer(wxHORIZONTAL);
-    m_staticMatrixFrame = new COwnerdrawedStatic(this, IDC_HR_MATRIX_HEADER);
-    m_staticMatrixFrame->SetDrawing(m_context.Drawing());
-    m_staticMatrixFrame2 = new COwnerdrawedStatic(this, IDC_HR_GROUP_HEADER);
-    m_staticMatrixFrame2->SetDrawing(m_context.Drawing());
+    m_staticMatrixFrame = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HR_MATRIX_HEADER);
+    m_staticMatrixFrame2 = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HR_GROUP_HEADER);
     const int nHeaderHeight = GetCharHeight() + 6;
     m_staticMatrixFrame->SetMinSize(wxSize(200, nHeaderHeight));
     m_staticMatrixFrame2->SetMinSize(wxSize(200, nHeaderHeight));
@@ -323,8 +321,7 @@ void CHandRangeDialog::CreateControls()
 
     m_pWeightBand->CreateBand(*pTop);
 
-    m_staticStatus = new COwnerdrawedStatic(this, IDC_HR_STATUS);
-    m_staticStatus->SetDrawing(m_context.Drawing());
+    m_staticStatus = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HR_STATUS);
     m_staticStatus->SetMinSize(wxSize(-1, GetCharHeight() + 8));
     pTop->Add(m_staticStatus, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 

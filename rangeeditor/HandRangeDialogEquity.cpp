@@ -142,7 +142,7 @@ void CHandRangeDialog::OnEvaluate(wxCommandEvent&)
     const std::vector<std::string> opponents = CollectOpponentRanges(ReadOtherRanges(), m_nPlayer, true);
     const int nStreet = m_pEquityPage->GetStreet();
     if (opponents.size() >= 2) {
-        CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING);
+        CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING, m_context.Drawing());
         const wxRect rcButton = FindWindow(IDC_HR_EVALUATE)->GetScreenRect();
         progress.m_nPlaceX = rcButton.GetLeft();
         progress.m_nPlaceY = rcButton.GetBottom();
@@ -182,7 +182,7 @@ void CHandRangeDialog::OnWeightsFromPreviousRanges()
     if (earlier.size() == 1) {
         CalculateWeightsFromPreviousRanges(m_model, earlier, fnRandom, nullptr);
     } else {
-        CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING);
+        CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING, m_context.Drawing());
         if (!progress.Create(this))
             return;
         progress.GetWindow()->SetTitle("Calculating weigths based on previous ranges ...");

@@ -47,8 +47,8 @@ void CHandRangeDialog::OnSaveScreenshot()
 void CHandRangeDialog::OnUploadScreenshot()
 {
     if (!m_pUpload) {
-        m_pUpload =
-            std::make_unique<CScreenshotUpload>(this, m_context.Store(), m_context.Shared().m_strWebSiteURL);
+        m_pUpload = std::make_unique<CScreenshotUpload>(this, m_context.Drawing(), m_context.Store(),
+                                                        m_context.Shared().m_strWebSiteURL);
         m_pUpload->SetServerFolder(m_context.Shared().m_strInstallationId);
         Bind(WM_PROGRESS_CANCELLED, [this](CMessageEvent& event) {
             event.SetResult(0);

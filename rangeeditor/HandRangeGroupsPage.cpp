@@ -34,7 +34,8 @@ CHandRangeGroupsPage::CHandRangeGroupsPage(wxWindow* pParent, CHandRangeHost& ho
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
     auto* pGroupRow = new wxBoxSizer(wxHORIZONTAL);
     for (int g = 0; g <= CHandRangeEditModel::kMaxGroup; ++g) {
-        auto* pButton = new COwnerdrawedColorSelectionButton(this, IDC_HR_GROUP_FIRST + g);
+        auto* pButton =
+            new COwnerdrawedColorSelectionButton(this, m_host.Context().Drawing(), IDC_HR_GROUP_FIRST + g);
         pButton->SetGroupedRange(&m_model.m_range);
         pButton->m_nGroup = g;
         m_btnGroups[size_t(g)] = pButton;

@@ -41,8 +41,8 @@ CHandRangeMatrix::CHandRangeMatrix(wxWindow* pParent, CHandRangeHost& host)
     SetMinSize(wxSize(13 * kCellPitch, 13 * kCellPitch));
     for (int r = 0; r < kRankCount; ++r)
         for (int c = 0; c < kRankCount; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &m_model.m_range, &m_model.m_rangeFull, nullptr);
-            pCell->SetDrawing(host.Context().Drawing());
+            auto* pCell = new COwnerDrawButton(host.Context().Drawing(), r, c, &m_model.m_range,
+                                               &m_model.m_rangeFull, nullptr);
             pCell->EnableKeyboard();
             pCell->Create(this, IDC_HR_CELL_FIRST + 13 * r + c, wxPoint(c * kCellPitch, r * kCellPitch),
                           wxSize(kCellSize, kCellSize));

@@ -29,7 +29,8 @@ constexpr int kBlinkTimerId = 4713;
 CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : wxPanel(pParent), m_host(host)
 {
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
-    m_pTree = new CXHtmlTree(this, IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition, wxSize(-1, 160));
+    m_pTree = new CXHtmlTree(this, m_host.Context().Drawing(), IDC_HR_HAND_STRENGTH_TREE, wxDefaultPosition,
+                             wxSize(-1, 160));
     // Where larger text leaves the page less room the tree scrolls, down to a few rows.
     m_pTree->SetMinSize(wxSize(-1, kLeastStrengthTreeHeight));
     pSizer->Add(m_pTree, 1, wxEXPAND | wxALL, 4);
@@ -41,7 +42,7 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
         new wxCheckBox(this, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
     pKnownCards->Hide();
     for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
-        auto* pLine = new COwnerdrawedStatic(this, nId);
+        auto* pLine = new COwnerdrawedStatic(this, m_host.Context().Drawing(), nId);
         pLine->SetMinSize(wxSize(-1, GetCharHeight() + 6));
         pSizer->Add(pLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     }

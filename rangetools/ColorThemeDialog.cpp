@@ -103,8 +103,8 @@ void CColorThemeDialog::CreateControls()
                    0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_BOTTOM);
     for (size_t i = 0; i < s_aCells.size(); ++i) {
         const PreviewCell& cell = s_aCells[i];
-        auto* pCell = new COwnerDrawButton(cell.nRow, cell.nColumn, &m_groups, &m_range, nullptr);
-        pCell->SetDrawing(m_context.Drawing());
+        auto* pCell =
+            new COwnerDrawButton(m_context.Drawing(), cell.nRow, cell.nColumn, &m_groups, &m_range, nullptr);
         pCell->EnableKeyboard();
         pCell->Create(pPanel, IDC_CELL_FIRST + int(i), wxDefaultPosition, wxSize(s_nCell, s_nCell));
         switch (cell.state) {

@@ -69,8 +69,8 @@ wxSizer* CColorThemeDialogGrouping::CreateGroupControls()
     for (int nRow = 0; nRow < 8; ++nRow)
         for (int nGroup : {nRow + 1, nRow + 9}) {
             const size_t i = size_t(nGroup - 1);
-            auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, IDC_COLOR_FIRST + nGroup - 1);
-            pButton->SetDrawing(m_context.Drawing());
+            auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, m_context.Drawing(),
+                                                                 IDC_COLOR_FIRST + nGroup - 1);
             pButton->SetGroupedRange(&m_groups);
             pButton->m_nGroup = nGroup;
             m_apButtons[i] = pButton;

@@ -62,8 +62,8 @@ wxSizer* CColorThemeDialogWeighting::CreateLevelControls()
     auto* pGrid = new wxFlexGridSizer(2, 4, 10);
     for (int k = 1; k <= kLevels; ++k) {
         const size_t i = size_t(k - 1);
-        auto* pLevel = new COwnerDrawPercent(pPanel, kLevelControls[i], wxDefaultPosition, wxSize(40, 30));
-        pLevel->SetDrawing(m_context.Drawing());
+        auto* pLevel = new COwnerDrawPercent(pPanel, m_context.Drawing(), kLevelControls[i],
+                                             wxDefaultPosition, wxSize(40, 30));
         pLevel->SetSettings(m_context.Settings());
         pLevel->SetCursor(wxCursor(wxCURSOR_HAND));
         auto* pRadio = new wxRadioButton(pPanel, kLevelRadios[i], wxString::Format("Weighting %d", k),

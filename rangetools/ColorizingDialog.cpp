@@ -24,14 +24,13 @@ CColorizingDialog::CColorizingDialog(wxWindow* pParent, const CControlDrawing& d
 
     auto* pMatrixBox = new wxStaticBoxSizer(wxVERTICAL, this, "2. Colorize the card matrix");
     wxWindow* pBox = pMatrixBox->GetStaticBox();
-    pMatrixBox->Add(new COwnerdrawedBoldText(pBox, IDC_MATRIX_LABEL, "Card matrix"), 0, wxALL, 4);
+    pMatrixBox->Add(new COwnerdrawedBoldText(pBox, drawing, IDC_MATRIX_LABEL, "Card matrix"), 0, wxALL, 4);
     // The cells at a fixed pitch of 31 pixels on a panel of their own.
     auto* pMatrix = new wxPanel(pBox, wxID_ANY, wxDefaultPosition, wxSize(13 * s_nPitch, 13 * s_nPitch));
     const wxFont font = GetFont();
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &m_range, &m_range2, nullptr);
-            pCell->SetDrawing(drawing);
+            auto* pCell = new COwnerDrawButton(drawing, r, c, &m_range, &m_range2, nullptr);
             pCell->EnableKeyboard();
             pCell->Create(pMatrix, IDC_CELL_FIRST + 13 * r + c, wxPoint(c * s_nPitch, r * s_nPitch),
                           wxSize(s_nColorizingDialogCell, s_nColorizingDialogCell));

@@ -48,9 +48,9 @@ CExportDialogBase::CExportDialogBase(wxWindow* pParent, CWindowContext& context,
     pBrowse->SetToolTip("Select the required filename");
     pBrowse->SetSize(wxSize(pBrowse->GetBestSize().x, 28));
     pBrowse->Move(s_nWidth - s_nMargin - 10 - pBrowse->GetSize().x, s_nMargin + 24);
-    m_pPath = new COwnerdrawedStatic(this, IDC_FILE_PATH, wxString(), wxPoint(s_nMargin + 10, s_nMargin + 24),
+    m_pPath = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_FILE_PATH, wxString(),
+                                     wxPoint(s_nMargin + 10, s_nMargin + 24),
                                      wxSize(pBrowse->GetPosition().x - 6 - s_nMargin - 10, 28));
-    m_pPath->SetDrawing(m_context.Drawing());
     m_pPath->m_bBorder = true;
     pBox->Lower();
     m_nBandTop = pBox->GetRect().GetBottom() + 1 + s_nMargin;

@@ -111,10 +111,9 @@ void CHandrankingEditDialog::CreateControls()
     pUndo->Move(pRedo->GetPosition().x - 4 - pUndo->GetSize().x, nOrderTop + 20);
     // The label takes the row under Undo and Redo, as wide as the group.
     auto* pLabel =
-        new COwnerdrawedStatic(this, IDC_ORDER_LABEL, wxString(),
+        new COwnerdrawedStatic(this, m_context.Drawing(), IDC_ORDER_LABEL, wxString(),
                                wxPoint(s_nHandrankingEditDialogMargin + 10, pRedo->GetRect().GetBottom() + 3),
                                wxSize(nInnerRight - s_nHandrankingEditDialogMargin - 10, pRedo->GetSize().y));
-    pLabel->SetDrawing(m_context.Drawing());
     pLabel->SetLabel(ToWx("\x1b"
                           "E" +
                           ToUtf8(LoadResourceString(IDS_RANKING_ORDER)) +
@@ -123,8 +122,8 @@ void CHandrankingEditDialog::CreateControls()
     const wxPoint origin(pLabel->GetPosition().x, pLabel->GetRect().GetBottom() + 6);
     for (int nPosition = 0; nPosition < kArrangementSize; ++nPosition) {
         const int nRow = nPosition / 13, nColumn = nPosition % 13;
-        auto* pCell = new COwnerDrawButton(nRow, nColumn, &m_groupedRange, &m_range, nullptr);
-        pCell->SetDrawing(m_context.Drawing());
+        auto* pCell =
+            new COwnerDrawButton(m_context.Drawing(), nRow, nColumn, &m_groupedRange, &m_range, nullptr);
         pCell->EnableKeyboard();
         pCell->Create(this, IDC_FIRST_CELL + nPosition,
                       origin + wxPoint(nColumn * s_nCellPitch, nRow * s_nCellPitch),

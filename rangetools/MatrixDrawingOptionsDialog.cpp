@@ -84,7 +84,8 @@ constexpr const ColorSetting* s_apColorSettings[CMatrixDrawingOptionsDialog::kCo
 } // namespace
 
 CMatrixDrawingOptionsDialog::CMatrixDrawingOptionsDialog(wxWindow* pParent, CWindowContext& context)
-    : CBrantelDialogBase(pParent, "Matrix drawing options"), m_context(context), m_original(ReadOptions())
+    : CBrantelDialogBase(pParent, "Matrix drawing options"), m_context(context), m_original(ReadOptions()),
+      m_tooltip(context.Drawing())
 {
     RegisterMatrixOptionPictures();
     for (int n = 1; n <= kColorButtons; ++n)
@@ -167,8 +168,7 @@ void CMatrixDrawingOptionsDialog::CreateControls()
                 for (int nId : anButtons[radio.nValue]) {
                     if (nId == 0)
                         continue;
-                    auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, nId);
-                    pButton->SetDrawing(m_context.Drawing());
+                    auto* pButton = new COwnerdrawedColorSelectionButton(pPanel, m_context.Drawing(), nId);
                     pButton->SetGroupedRange(&m_groups);
                     pButton->m_nGroup = nId - 1520;
                     pButton->m_bShowNumber = false;

@@ -121,8 +121,7 @@ void CPlayabilityEditDialog::CreateControls()
         for (int c = 0; c < 13; ++c) {
             // The cell's own naming is turned over the diagonal: given (row, column) it shows
             // factor[row][column].
-            auto* pCell = new COwnerdrawedPlayabilityButton(r, c);
-            pCell->SetDrawing(m_context.Drawing());
+            auto* pCell = new COwnerdrawedPlayabilityButton(m_context.Drawing(), r, c);
             pCell->Create(m_pGrid, IDC_CELL_FIRST + 13 * r + c, wxDefaultPosition, wxSize(46, 29));
             pCell->SetFont(GetFont());
             // The cells report to the dialog itself (their panel and group box lie between).
@@ -134,8 +133,8 @@ void CPlayabilityEditDialog::CreateControls()
             m_apCells[size_t(13 * r + c)] = pCell;
         }
     pCells->Add(m_pGrid, 1, wxEXPAND | wxALL, 4);
-    m_pBar = new COwnerdrawedPlayabilityBar(pCellsBox, IDC_BAR, wxDefaultPosition, wxSize(64, 200));
-    m_pBar->SetDrawing(m_context.Drawing());
+    m_pBar = new COwnerdrawedPlayabilityBar(pCellsBox, m_context.Drawing(), IDC_BAR, wxDefaultPosition,
+                                            wxSize(64, 200));
     pCells->Add(m_pBar, 0, wxEXPAND | wxALL, 4);
     pSizer->Add(pCells, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 10);
 

@@ -76,7 +76,8 @@ CTextEditBoardsDialog::CTextEditBoardsDialog(wxWindow* pParent, CWindowContext& 
     : CTextInputDialogBase(pParent, "Input boards via text", "&Add to board manager list", wxSize(620, 560),
                            s_nHelpHeight + kMargin)
 {
-    m_pHelp = new COwnerdrawedStatic(this, IDC_BOARDS_HELP, wxString(), wxPoint(kMargin, kMargin),
+    m_pHelp = new COwnerdrawedStatic(this, context.Drawing(), IDC_BOARDS_HELP, wxString(),
+                                     wxPoint(kMargin, kMargin),
                                      wxSize(GetClientSize().x - 2 * kMargin, s_nHelpHeight));
     m_pHelp->m_bCenterVertically = false;
     m_pHelp->SetLabel(HelpText());

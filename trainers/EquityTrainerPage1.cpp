@@ -63,7 +63,7 @@ CEquityTrainerPage1::CEquityTrainerPage1(wxWindow* pParent, CEquityTrainerSheet*
     if (CIniProfile* pSettings = PageOneProfile(GetSheet()->Context()))
         m_strHero = ToWx(pSettings->Read(Setting::EquityTrainerLastHero));
 
-    m_pHeader = new COwnerdrawedStatic(this, IDC_TRAINER_HEADER);
+    m_pHeader = new COwnerdrawedStatic(this, GetSheet()->Context().Drawing(), IDC_TRAINER_HEADER);
     m_pHeader->m_bBorder = true;
     m_pHeader->m_bCenterVertically = false;
     m_pHeader->SetLabel(
@@ -264,7 +264,7 @@ void CEquityTrainerPage1::OnClearHero()
 
 void CEquityTrainerPage1::OnSelectHeroCards()
 {
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(this, GetSheet()->Context().Drawing());
     dialog.m_nTarget = CARD_TARGET_HERO;
     dialog.m_nCardsToSelect = 2;
     const wxRect rcHero = m_pHero->GetScreenRect();

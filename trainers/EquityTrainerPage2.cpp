@@ -141,10 +141,10 @@ CEquityTrainerPage2::CEquityTrainerPage2(wxWindow* pParent, CEquityTrainerSheet*
     m_pResult = new CXPStyleButtonST(this, IDC_TRAINER_RESULT, "&Result", 3473);
     m_pEquity = new CEditWithBackground(this, IDC_TRAINER_EQUITY, wxString(), wxDefaultPosition,
                                         wxSize(80, -1), wxTE_READONLY);
-    m_pAbsolute =
-        new COwnerdrawedStatic(this, IDC_TRAINER_ABSOLUTE, wxString(), wxDefaultPosition, wxSize(260, 22));
-    m_pRelative =
-        new COwnerdrawedStatic(this, IDC_TRAINER_RELATIVE, wxString(), wxDefaultPosition, wxSize(260, 22));
+    m_pAbsolute = new COwnerdrawedStatic(this, GetSheet()->Context().Drawing(), IDC_TRAINER_ABSOLUTE,
+                                         wxString(), wxDefaultPosition, wxSize(260, 22));
+    m_pRelative = new COwnerdrawedStatic(this, GetSheet()->Context().Drawing(), IDC_TRAINER_RELATIVE,
+                                         wxString(), wxDefaultPosition, wxSize(260, 22));
     m_pNextQuestion = new CXPStyleButtonST(this, IDC_TRAINER_NEXT_QUESTION, "Next &question", 3164);
     auto* pSkip = new CXPStyleButtonST(this, IDC_TRAINER_SKIP_QUESTION, "&Skip question", 4191);
     auto* pAnswer = new wxFlexGridSizer(4, 8, 8);
@@ -214,7 +214,7 @@ CEquityTrainerPage2::~CEquityTrainerPage2()
 void CEquityTrainerPage2::BuildCardRow(wxWindow* pParent, wxSizer* pSizer, wxWindow* pLabel, int nButtonId,
                                        int nCards, int nFirstSlot)
 {
-    auto* pButton = new COwnerDrawCardButton(pParent, nButtonId);
+    auto* pButton = new COwnerDrawCardButton(pParent, GetSheet()->Context().Drawing(), nButtonId);
     const CardRowGeometry geometry = GetCardRowGeometry(pButton->GetDrawDpi());
     pButton->SetMinSize(wxSize(geometry.GetSlotX(nCards), geometry.m_nHeight + 2));
     auto* pLocks = new wxBoxSizer(wxHORIZONTAL);
@@ -222,7 +222,8 @@ void CEquityTrainerPage2::BuildCardRow(wxWindow* pParent, wxSizer* pSizer, wxWin
                             IDC_TRAINER_LOCK_FLOP2, IDC_TRAINER_LOCK_FLOP3, IDC_TRAINER_LOCK_TURN,
                             IDC_TRAINER_LOCK_RIVER};
     for (int nSlot = nFirstSlot; nSlot < nFirstSlot + nCards; ++nSlot) {
-        auto* pLock = new CStaticLock(pParent, nLockIds[nSlot], wxDefaultPosition);
+        auto* pLock =
+            new CStaticLock(pParent, GetSheet()->Context().Drawing(), nLockIds[nSlot], wxDefaultPosition);
         pLock->Bind(wxEVT_LEFT_DOWN, [this, nSlot](wxMouseEvent&) { ToggleLock(nSlot); });
         m_apLocks[static_cast<size_t>(nSlot)] = pLock;
         pLocks->Add(pLock, 0, wxLEFT | wxRIGHT, (geometry.GetSlotX(1) - 16) / 2);

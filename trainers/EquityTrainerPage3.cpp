@@ -36,8 +36,8 @@ CEquityTrainerPage3::CEquityTrainerPage3(wxWindow* pParent, CEquityTrainerSheet*
         m_pList->InsertColumn(nColumn, strCaption, nColumn == 0 ? wxLIST_FORMAT_RIGHT : wxLIST_FORMAT_LEFT,
                               std::max(s_anColumnWidths[nColumn], GetTextExtent(strCaption).x + 24));
     }
-    m_pSummary =
-        new COwnerdrawedStatic(this, IDC_TRAINER_SUMMARY, wxString(), wxDefaultPosition, wxSize(-1, 84));
+    m_pSummary = new COwnerdrawedStatic(this, pSheet->Context().Drawing(), IDC_TRAINER_SUMMARY, wxString(),
+                                        wxDefaultPosition, wxSize(-1, 84));
     m_pSummary->m_bBorder = true;
     m_pSummary->m_bCenterVertically = false;
     m_pTake = new CXPStyleButtonST(this, IDC_TRAINER_TAKE, "&Take selection to main window", s_nTakePicture);

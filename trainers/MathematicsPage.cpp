@@ -24,7 +24,8 @@ constexpr int s_nTipDisplayTime = 90000;
 constexpr int s_nFieldWidth = 64;
 } // namespace
 
-CMathematicsPage::CMathematicsPage(wxWindow* pParent, wxWindowID nId) : wxPanel(pParent, nId)
+CMathematicsPage::CMathematicsPage(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId)
+    : wxPanel(pParent, nId), m_toolTip(drawing)
 {
     RegisterMathematicsPictures();
     SetBackgroundColour(ToWxColour(0xF5F5F5));
@@ -46,7 +47,8 @@ wxTextCtrl* CMathematicsPage::AddField(wxSizer* pGrid, const wxString& strLabel,
     auto* pLabel = new wxStaticText(this, nLabelId, strLabel);
     auto* pEdit =
         new wxTextCtrl(this, nEditId, wxString(), wxDefaultPosition, wxSize(s_nFieldWidth, -1), wxTE_RIGHT);
-    auto* pSpin = new CSmallSpinButton(this, nSpinId, wxDefaultPosition, wxSize(16, pEdit->GetBestSize().y));
+    auto* pSpin =
+        new CSmallSpinButton(this, Drawing(), nSpinId, wxDefaultPosition, wxSize(16, pEdit->GetBestSize().y));
     auto* pPair = new wxBoxSizer(wxHORIZONTAL);
     pPair->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
     pPair->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
@@ -152,7 +154,7 @@ void CMathematicsPage::OnSpin(wxSpinEvent& event)
 
 COwnerdrawedStatic* CMathematicsPage::AddResultPanel(int nId, const wxSize& size)
 {
-    auto* pPanel = new COwnerdrawedStatic(this, nId, wxString(), wxDefaultPosition, size);
+    auto* pPanel = new COwnerdrawedStatic(this, Drawing(), nId, wxString(), wxDefaultPosition, size);
     pPanel->m_bBorder = true;
     pPanel->m_bCenterHorizontally = true;
     return pPanel;

@@ -34,7 +34,7 @@ enum MathematicsPageId
 class CMathematicsPage : public wxPanel
 {
   public:
-    CMathematicsPage(wxWindow* pParent, wxWindowID nId);
+    CMathematicsPage(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId);
     ~CMathematicsPage() override;
 
     // Recomputes every result of the page.
@@ -45,6 +45,8 @@ class CMathematicsPage : public wxPanel
     const CPPToolTip& GetHelpTip() const { return m_toolTip; }
 
   protected:
+    // What the page's controls draw with: the drawing of the sheet's window.
+    const CControlDrawing& Drawing() const { return m_toolTip.Drawing(); }
     // A field "label [edit][spin] unit" as a row of the grid; bInteger fields step by 1, others by 0.5.
     // nLabelId and nUnitId name the label and the unit text when the page enables them itself.
     wxTextCtrl* AddField(wxSizer* pGrid, const wxString& strLabel, int nEditId, int nSpinId, bool bInteger,

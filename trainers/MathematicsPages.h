@@ -69,7 +69,7 @@ enum MathematicsControlId
 class CMathematicsPage1 : public CMathematicsPage
 {
   public:
-    explicit CMathematicsPage1(wxWindow* pParent);
+    CMathematicsPage1(wxWindow* pParent, const CControlDrawing& drawing);
     void UpdateResults() override;
 
   protected:
@@ -80,7 +80,7 @@ class CMathematicsPage1 : public CMathematicsPage
 class CMathematicsPage2 : public CMathematicsPage
 {
   public:
-    explicit CMathematicsPage2(wxWindow* pParent);
+    CMathematicsPage2(wxWindow* pParent, const CControlDrawing& drawing);
     void UpdateResults() override;
 
   protected:
@@ -94,7 +94,7 @@ class CMathematicsPage2 : public CMathematicsPage
 class CMathematicsPage3 : public CMathematicsPage
 {
   public:
-    explicit CMathematicsPage3(wxWindow* pParent);
+    CMathematicsPage3(wxWindow* pParent, const CControlDrawing& drawing);
     void UpdateResults() override;
 
     // The hero's cards, rank and suit indexes.
@@ -117,7 +117,7 @@ class CMathematicsPage3 : public CMathematicsPage
 class CMathematicsPage4 : public CMathematicsPage
 {
   public:
-    explicit CMathematicsPage4(wxWindow* pParent);
+    CMathematicsPage4(wxWindow* pParent, const CControlDrawing& drawing);
     void UpdateResults() override;
     void UpdateFoldEquityFromRanges();
     void EnableRangeFields();
@@ -136,7 +136,7 @@ class CMathematicsPage4 : public CMathematicsPage
 class CMathematicsStackPage : public CMathematicsPage
 {
   public:
-    CMathematicsStackPage(wxWindow* pParent, bool bCommitting);
+    CMathematicsStackPage(wxWindow* pParent, const CControlDrawing& drawing, bool bCommitting);
     void UpdateResults() override;
 
   protected:
@@ -149,11 +149,17 @@ class CMathematicsStackPage : public CMathematicsPage
 class CMathematicsPage5 : public CMathematicsStackPage
 {
   public:
-    explicit CMathematicsPage5(wxWindow* pParent) : CMathematicsStackPage(pParent, false) {}
+    CMathematicsPage5(wxWindow* pParent, const CControlDrawing& drawing)
+        : CMathematicsStackPage(pParent, drawing, false)
+    {
+    }
 };
 
 class CMathematicsPage6 : public CMathematicsStackPage
 {
   public:
-    explicit CMathematicsPage6(wxWindow* pParent) : CMathematicsStackPage(pParent, true) {}
+    CMathematicsPage6(wxWindow* pParent, const CControlDrawing& drawing)
+        : CMathematicsStackPage(pParent, drawing, true)
+    {
+    }
 };

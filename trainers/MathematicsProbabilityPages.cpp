@@ -38,7 +38,8 @@ wxSizer* HelpRow(wxSizer* pIcons)
 
 // ---- Fold frequency ---------------------------------------------------------------------------------
 
-CMathematicsPage1::CMathematicsPage1(wxWindow* pParent) : CMathematicsPage(pParent, wxID_ANY)
+CMathematicsPage1::CMathematicsPage1(wxWindow* pParent, const CControlDrawing& drawing)
+    : CMathematicsPage(pParent, drawing, wxID_ANY)
 {
     SetHelpTipStyle(s_nTipWidth, 200);
     auto* pIcons = new wxBoxSizer(wxHORIZONTAL);
@@ -74,7 +75,8 @@ void CMathematicsPage1::OnFieldChanged(int)
 
 // ---- Odds and outs ----------------------------------------------------------------------------------
 
-CMathematicsPage2::CMathematicsPage2(wxWindow* pParent) : CMathematicsPage(pParent, wxID_ANY)
+CMathematicsPage2::CMathematicsPage2(wxWindow* pParent, const CControlDrawing& drawing)
+    : CMathematicsPage(pParent, drawing, wxID_ANY)
 {
     SetHelpTipStyle(s_nTipWidth, 100);
     auto* pIcons = new wxBoxSizer(wxHORIZONTAL);
@@ -146,14 +148,15 @@ namespace {
 const int s_anOvercardPictures[kOvercardStreetCount] = {4294, 4293, 4292, 4295, 4296, 4297};
 } // namespace
 
-CMathematicsPage3::CMathematicsPage3(wxWindow* pParent) : CMathematicsPage(pParent, wxID_ANY)
+CMathematicsPage3::CMathematicsPage3(wxWindow* pParent, const CControlDrawing& drawing)
+    : CMathematicsPage(pParent, drawing, wxID_ANY)
 {
     SetHelpTipStyle(s_nTipWidth, 100);
     auto* pIcons = new wxBoxSizer(wxHORIZONTAL);
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP1, 5160), 0, wxRIGHT, 4);
     pIcons->Add(AddHelpIcon(IDC_MATH_HELP2, 5161));
     RegisterMainBitmaps();
-    m_pCards = new COwnerDrawCardButton(this, IDC_MATH_HERO_CARDS);
+    m_pCards = new COwnerDrawCardButton(this, Drawing(), IDC_MATH_HERO_CARDS);
     auto* pSelect =
         new wxBitmapButton(this, IDC_MATH_HERO_SELECT, LoadResourceBitmapMasked(s_nCardSelectBitmap));
     pSelect->SetToolTip("Heor's card selection");
@@ -210,7 +213,7 @@ void CMathematicsPage3::OnStreets(wxCommandEvent&)
 
 void CMathematicsPage3::OnSelectHeroCards(wxCommandEvent&)
 {
-    CCardSelectDialog dialog(this);
+    CCardSelectDialog dialog(this, Drawing());
     for (int i = 0; i < CARD_SELECT_SLOTS; ++i) {
         dialog.m_nSelRanks[i] = i < 2 ? m_anRanks[i] : -1;
         dialog.m_nSelSuits[i] = i < 2 ? m_anSuits[i] : -1;

@@ -26,12 +26,12 @@ CMathematicsSheet::CMathematicsSheet(const wxString& strCaption, wxWindow* pPare
         SetIcon(programIcon);
     }
     m_pNotebook = new wxNotebook(this, wxID_ANY);
-    m_pNotebook->AddPage(new CMathematicsPage1(m_pNotebook), "Foldfrequency");
-    m_pNotebook->AddPage(new CMathematicsPage2(m_pNotebook), "Odds and Outs");
-    m_pNotebook->AddPage(new CMathematicsPage3(m_pNotebook), "Overcards");
-    m_pNotebook->AddPage(new CMathematicsPage4(m_pNotebook), "Facing Openraise");
-    m_pNotebook->AddPage(new CMathematicsPage5(m_pNotebook), "Facing 3Bet");
-    m_pNotebook->AddPage(new CMathematicsPage6(m_pNotebook), "Commiting Stack");
+    m_pNotebook->AddPage(new CMathematicsPage1(m_pNotebook, context.Drawing()), "Foldfrequency");
+    m_pNotebook->AddPage(new CMathematicsPage2(m_pNotebook, context.Drawing()), "Odds and Outs");
+    m_pNotebook->AddPage(new CMathematicsPage3(m_pNotebook, context.Drawing()), "Overcards");
+    m_pNotebook->AddPage(new CMathematicsPage4(m_pNotebook, context.Drawing()), "Facing Openraise");
+    m_pNotebook->AddPage(new CMathematicsPage5(m_pNotebook, context.Drawing()), "Facing 3Bet");
+    m_pNotebook->AddPage(new CMathematicsPage6(m_pNotebook, context.Drawing()), "Commiting Stack");
     // Room for every tab side by side.
     int nTabs = 0;
     for (size_t i = 0; i < m_pNotebook->GetPageCount(); ++i)

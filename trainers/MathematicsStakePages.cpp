@@ -49,7 +49,8 @@ wxString SignedFigure(double d)
 
 // ---- Facing an open-raise ---------------------------------------------------------------------------
 
-CMathematicsPage4::CMathematicsPage4(wxWindow* pParent) : CMathematicsPage(pParent, wxID_ANY)
+CMathematicsPage4::CMathematicsPage4(wxWindow* pParent, const CControlDrawing& drawing)
+    : CMathematicsPage(pParent, drawing, wxID_ANY)
 {
     SetHelpTipStyle(s_nTipWidth, s_nTipDelay);
     auto* pIcons = new wxBoxSizer(wxHORIZONTAL);
@@ -179,8 +180,9 @@ void CMathematicsPage4::OnMode(wxCommandEvent& event)
 
 // ---- Facing a 3-bet / committing a stack ------------------------------------------------------------
 
-CMathematicsStackPage::CMathematicsStackPage(wxWindow* pParent, bool bCommitting)
-    : CMathematicsPage(pParent, wxID_ANY), m_bCommitting(bCommitting)
+CMathematicsStackPage::CMathematicsStackPage(wxWindow* pParent, const CControlDrawing& drawing,
+                                             bool bCommitting)
+    : CMathematicsPage(pParent, drawing, wxID_ANY), m_bCommitting(bCommitting)
 {
     SetHelpTipStyle(s_nTipWidth, s_nTipDelay);
     auto* pIcons = new wxBoxSizer(wxHORIZONTAL);

@@ -79,12 +79,10 @@ CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     for (const SnakeGrid& grid : kSnakeGrids)
         m_pGrid->Append(grid.pszItem);
     m_pGrid->SetSelection(0);
-    m_pPoints =
-        new COwnerdrawedStatic(this, IDC_SNAKE_POINTS, wxString(), wxDefaultPosition, wxSize(110, 24));
-    m_pPoints->SetDrawing(m_context.Drawing());
-    m_pCaption = new COwnerdrawedStatic(this, IDC_SNAKE_CAPTION, wxString(), wxDefaultPosition,
-                                        wxSize(s_nListWidth, s_nCaptionHeight));
-    m_pCaption->SetDrawing(m_context.Drawing());
+    m_pPoints = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_SNAKE_POINTS, wxString(),
+                                       wxDefaultPosition, wxSize(110, 24));
+    m_pCaption = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_SNAKE_CAPTION, wxString(),
+                                        wxDefaultPosition, wxSize(s_nListWidth, s_nCaptionHeight));
     m_pList = new COwnerdrawedListCtrl(this, IDC_SNAKE_HISCORES, wxDefaultPosition, wxSize(s_nListWidth, 200),
                                        wxLC_SINGLE_SEL);
     m_pList->m_nListKind = 9;

@@ -35,7 +35,7 @@ void Run(benchmark::State& state, const wxString& strText, int nMaxWidth, bool b
 {
     wxBitmap bmp(600, 500, 24);
     wxMemoryDC dc(bmp);
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(nMaxWidth);
     for (auto _ : state) {
         const wxSize size = html.Measure(dc, strText);

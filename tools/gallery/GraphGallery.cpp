@@ -76,8 +76,10 @@ wxFrame* CreateGraphGallery()
     InitEquityEngine("random");
     auto* pFrame = new wxFrame(nullptr, wxID_ANY, "Equity graph plot", wxPoint(0, 0), wxSize(1400, 560));
     auto* pSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* pCurrent = new COwnerdrawedGraph(pFrame, wxID_ANY, wxDefaultPosition, wxSize(680, 520));
-    auto* pNext = new COwnerdrawedGraph(pFrame, wxID_ANY, wxDefaultPosition, wxSize(680, 520));
+    auto* pCurrent =
+        new COwnerdrawedGraph(pFrame, BuiltInControlDrawing(), wxID_ANY, wxDefaultPosition, wxSize(680, 520));
+    auto* pNext =
+        new COwnerdrawedGraph(pFrame, BuiltInControlDrawing(), wxID_ANY, wxDefaultPosition, wxSize(680, 520));
     FillCurrentStreet(*pCurrent);
     FillNextStreet(*pNext);
     pSizer->Add(pCurrent, 1, wxEXPAND | wxALL, 8);

@@ -150,7 +150,8 @@ class CGalleryFrame : public wxFrame
                                    "\r\n \r\nafter an empty line, a long line that wraps at word boundaries.";
         const wxSize size(280, 96);
         const auto make = [&](const wxString& strText) {
-            auto* pStatic = new COwnerdrawedStatic(pPanel, wxID_ANY, strText, wxDefaultPosition, size);
+            auto* pStatic = new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY, strText,
+                                                   wxDefaultPosition, size);
             pStatic->m_bCenterVertically = false;
             return pStatic;
         };
@@ -162,45 +163,52 @@ class CGalleryFrame : public wxFrame
         COwnerdrawedStatic* pTransparentBox = section.Add("border, transparent", make(strSample));
         pTransparentBox->m_bBorder = true;
         pTransparentBox->m_bTransparent = true;
-        auto* pCentred =
-            new COwnerdrawedStatic(pPanel, wxID_ANY, "Centred " + Esc("E") + "one-line" + Esc("F") + " text",
-                                   wxDefaultPosition, wxSize(280, 26));
+        auto* pCentred = new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                "Centred " + Esc("E") + "one-line" + Esc("F") + " text",
+                                                wxDefaultPosition, wxSize(280, 26));
         section.Add("centred vertically", pCentred);
-        auto* pRightAligned = new COwnerdrawedStatic(pPanel, wxID_ANY, "Equity: " + Esc("C8") + "45.10%",
-                                                     wxDefaultPosition, wxSize(280, 26));
+        auto* pRightAligned =
+            new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                   "Equity: " + Esc("C8") + "45.10%", wxDefaultPosition, wxSize(280, 26));
         pRightAligned->m_bAlignRight = true;
         pRightAligned->m_bBorder = true;
         section.Add("right aligned, border", pRightAligned);
-        auto* pTransparent = new COwnerdrawedStatic(pPanel, wxID_ANY, "Transparent, no background",
-                                                    wxDefaultPosition, wxSize(280, 26));
+        auto* pTransparent =
+            new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY, "Transparent, no background",
+                                   wxDefaultPosition, wxSize(280, 26));
         pTransparent->m_bTransparent = true;
         section.Add("transparent", pTransparent);
-        auto* pFrame = new COwnerdrawedStatic(pPanel, wxID_ANY, "", wxDefaultPosition, wxSize(280, 30));
+        auto* pFrame = new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY, "",
+                                              wxDefaultPosition, wxSize(280, 30));
         pFrame->m_bFrameOnly = true;
         section.Add("frame only", pFrame);
         section
-            .Add("empty, border",
-                 new COwnerdrawedStatic(pPanel, wxID_ANY, "", wxDefaultPosition, wxSize(280, 26)))
+            .Add("empty, border", new COwnerdrawedStatic(pPanel, BuiltInControlDrawing(), wxID_ANY, "",
+                                                         wxDefaultPosition, wxSize(280, 26)))
             ->m_bBorder = true;
 
         CSection bold(pPanel, pColumn, "Bold label");
         const wxSize boldSize(280, 20);
-        bold.Add("left", new COwnerdrawedBoldText(pPanel, wxID_ANY, "Player 1", wxDefaultPosition, boldSize));
-        auto* pCentre = bold.Add(
-            "centred", new COwnerdrawedBoldText(pPanel, wxID_ANY, "Equity", wxDefaultPosition, boldSize));
+        bold.Add("left", new COwnerdrawedBoldText(pPanel, BuiltInControlDrawing(), wxID_ANY, "Player 1",
+                                                  wxDefaultPosition, boldSize));
+        auto* pCentre =
+            bold.Add("centred", new COwnerdrawedBoldText(pPanel, BuiltInControlDrawing(), wxID_ANY, "Equity",
+                                                         wxDefaultPosition, boldSize));
         pCentre->m_bCenter = true;
         pCentre->m_crText = 0x93561B;
-        auto* pRightBold = bold.Add("right, green", new COwnerdrawedBoldText(pPanel, wxID_ANY, "Win 45.10%",
-                                                                             wxDefaultPosition, boldSize));
+        auto* pRightBold =
+            bold.Add("right, green", new COwnerdrawedBoldText(pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                              "Win 45.10%", wxDefaultPosition, boldSize));
         pRightBold->m_bAlignRight = true;
         pRightBold->m_crText = 0x008000;
-        bold.Add("disabled",
-                 new COwnerdrawedBoldText(pPanel, wxID_ANY, "Player 9", wxDefaultPosition, boldSize))
+        bold.Add("disabled", new COwnerdrawedBoldText(pPanel, BuiltInControlDrawing(), wxID_ANY, "Player 9",
+                                                      wxDefaultPosition, boldSize))
             ->Disable();
 
         CSection background(pPanel, pColumn, "Static with background");
-        background.Add("white below 6 px", new COwnerdrawedStaticWithBackground(
-                                               pPanel, wxID_ANY, wxDefaultPosition, wxSize(280, 40)));
+        background.Add("white below 6 px",
+                       new COwnerdrawedStaticWithBackground(pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                            wxDefaultPosition, wxSize(280, 40)));
     }
 
     void AddOtherFields(wxWindow* pPanel, wxSizer* pColumn)
@@ -277,7 +285,8 @@ class CGalleryFrame : public wxFrame
         CSection cards(pPanel, pColumn, "Card rows");
         const wxSize size(240, 30);
         const auto addRow = [&](const wxString& strCaption, const wxString& strCards) {
-            auto* pRow = new COwnerDrawCardButton(pPanel, wxID_ANY, wxDefaultPosition, size);
+            auto* pRow =
+                new COwnerDrawCardButton(pPanel, BuiltInControlDrawing(), wxID_ANY, wxDefaultPosition, size);
             pRow->m_nDpi = 96;
             pRow->SetCards(strCards);
             return cards.Add(strCaption, pRow);
@@ -285,7 +294,8 @@ class CGalleryFrame : public wxFrame
         addRow("Ah Kd 7c", "Ah Kd 7c");
         addRow("AhXd7c (gap in slot 2)", "AhXd7c");
         addRow("AhKd7c2s3h, river greyed", "AhKd7c2s3h")->m_bCardGreyed[4] = true;
-        auto* pScaled = new COwnerDrawCardButton(pPanel, wxID_ANY, wxDefaultPosition, wxSize(240, 36));
+        auto* pScaled = new COwnerDrawCardButton(pPanel, BuiltInControlDrawing(), wxID_ANY, wxDefaultPosition,
+                                                 wxSize(240, 36));
         pScaled->m_nDpi = 120;
         pScaled->SetCards("AsQh9d");
         cards.Add("120 dpi", pScaled);

@@ -44,7 +44,7 @@ class CCardSelectDialogTest : public ::testing::Test
 
 TEST_F(CCardSelectDialogTest, FlopSelectionOffersTurnAsItsNextStep)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     dialog.m_nCardsToSelect = 3;
     dialog.m_nTarget = CARD_TARGET_FLOP;
     dialog.m_bShowNextButton = true;
@@ -93,7 +93,7 @@ TEST_F(CCardSelectDialogTest, CaptionsAndNextButtonTexts)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszCaption);
-        CCardSelectDialog dialog(nullptr);
+        CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
         dialog.m_nTarget = c.nTarget;
         Run(dialog, [&](CCardSelectDialog& running) {
             EXPECT_EQ(running.GetTitle(), c.pszCaption);
@@ -106,7 +106,7 @@ TEST_F(CCardSelectDialogTest, CaptionsAndNextButtonTexts)
 
 TEST_F(CCardSelectDialogTest, HoleCardsTextAndDisabledCards)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     dialog.m_nCardsToSelect = 2;
     dialog.m_nTarget = 3;
     dialog.m_nSelRanks[0] = Q;
@@ -132,7 +132,7 @@ TEST_F(CCardSelectDialogTest, HoleCardsTextAndDisabledCards)
 
 TEST_F(CCardSelectDialogTest, CancelKeepsThePreselection)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     dialog.m_nCardsToSelect = 1;
     dialog.m_nTarget = CARD_TARGET_RIVER;
     dialog.m_nSelRanks[0] = K;
@@ -149,7 +149,7 @@ TEST_F(CCardSelectDialogTest, CancelKeepsThePreselection)
 TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
 {
     const wxRect rcScreen = GetVirtualScreenRect();
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     dialog.m_nTarget = CARD_TARGET_DEAD;
     dialog.m_nCardsToSelect = CARD_SELECT_ANY;
     dialog.m_nPlaceX = rcScreen.GetRight() - 10;
@@ -165,7 +165,7 @@ TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
         PressButton(&running, IDCANCEL);
     });
     // Above a point: the bottom edge goes to it.
-    CCardSelectDialog above(nullptr);
+    CCardSelectDialog above(nullptr, BuiltInControlDrawing());
     above.m_nTarget = CARD_TARGET_RIVER;
     above.m_nCardsToSelect = 1;
     above.m_nPlaceX = rcScreen.x + 100;
@@ -185,7 +185,8 @@ class COneCardButtonTest : public CControlHost
 
 TEST_F(COneCardButtonTest, SelectedAndDisabledFacesDiffer)
 {
-    auto* pButton = new COwnerDrawOneCardButton(m_pPanel, wxID_ANY, wxPoint(10, 10), wxSize(20, 27));
+    auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(10, 10),
+                                                wxSize(20, 27));
     pButton->m_nDpi = 96;
     auto draw = [&] {
         CCanvas canvas(20, 27);

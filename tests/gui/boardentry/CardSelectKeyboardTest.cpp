@@ -29,7 +29,7 @@ int RunHoleCards(CCardSelectDialog& dialog, std::function<void(CCardSelectDialog
 
 TEST(CardSelectKeyboardTest, TabVisitsEveryCardThatCanBeChosenAndTheButtons)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     RunHoleCards(dialog, [](CCardSelectDialog& running) {
         const std::vector<wxWindow*> aControls = GetInteractiveControls(&running);
         // 51 cards (the queen of hearts is taken) and OK and Cancel (OK is disabled until two are chosen).
@@ -40,7 +40,7 @@ TEST(CardSelectKeyboardTest, TabVisitsEveryCardThatCanBeChosenAndTheButtons)
 
 TEST(CardSelectKeyboardTest, ArrowKeysMoveOverTheGridSpacePicksAndEnterIsOk)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     const int nResult = RunHoleCards(dialog, [](CCardSelectDialog& running) {
         running.GetCardButton(A, D)->SetFocus();
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == running.GetCardButton(A, D); }));
@@ -75,7 +75,7 @@ TEST(CardSelectKeyboardTest, ArrowKeysMoveOverTheGridSpacePicksAndEnterIsOk)
 
 TEST(CardSelectKeyboardTest, CardsReadAsTheirNamesAndStates)
 {
-    CCardSelectDialog dialog(nullptr);
+    CCardSelectDialog dialog(nullptr, BuiltInControlDrawing());
     dialog.m_nSelRanks[0] = A;
     dialog.m_nSelSuits[0] = S;
     RunHoleCards(dialog, [](CCardSelectDialog& running) {

@@ -16,7 +16,7 @@ class CSpecialButtonTest : public CControlHost
     void SetUp() override
     {
         CControlHost::SetUp();
-        m_pButton = new COwnerDrawSpecialButton(&m_range);
+        m_pButton = new COwnerDrawSpecialButton(BuiltInControlDrawing(), &m_range);
         m_pButton->Create(m_pPanel, wxID_ANY, wxPoint(10, 10), wxSize(37, 37));
         m_pButton->SetCellSize(9, 9);
         m_pPanel->Bind(WM_GRID_BUTTON_CLICK, [this](CMessageEvent& event) {
@@ -98,7 +98,7 @@ TEST_F(CSpecialButtonTest, ClickReportsOnlyHeldCombinationsOfTheClass)
 
 TEST(SuitButtonTest, PictureOfRowAndColumn)
 {
-    COwnerDrawSuitButton button;
+    COwnerDrawSuitButton button{BuiltInControlDrawing()};
     struct Case
     {
         int nRow, nColumn, nState;

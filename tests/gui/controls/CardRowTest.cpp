@@ -11,7 +11,8 @@ class COwnerDrawCardButtonTest : public CControlHost
     void SetUp() override
     {
         CControlHost::SetUp();
-        m_pRow = new COwnerDrawCardButton(m_pPanel, wxID_ANY, wxPoint(10, 10), wxSize(200, 30));
+        m_pRow = new COwnerDrawCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(10, 10),
+                                          wxSize(200, 30));
         m_pRow->m_nDpi = 96;
     }
 

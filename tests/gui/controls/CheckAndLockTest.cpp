@@ -21,7 +21,8 @@ class CCheckAndLockTest : public CControlHost
 
 TEST_F(CCheckAndLockTest, ClickTogglesBeforeTheParentsCommandArrives)
 {
-    auto* pCheck = new CCheckSK(m_pPanel, 1400, "Pairs", wxPoint(20, 20), wxSize(160, 24));
+    auto* pCheck =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1400, "Pairs", wxPoint(20, 20), wxSize(160, 24));
     std::vector<int> aSeen;
     m_pPanel->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) {
         if (event.GetId() == 1400)
@@ -40,7 +41,8 @@ TEST_F(CCheckAndLockTest, ClickTogglesBeforeTheParentsCommandArrives)
 
 TEST_F(CCheckAndLockTest, CheckStatesAndIndicatorColours)
 {
-    auto* pCheck = new CCheckSK(m_pPanel, 1400, "Pairs", wxPoint(20, 20), wxSize(160, 24));
+    auto* pCheck =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1400, "Pairs", wxPoint(20, 20), wxSize(160, 24));
     struct Case
     {
         int nSet;
@@ -69,8 +71,10 @@ TEST_F(CCheckAndLockTest, CheckStatesAndIndicatorColours)
 
 TEST_F(CCheckAndLockTest, ValueAfterTheCaptionAsCountOrPercentage)
 {
-    auto* pLong = new CCheckSK(m_pPanel, 1401, "Pairs", wxPoint(20, 20), wxSize(200, 24));
-    auto* pShort = new CCheckSK(m_pPanel, 1402, "A", wxPoint(20, 50), wxSize(200, 24));
+    auto* pLong =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1401, "Pairs", wxPoint(20, 20), wxSize(200, 24));
+    auto* pShort =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1402, "A", wxPoint(20, 50), wxSize(200, 24));
     EXPECT_EQ(pLong->GetValueText(), ""); // no number until one is set
     pLong->SetValue(3744);
     EXPECT_EQ(pLong->GetValueText(), "(3744)");
@@ -87,7 +91,8 @@ TEST_F(CCheckAndLockTest, ValueAfterTheCaptionAsCountOrPercentage)
         return CountPixels(canvas.Image(), wxRect(20, 0, 180, 24),
                            [](COLORREF cr) { return GetRValue(cr) < 100 && GetGValue(cr) < 100; });
     };
-    auto* pWithout = new CCheckSK(m_pPanel, 1404, "Pairs", wxPoint(20, 80), wxSize(200, 24));
+    auto* pWithout =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1404, "Pairs", wxPoint(20, 80), wxSize(200, 24));
     EXPECT_GT(darkPixels(pLong), darkPixels(pWithout) + 20);
 }
 
@@ -98,7 +103,8 @@ TEST_F(CCheckAndLockTest, HoverPicturesFollowTheMouse)
         image.SetRGB(wxRect(0, 0, 15, 15), colour.Red(), colour.Green(), colour.Blue());
         return wxBitmap(image);
     };
-    auto* pCheck = new CCheckSK(m_pPanel, 1403, "Flush", wxPoint(20, 20), wxSize(160, 24));
+    auto* pCheck =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1403, "Flush", wxPoint(20, 20), wxSize(160, 24));
     pCheck->SetIcons(makeIcon(*wxGREEN), makeIcon(*wxRED));
     pCheck->SetHoverIcons(makeIcon(*wxBLUE), makeIcon(*wxCYAN));
     ShowAndSettle();
@@ -129,7 +135,8 @@ TEST_F(CCheckAndLockTest, IconNumbersNeverLoadTheBitmapsOfTheSameNumber)
         return image;
     });
     ASSERT_TRUE(LoadResourceBitmap(9988).IsOk());
-    auto* pCheck = new CCheckSK(m_pPanel, 1405, "Rainbow", wxPoint(20, 20), wxSize(160, 24));
+    auto* pCheck =
+        new CCheckSK(m_pPanel, BuiltInControlDrawing(), 1405, "Rainbow", wxPoint(20, 20), wxSize(160, 24));
     pCheck->SetIcons(9988, 9989);
     pCheck->SetHoverIcons(9990, 9991);
     ShowAndSettle();
@@ -143,7 +150,7 @@ TEST_F(CCheckAndLockTest, IconNumbersNeverLoadTheBitmapsOfTheSameNumber)
 
 TEST_F(CCheckAndLockTest, LockedPictureUnderTheMouseShowsItsHotPicture)
 {
-    auto* pLock = new CStaticLock(m_pPanel, 1410, wxPoint(30, 30));
+    auto* pLock = new CStaticLock(m_pPanel, BuiltInControlDrawing(), 1410, wxPoint(30, 30));
     // The owner decides what hot means: the mouse over the picture.
     pLock->Bind(wxEVT_ENTER_WINDOW, [pLock](wxMouseEvent&) { pLock->SetHot(true); });
     pLock->Bind(wxEVT_LEAVE_WINDOW, [pLock](wxMouseEvent&) { pLock->SetHot(false); });

@@ -22,8 +22,8 @@ class ColorSelectionButtonTest : public CControlHost
         m_groups.SetGroup(1, std::string(), kLight, 0);
         m_groups.SetGroup(2, std::string(), kDark, 0);
         m_groups.SetGroup(0, std::string(), kDark, 0);
-        m_pButton =
-            new COwnerdrawedColorSelectionButton(m_pPanel, 1523, wxPoint(10, 10), wxSize(kSize, kSize));
+        m_pButton = new COwnerdrawedColorSelectionButton(m_pPanel, BuiltInControlDrawing(), 1523,
+                                                         wxPoint(10, 10), wxSize(kSize, kSize));
         m_pButton->SetGroupedRange(&m_groups);
     }
 

@@ -17,7 +17,8 @@ class CDiagramTest : public CControlHost
     COwnerdrawedDiagramm* MakeChart()
     {
         m_pFrame->SetClientSize(640, 540);
-        auto* pChart = new COwnerdrawedDiagramm(m_pPanel, 1500, wxPoint(10, 10), wxSize(600, 494));
+        auto* pChart = new COwnerdrawedDiagramm(m_pPanel, BuiltInControlDrawing(), 1500, wxPoint(10, 10),
+                                                wxSize(600, 494));
         ShowAndSettle();
         return pChart;
     }
@@ -159,7 +160,7 @@ TEST_F(CDiagramTest, TooltipOnlyInsideABar)
 
 TEST_F(CDiagramTest, ValuesBeforeTheWindowAndOutsideTheTableChangeNothing)
 {
-    COwnerdrawedDiagramm chart; // no window yet
+    COwnerdrawedDiagramm chart{BuiltInControlDrawing()}; // no window yet
     chart.SetBarValue(0, 0, 50.0);
     EXPECT_DOUBLE_EQ(chart.GetBarValue(0, 0), -1.0);
     COwnerdrawedDiagramm* pChart = MakeChart();
@@ -178,14 +179,14 @@ TEST_F(CDiagramTest, SuitFlagsAreSavedWhenTheChartGoes)
 {
     CIniProfile profile;
     {
-        COwnerdrawedDiagramm chart;
+        COwnerdrawedDiagramm chart{BuiltInControlDrawing()};
         chart.SetSettingsStore(&profile);
         chart.m_bShowSuit[2] = false;
     }
     EXPECT_EQ(profile.GetString("Global", "DiagramSuits", ""), "1101");
     {
         // The flags always start on; a chart without a store writes nothing.
-        COwnerdrawedDiagramm chart;
+        COwnerdrawedDiagramm chart{BuiltInControlDrawing()};
         EXPECT_TRUE(chart.m_bShowSuit[2]);
     }
     EXPECT_EQ(profile.GetString("Global", "DiagramSuits", ""), "1101");

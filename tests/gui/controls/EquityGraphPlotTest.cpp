@@ -90,7 +90,7 @@ std::vector<GraphComboRecord> Curve(const std::vector<std::pair<double, double>>
 
 TEST(COwnerdrawedGraphTest, PositionsOnTheCurves)
 {
-    COwnerdrawedGraph graph;
+    COwnerdrawedGraph graph{BuiltInControlDrawing()};
     graph.m_aCombos1 = Curve({{80.0, 100.0}, {20.0, 50.0}});
     struct Case
     {
@@ -125,7 +125,7 @@ TEST_F(COwnerdrawedGraphDrawTest, PlotAndInformationBoxesInBothModes)
     for (bool bComboMode : {true, false}) {
         for (bool bCardsAsText : {true, false}) {
             SCOPED_TRACE(testing::Message() << bComboMode << bCardsAsText);
-            COwnerdrawedGraph graph;
+            COwnerdrawedGraph graph{BuiltInControlDrawing()};
             graph.m_bComboMode = bComboMode;
             graph.m_bCardsAsText = bCardsAsText;
             const wxImage image = DrawGraph(graph);
@@ -154,7 +154,7 @@ TEST_F(COwnerdrawedGraphDrawTest, PlotAndInformationBoxesInBothModes)
 
 TEST_F(COwnerdrawedGraphDrawTest, CurvesCursorAndBoxesAreDrawnWhereTheyBelong)
 {
-    COwnerdrawedGraph graph;
+    COwnerdrawedGraph graph{BuiltInControlDrawing()};
     graph.m_bComboMode = true;
     graph.m_bCardsAsText = true;
     graph.m_aCombos1 = Curve({{80.0, 100.0}, {20.0, 100.0}});
@@ -188,7 +188,7 @@ TEST_F(COwnerdrawedGraphDrawTest, CurvesCursorAndBoxesAreDrawnWhereTheyBelong)
 
 TEST_F(COwnerdrawedGraphDrawTest, HoverAndCursorRepaintOnlyWhatMoves)
 {
-    COwnerdrawedGraph graph;
+    COwnerdrawedGraph graph{BuiltInControlDrawing()};
     graph.m_bComboMode = true;
     graph.m_aCombos1 = Curve({{80.0, 100.0}, {20.0, 100.0}});
     DrawGraph(graph);
@@ -212,7 +212,7 @@ TEST_F(COwnerdrawedGraphDrawTest, SeriesRunFromTheirCountsAndEmptyOnesAreSkipped
 {
     for (bool bSmooth : {false, true}) {
         SCOPED_TRACE(bSmooth);
-        COwnerdrawedGraph graph;
+        COwnerdrawedGraph graph{BuiltInControlDrawing()};
         graph.m_bDataReady = true;
         graph.m_bSmoothLines = bSmooth;
         graph.m_bShowRangeVsRange = true;

@@ -27,7 +27,7 @@ constexpr int s_nJ = 3;
 
 TEST_F(CHeatmapCellTest, StoredValuesAndTheirMeans)
 {
-    COwnerdrawedColoredButton cell(s_nJ, s_nJ, &m_range, nullptr);
+    COwnerdrawedColoredButton cell(BuiltInControlDrawing(), s_nJ, s_nJ, &m_range, nullptr);
     EXPECT_DOUBLE_EQ(cell.GetEquity(-1, -1), -1.0); // nothing stored yet
     cell.SetComboValues(50, 40, 10, 60, true, -1, -1);
     cell.SetComboValues(70, -1, -1, 90, false, 2, 1);
@@ -44,13 +44,15 @@ TEST_F(CHeatmapCellTest, StoredValuesAndTheirMeans)
     EXPECT_DOUBLE_EQ(cell.GetPlayabilityEquity(3, 2), -1.0);
     EXPECT_FALSE(cell.HasVaryingPlayabilityEquity());
     EXPECT_EQ(cell.GetHandName(), "JJ");
-    EXPECT_EQ(COwnerdrawedColoredButton(0, 1, &m_range, nullptr).GetHandName(), "AKs");
-    EXPECT_EQ(COwnerdrawedColoredButton(1, 0, &m_range, nullptr).GetHandName(), "AKo");
+    EXPECT_EQ(COwnerdrawedColoredButton(BuiltInControlDrawing(), 0, 1, &m_range, nullptr).GetHandName(),
+              "AKs");
+    EXPECT_EQ(COwnerdrawedColoredButton(BuiltInControlDrawing(), 1, 0, &m_range, nullptr).GetHandName(),
+              "AKo");
 }
 
 TEST_F(CHeatmapCellTest, ColourScalePictureIsTakenOnce)
 {
-    COwnerdrawedColoredButton cell(0, 0, &m_range, nullptr);
+    COwnerdrawedColoredButton cell(BuiltInControlDrawing(), 0, 0, &m_range, nullptr);
     auto scale = [](unsigned char nRed) {
         wxImage image(2, 100);
         image.SetRGB(wxRect(0, 0, 2, 100), nRed, 10, 20);
@@ -73,7 +75,7 @@ TEST_F(CHeatmapCellTest, BarsByWeightAndPlayabilityEquity)
     // The class text stands over columns 2 to 4 below y = 5: heights are probed in columns 0, 1 and 5.
     m_range.SetComboWeight(s_nJ, 1, s_nJ, 0, 50);  // column 0: 13 of 27 pixels
     m_range.SetComboWeight(s_nJ, 2, s_nJ, 0, 0.5); // column 1: a one-pixel bar
-    COwnerdrawedColoredButton cell(s_nJ, s_nJ, &m_range, nullptr);
+    COwnerdrawedColoredButton cell(BuiltInControlDrawing(), s_nJ, s_nJ, &m_range, nullptr);
     cell.SetComboValues(-1, -1, -1, 100, true, -1, -1); // green for two players
     // Column 2: outside 0..100, empty; it also lifts the mean above 100, so no label covers the bars.
     cell.SetComboValues(-1, -1, -1, 1000, true, 2, 1);
@@ -109,7 +111,7 @@ TEST_F(CHeatmapCellTest, SuitedAndOffsuitCellsDivideTheWidth)
     const Case aCases[] = {{0, 1, 9}, {1, 0, 3}};
     m_range.SelectAll();
     for (const Case& c : aCases) {
-        COwnerdrawedColoredButton cell(c.nRow, c.nColumn, &m_range, nullptr);
+        COwnerdrawedColoredButton cell(BuiltInControlDrawing(), c.nRow, c.nColumn, &m_range, nullptr);
         cell.SetComboValues(-1, -1, -1, 0, true, -1, -1); // every bar red
         const wxImage image = Paint(cell);
         // The columns close up without gaps: every pixel of the top row but the corner is a bar.
@@ -123,7 +125,7 @@ TEST_F(CHeatmapCellTest, SuitedAndOffsuitCellsDivideTheWidth)
 TEST_F(CHeatmapCellTest, ClassOutsideTheRangeOrWithoutRangeIsGrey)
 {
     for (CHandRangeBase* pRange : {&m_range, static_cast<CHandRangeBase*>(nullptr)}) {
-        COwnerdrawedColoredButton cell(0, 0, pRange, nullptr);
+        COwnerdrawedColoredButton cell(BuiltInControlDrawing(), 0, 0, pRange, nullptr);
         cell.SetComboValues(50, 40, 10, 60, true, -1, -1);
         const wxImage image = Paint(cell);
         EXPECT_TRUE(cell.m_bOutsideRange);
@@ -136,7 +138,7 @@ TEST_F(CHeatmapCellTest, ClassOutsideTheRangeOrWithoutRangeIsGrey)
     }
     // Inside the range the average label is written in the lower half.
     m_range.SetClassFlag(0, 0, 1);
-    COwnerdrawedColoredButton cell(0, 0, &m_range, nullptr);
+    COwnerdrawedColoredButton cell(BuiltInControlDrawing(), 0, 0, &m_range, nullptr);
     cell.SetComboValues(50, 40, 10, 60, true, -1, -1);
     m_range.ResetWeights();
     for (int s1 = 1; s1 < 4; ++s1)
@@ -148,7 +150,7 @@ TEST_F(CHeatmapCellTest, ClassOutsideTheRangeOrWithoutRangeIsGrey)
 
 TEST_F(CHeatmapCellTest, RightClickReachesTheOwner)
 {
-    auto* pCell = new COwnerdrawedColoredButton(0, 0, &m_range, nullptr);
+    auto* pCell = new COwnerdrawedColoredButton(BuiltInControlDrawing(), 0, 0, &m_range, nullptr);
     pCell->Create(m_pPanel, 2000, wxPoint(20, 20), wxSize(38, 29));
     int nReceived = 0;
     m_pPanel->Bind(WM_CARD_BUTTON_RCLICK, [&](CMessageEvent& event) {

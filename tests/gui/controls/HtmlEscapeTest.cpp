@@ -15,7 +15,7 @@ TEST(HtmlEscapeTest, EscapedOutsideTextShowsLiterally)
     CHtmlCanvas canvas;
     for (const char* pszText : aTexts) {
         SCOPED_TRACE(pszText);
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         html.EnableRunLog(true);
         canvas.MeasureAndDraw(html, EscapeHtmlText(pszText));
         wxString strShown;
@@ -30,7 +30,7 @@ TEST(HtmlEscapeTest, EscapedOutsideTextShowsLiterally)
 TEST(HtmlEscapeTest, LineBreaksKeepTheirMeaning)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.Measure(canvas.Dc(), EscapeHtmlText("first\nsecond"));
     EXPECT_EQ(html.GetLines().size(), 2u);
 }

@@ -142,7 +142,7 @@ TEST_F(CHtmlHooksTest, GalleryRendersEverySampleInsideItsMeasuredBox)
         dc.DrawText(sample.pszTitle, x, y[nColumn]);
         y[nColumn] += 16;
 
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         html.SetMaxWidth(sample.nMaxWidth);
         const wxSize size = html.Measure(dc, sample.pszHtml);
         EXPECT_GT(size.x, 1);

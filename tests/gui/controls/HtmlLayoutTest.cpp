@@ -27,7 +27,7 @@ const HtmlRunRecord* FindRun(const std::vector<HtmlRunRecord>& runs, const wxStr
 // Width of a text on the engine's own measure (its box is one pixel wider).
 int TextWidth(CHtmlCanvas& canvas, const wxString& strText, const wchar_t* pszStyleSheet = nullptr)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     if (pszStyleSheet)
         html.SetStyleSheet(pszStyleSheet);
     return html.Measure(canvas.Dc(), strText).x - 1;
@@ -41,7 +41,7 @@ const wchar_t* const s_pszMonoSheet = L"body {font-size:10pt; font-family:\"Deja
 TEST(HtmlLayoutTest, EmptyTextMeasuresNothingAndDrawsNothing)
 {
     CHtmlCanvas canvas(50, 50);
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     EXPECT_EQ(html.Measure(canvas.Dc(), wxString()), wxSize(0, 0));
     html.Draw(canvas.Dc(), wxRect(0, 0, 50, 50));
     EXPECT_TRUE(html.GetLines().empty());
@@ -52,7 +52,7 @@ TEST(HtmlLayoutTest, EmptyTextMeasuresNothingAndDrawsNothing)
 TEST(HtmlLayoutTest, BodyTextIsTenPointVerdanaAtNinetySixDpi)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const auto runs = DrawRuns(canvas, html, "plain");
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].nSize, 13); // 10pt * 96 / 72
@@ -64,7 +64,7 @@ TEST(HtmlLayoutTest, BodyTextIsTenPointVerdanaAtNinetySixDpi)
 TEST(HtmlLayoutTest, StyleStackHonoursOnlyTheLastOpenedTag)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const auto runs = DrawRuns(
         canvas, html, "<b><b>A</b>B</b>C<font color=red><b>D</font>E</b>F<B>G</B><font color=Red>H</font>");
     struct Case
@@ -95,7 +95,7 @@ TEST(HtmlLayoutTest, StyleStackHonoursOnlyTheLastOpenedTag)
 TEST(HtmlLayoutTest, FontTagSizesFacesStylesAndBackground)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const auto runs = DrawRuns(canvas, html,
                                "<font size=+2>P</font><font size=-2>M</font><font size=20px>X</font>"
                                "<font size=4 color=red>F</font><font style=biu-i>S</font>"
@@ -149,7 +149,7 @@ TEST(HtmlLayoutTest, EntitiesAndDoubledAngleBracketsShowOneLiteralBracket)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         const auto runs = DrawRuns(canvas, html, c.pszText);
         ASSERT_EQ(runs.size(), 1u);
         EXPECT_EQ(runs[0].strText, wxString(c.pszShown));
@@ -159,7 +159,7 @@ TEST(HtmlLayoutTest, EntitiesAndDoubledAngleBracketsShowOneLiteralBracket)
 TEST(HtmlLayoutTest, SwatchRunBecomesABlackSquareAndASpace)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const auto runs = DrawRuns(canvas, html, "<font color=red>&#x2588</font>AK");
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0].strText, wxString(L"\u25A0 "));
@@ -169,7 +169,7 @@ TEST(HtmlLayoutTest, SwatchRunBecomesABlackSquareAndASpace)
 TEST(HtmlLayoutTest, TextTransformsOfTheStyleSheet)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetStyleSheet(
         L"body {font-size:10pt} .up {text-transform:uppercase} .cap {text-transform:capitalize}");
     const auto runs =
@@ -182,7 +182,7 @@ TEST(HtmlLayoutTest, TextTransformsOfTheStyleSheet)
 TEST(HtmlLayoutTest, BreakCountFollowsAnEqualsSignOnly)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const int nLine = html.Measure(canvas.Dc(), "a").y - 1;
     EXPECT_EQ(html.Measure(canvas.Dc(), "a<br=3>b").y - 1, 4 * nLine); // three line heights, then "b"
     EXPECT_EQ(html.Measure(canvas.Dc(), "a<br 3>b").y - 1, 2 * nLine); // the count is lost: one break
@@ -195,7 +195,7 @@ TEST(HtmlLayoutTest, BreakCountFollowsAnEqualsSignOnly)
 TEST(HtmlLayoutTest, TabsMoveToStopsEveryThirtyTwoPixelsFromTheBlockEdge)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const auto runs = DrawRuns(canvas, html, "<t>A<br>x<t>B<br><t=2>C<br>x<t=2>D<br>WWWWWWWW\tE");
     const int nWide = TextWidth(canvas, "WWWWWWWW");
     ASSERT_GT(nWide, 32);
@@ -223,7 +223,7 @@ TEST(HtmlLayoutTest, TabsMoveToStopsEveryThirtyTwoPixelsFromTheBlockEdge)
 TEST(HtmlLayoutTest, WithoutMaximumWidthNothingWraps)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const wxString strText = "one two three four five six seven eight nine ten eleven twelve";
     const wxSize size = html.Measure(canvas.Dc(), strText);
     EXPECT_EQ(html.GetLines().size(), 1u);
@@ -248,7 +248,7 @@ TEST(HtmlLayoutTest, WordBreakingAtSpacesHyphensAndPunctuation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszText);
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         html.SetStyleSheet(s_pszMonoSheet);
         html.SetMaxWidth(TextWidth(canvas, c.pszFits, s_pszMonoSheet) + 2);
         const auto runs = DrawRuns(canvas, html, c.pszText);
@@ -264,7 +264,7 @@ TEST(HtmlLayoutTest, WordBreakingAtSpacesHyphensAndPunctuation)
 TEST(HtmlLayoutTest, ARunThatDoesNotFitBehindOtherTextMovesWhole)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(TextWidth(canvas, "abcdefgh") + 2);
     const auto runs = DrawRuns(canvas, html, "<b>xy</b>abcdefg");
     ASSERT_EQ(runs.size(), 2u);
@@ -276,7 +276,7 @@ TEST(HtmlLayoutTest, ARunThatDoesNotFitBehindOtherTextMovesWhole)
 TEST(HtmlLayoutTest, MeasuredWidthIsCutToTheMaximum)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(10);
     const wxSize size =
         html.Measure(canvas.Dc(), "<table><tr><td>a wide cell that cannot wrap</td></tr></table>");
@@ -286,7 +286,7 @@ TEST(HtmlLayoutTest, MeasuredWidthIsCutToTheMaximum)
 TEST(HtmlLayoutTest, AlignmentPlacesLinesInTheDrawingRectangle)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const int nWidth = TextWidth(canvas, "mid");
     const auto runs = DrawRuns(canvas, html, "<center>mid</center><br><right>mid</right><br>left", 300);
     ASSERT_EQ(runs.size(), 3u);
@@ -298,7 +298,7 @@ TEST(HtmlLayoutTest, AlignmentPlacesLinesInTheDrawingRectangle)
 TEST(HtmlLayoutTest, JustifiedWrappedLinesFillTheBlock)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(TextWidth(canvas, "aa bb cc dd") + 2);
     const auto runs = DrawRuns(canvas, html, "<justify>aa bb cc dd ee ff gg</justify>", 0);
     ASSERT_GE(runs.size(), 2u);
@@ -313,7 +313,7 @@ TEST(HtmlLayoutTest, JustifiedWrappedLinesFillTheBlock)
 TEST(HtmlLayoutTest, HalfWidthRuleWidensTheMeasuredLineAndDrawsOverHalfTheRectangle)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const int nWidest = TextWidth(canvas, "a line of text to set the width");
     const wxSize size =
         canvas.MeasureAndDraw(html, "a line of text to set the width<br><hr width=50% color=red size=3><br>");
@@ -333,7 +333,7 @@ TEST(HtmlLayoutTest, HalfWidthRuleWidensTheMeasuredLineAndDrawsOverHalfTheRectan
 TEST(HtmlLayoutTest, CentredPercentageRuleIsCentred)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     canvas.MeasureAndDraw(html, "<center><hr width=50% color=blue></center>", 0, 0, 200);
     const int y = html.GetLines()[0].nHeight / 2;
     EXPECT_EQ(canvas.Pixel(48, y), s_crWhite);
@@ -345,7 +345,7 @@ TEST(HtmlLayoutTest, CentredPercentageRuleIsCentred)
 TEST(HtmlLayoutTest, OpaqueBackgroundPaintsBehindText)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.EnableRunLog(true);
     canvas.MeasureAndDraw(html, "<font bkgnd=#00ff00>&nbsp;&nbsp;&nbsp;</font>");
     const wxRect rc = html.GetRunLog()[0].rc;
@@ -355,7 +355,7 @@ TEST(HtmlLayoutTest, OpaqueBackgroundPaintsBehindText)
 TEST(HtmlLayoutTest, NewlineAfterATableAddsAnEmptyLine)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const int nLine = html.Measure(canvas.Dc(), "a").y - 1;
     const int nTable = html.Measure(canvas.Dc(), "<table><tr><td>x</td></tr></table>").y;
     EXPECT_EQ(html.Measure(canvas.Dc(), "<table><tr><td>x</td></tr></table>\n").y, nTable + nLine);
@@ -364,7 +364,7 @@ TEST(HtmlLayoutTest, NewlineAfterATableAddsAnEmptyLine)
 TEST(HtmlLayoutTest, DrawingReplaysTheMeasuredLines)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(TextWidth(canvas, "aaa bbb") + 2);
     html.EnableRunLog(true);
     const wxSize size = html.Measure(canvas.Dc(), "aaa bbb ccc ddd");
@@ -378,7 +378,7 @@ TEST(HtmlLayoutTest, DrawingReplaysTheMeasuredLines)
 TEST(HtmlLayoutTest, LongRunWrapsIntoManyLines)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetMaxWidth(200);
     wxString strText;
     for (int i = 0; i < 2000; ++i)

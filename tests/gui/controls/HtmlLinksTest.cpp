@@ -25,7 +25,7 @@ class CHtmlLinksTest : public CHtmlHooksTest
     }
 
     CHtmlCanvas m_Canvas;
-    CPPHtmlDrawer m_Html;
+    CPPHtmlDrawer m_Html{BuiltInControlDrawing()};
     std::vector<wxString> m_Opened;
     std::vector<int> m_Notified;
 };

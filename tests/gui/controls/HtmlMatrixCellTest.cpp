@@ -48,9 +48,7 @@ class HtmlMatrixCellTest : public ::testing::Test
     wxImage Paint(const wxString& strMatrix, const CControlDrawing* pDrawing = nullptr)
     {
         CCanvas canvas(560, 480);
-        CPPHtmlDrawer html;
-        if (pDrawing)
-            html.SetDrawing(*pDrawing);
+        CPPHtmlDrawer html{pDrawing ? *pDrawing : BuiltInControlDrawing()};
         const wxString strText =
             "<table align=center>\n\t<tr><td width=495 height=455 bgcolor=red matrix=" + strMatrix +
             "></td></tr></table>";
@@ -164,8 +162,7 @@ TEST_F(HtmlMatrixCellTest, ColourBarsFollowTheDrawingDirection)
         SCOPED_TRACE(nDirection);
         options.nDrawingDirection = nDirection;
         CCanvas canvas(120, 60);
-        CPPHtmlDrawer html;
-        html.SetDrawing(drawing);
+        CPPHtmlDrawer html{drawing};
         html.Draw(canvas.Dc(), wxRect(wxPoint(0, 0), html.Measure(canvas.Dc(), strBar)));
         const wxImage image = canvas.Image();
         // The cell spans 0..99 x 0..39.

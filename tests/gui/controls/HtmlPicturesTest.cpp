@@ -54,7 +54,7 @@ class CHtmlPicturesTest : public CHtmlHooksTest
     }
 
     CHtmlCanvas m_Canvas;
-    CPPHtmlDrawer m_Html;
+    CPPHtmlDrawer m_Html{BuiltInControlDrawing()};
 };
 
 } // namespace
@@ -218,7 +218,7 @@ TEST_F(CHtmlPicturesTest, TableBackgroundPictureIsTiled)
 
 TEST_F(CHtmlPicturesTest, PictureWiderThanTheRestOfTheLineStartsANewLine)
 {
-    CPPHtmlDrawer measure;
+    CPPHtmlDrawer measure{BuiltInControlDrawing()};
     const int nWord = measure.Measure(m_Canvas.Dc(), "word").x - 1;
     m_Html.SetMaxWidth(nWord + 10);
     m_Html.Measure(m_Canvas.Dc(), "word<bmp idres=5>");

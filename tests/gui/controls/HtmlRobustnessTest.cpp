@@ -69,7 +69,7 @@ TEST(HtmlRobustnessTest, RandomMarkupMeasuresAndDraws)
         for (int i = length(random); i > 0; --i)
             strText += wxString::FromUTF8(s_aPieces[pick(random)]);
         SCOPED_TRACE(strText);
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         html.SetMaxWidth(width(random));
         const wxSize size = html.Measure(canvas.Dc(), strText);
         ASSERT_GE(size.x, 0);

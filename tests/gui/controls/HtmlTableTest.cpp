@@ -9,7 +9,7 @@ namespace {
 
 int TextWidth(CHtmlCanvas& canvas, const wxString& strText)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     return html.Measure(canvas.Dc(), strText).x - 1;
 }
 
@@ -26,7 +26,7 @@ const HtmlRunRecord* FindRun(const CPPHtmlDrawer& html, const wxString& strText)
 TEST(HtmlTableTest, ColspanWiderThanItsColumnsGivesTheOddPixelToTheFirst)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     // Cells of width 10 take 10 + 2 x 2 padding = 14; the spanning cell 35 + 4 = 39. The columns
     // (14 + 14 = 28) grow by 11: 5 each, the remaining 1 to the first.
     const wxSize size = html.Measure(canvas.Dc(), "<table><tr><td width=10></td><td width=10></td></tr>"
@@ -45,7 +45,7 @@ TEST(HtmlTableTest, ColspanWiderThanItsColumnsGivesTheOddPixelToTheFirst)
 TEST(HtmlTableTest, InfoLineMeasuresItsTextPlusPaddingAndStaysLeftWhenStretched)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const int nText = TextWidth(canvas, "Best count: 5");
     const wxString strInfo = "<table align=left valign=middle><tr><td>Best count: 5</td></tr></table>";
     const wxSize size = html.Measure(canvas.Dc(), strInfo);
@@ -59,7 +59,7 @@ TEST(HtmlTableTest, InfoLineMeasuresItsTextPlusPaddingAndStaysLeftWhenStretched)
 TEST(HtmlTableTest, RowClosedBeforeItsCellStillLaysOut)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.EnableRunLog(true);
     canvas.MeasureAndDraw(html, "<table align=left valign=middle><tr><td>Best count: 5</tr></td></table>");
     ASSERT_EQ(html.GetTables().size(), 1u);
@@ -73,7 +73,7 @@ TEST(HtmlTableTest, FreeColumnsStretchAndFixedTablesAreAligned)
 {
     CHtmlCanvas canvas;
     {
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         html.EnableRunLog(true);
         const wxSize size = html.Measure(canvas.Dc(), "<table><tr><td>A</td><td>B</td></tr></table>");
         html.Draw(canvas.Dc(), wxRect(0, 0, size.x, size.y));
@@ -84,7 +84,7 @@ TEST(HtmlTableTest, FreeColumnsStretchAndFixedTablesAreAligned)
     }
     {
         // Every cell of a combination grid has a width: the grid keeps its width and is centred.
-        CPPHtmlDrawer html;
+        CPPHtmlDrawer html{BuiltInControlDrawing()};
         const wxString strGrid = "<table align=center border=0><tr><td width=44 height=10 bgcolor=red></td>"
                                  "<td width=44 bgcolor=blue></td></tr></table>";
         const wxSize size = html.Measure(canvas.Dc(), strGrid);
@@ -104,7 +104,7 @@ TEST(HtmlTableTest, FreeColumnsStretchAndFixedTablesAreAligned)
 TEST(HtmlTableTest, SpanningCellReservesOnlyItsFirstColumnBelow)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.Measure(canvas.Dc(), "<table><tr><td rowspan=2 colspan=2>X</td><td>Y</td></tr>"
                               "<tr><td>Z</td><td>W</td></tr></table>");
     const HtmlTableLayout& layout = html.GetTables()[0];
@@ -120,7 +120,7 @@ TEST(HtmlTableTest, SpanningCellReservesOnlyItsFirstColumnBelow)
 TEST(HtmlTableTest, CellBackgroundsAndBordersArePainted)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     canvas.MeasureAndDraw(html,
                           "<table border=1 bordercolor=#00ff00><tr><td width=20 height=20 bgcolor=#ff0000>"
                           "</td><td width=20 bgcolor=#0000ff></td></tr></table>");
@@ -149,8 +149,7 @@ TEST_F(CHtmlHooksTest, ColourBarRunsInTheConfiguredDirection)
         CFixedControlDrawing drawing;
         drawing.m_options.nDrawingDirection = c.nDirection;
         canvas.Clear();
-        CPPHtmlDrawer html;
-        html.SetDrawing(drawing);
+        CPPHtmlDrawer html{drawing};
         canvas.MeasureAndDraw(html, strBar);
         EXPECT_EQ(canvas.Pixel(c.ptRed.x, c.ptRed.y), s_crRed);
         EXPECT_EQ(canvas.Pixel(c.ptBlue.x, c.ptBlue.y), s_crBlue);
@@ -160,7 +159,7 @@ TEST_F(CHtmlHooksTest, ColourBarRunsInTheConfiguredDirection)
 TEST_F(CHtmlHooksTest, ColourBarPairWithAnUnreadableColourTakesTheCellBackground)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     canvas.MeasureAndDraw(html,
                           wxString(L"<table><tr><td width=96 height=16 bgcolor=#00ff00 bgcolors=100\u00B0"
                                    L"nocolour|></td></tr></table>"));
@@ -179,7 +178,7 @@ TEST_F(CHtmlHooksTest, MatrixCellHandsItsValuesToThePainter)
     };
     CPPHtmlDrawer::SetResourceHooks(hooks);
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     canvas.MeasureAndDraw(html, "<table align=center><tr><td width=100 height=90 bgcolor=red "
                                 "matrixEV=6|4.5||2|?12.5|7|></td></tr></table>");
     EXPECT_EQ(seen.nMatrixCount, 4);
@@ -202,7 +201,7 @@ TEST_F(CHtmlHooksTest, MatrixCellWithoutValuesFallsBackToThePlainFill)
     hooks.fnPaintMatrixCell = [&](wxDC&, const wxRect&, const HtmlStyle&) { return bCalled = true; };
     CPPHtmlDrawer::SetResourceHooks(hooks);
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     canvas.MeasureAndDraw(html,
                           "<table><tr><td width=50 height=50 bgcolor=red matrix=1,2></td></tr></table>");
     EXPECT_FALSE(bCalled);
@@ -212,7 +211,7 @@ TEST_F(CHtmlHooksTest, MatrixCellWithoutValuesFallsBackToThePlainFill)
 TEST(HtmlTableTest, NestedTablesAreMeasuredInsideTheirCell)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.EnableRunLog(true);
     canvas.MeasureAndDraw(html,
                           "<table><tr><td>outer<table><tr><td>inner</td></tr></table></td><td>right</td>"
@@ -231,7 +230,7 @@ TEST(HtmlTableTest, NestedTablesAreMeasuredInsideTheirCell)
 TEST(HtmlTableTest, HostileGridsAreBounded)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const wxSize size =
         html.Measure(canvas.Dc(), "<table><tr><td colspan=99999999>x</td></tr><tr><td rowspan=-5>"
                                   "y</td><td>z</td></tr></table>");
@@ -243,7 +242,7 @@ TEST(HtmlTableTest, HostileGridsAreBounded)
 TEST(HtmlTableTest, DeeplyNestedTablesAreCutOffWithoutHarm)
 {
     CHtmlCanvas canvas;
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     wxString strText;
     for (int i = 0; i < 5000; ++i)
         strText += "<table><tr><td>x";

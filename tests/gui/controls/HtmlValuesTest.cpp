@@ -27,7 +27,7 @@ TEST(HtmlValuesTest, ParseLengthReadsUnitsPercentagesAndTheHtmlSizeScale)
         {L"10mm", 0, false, 37}, {L"1pc", 0, false, 16},   {L"0x10", 0, false, 16}, {L"010", 0, false, 8},
         {L"abc", 5, false, 0},   {L"12", 0, true, 12},     {L"-3px", 0, false, 3},
     };
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(wxString(c.pszText));
         EXPECT_EQ(html.ParseLength(c.pszText, c.nDefault, c.bHtmlSize), c.nExpected);
@@ -52,7 +52,7 @@ TEST(HtmlValuesTest, ParseColorReadsHexNumbersAndNames)
         {L"teal", 0x808000},           {L"green", 0x008000},       {L"lime", 0x00FF00},
         {L"cornflowerblue", 0xED9564}, {L"yellowgreen", 0x32CD9A}, {L"", crDefault},
     };
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     for (const ColorCase& c : cases) {
         SCOPED_TRACE(wxString(c.pszText));
         EXPECT_EQ(html.ParseColor(c.pszText, crDefault), c.crExpected);
@@ -61,7 +61,7 @@ TEST(HtmlValuesTest, ParseColorReadsHexNumbersAndNames)
 
 TEST(HtmlValuesTest, SystemColourNamesFollowTheDesktop)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     const wxColour colour = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
     EXPECT_EQ(html.ParseColor(L"windowtext", 0x123456), FromWxColour(colour));
     const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
@@ -111,7 +111,7 @@ TEST(HtmlValuesTest, KeywordReadersGiveTheFirstRowForEmptyAndKeepTheDefaultOther
 
 TEST(HtmlValuesTest, BorderWidthAndBackEffectWords)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     EXPECT_EQ(html.ReadBorderWidth(L"thin", 4), 3);  // 75 % of 4
     EXPECT_EQ(html.ReadBorderWidth(L"thick", 4), 5); // 125 % of 4
     EXPECT_EQ(html.ReadBorderWidth(L"medium", 4), 4);
@@ -127,7 +127,7 @@ TEST(HtmlValuesTest, BorderWidthAndBackEffectWords)
 
 TEST(HtmlValuesTest, DeclarationsAreCaseInsensitiveAndAppliedInOrder)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     HtmlStyle style;
     html.ApplyDeclarations(L"COLOR: RED; font-size: 10pt; font-weight:bold; foo:bar; margin:5; padding:3",
                            style);
@@ -150,7 +150,7 @@ TEST(HtmlValuesTest, DeclarationsAreCaseInsensitiveAndAppliedInOrder)
 
 TEST(HtmlValuesTest, DecorationsBordersAndBackgrounds)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     HtmlStyle style;
     html.ApplyDeclarations(L"text-decoration: underline, overline", style);
     EXPECT_TRUE(style.bUnderline);
@@ -182,7 +182,7 @@ TEST(HtmlValuesTest, DecorationsBordersAndBackgrounds)
 
 TEST(HtmlValuesTest, DefaultStyleSheetEntries)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     HtmlStyle h2;
     html.ApplyStyle(L"H2", h2);      // selectors are case-insensitive
     EXPECT_EQ(h2.crText, 0x0099FFu); // #ff9900: red 255, green 153, blue 0
@@ -213,7 +213,7 @@ TEST(HtmlValuesTest, DefaultStyleSheetEntries)
 
 TEST(HtmlValuesTest, StyleSheetParsingKeepsTheLaterOfTwoEntries)
 {
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     html.SetStyleSheet(L"x {color:red}\r\n x {color:blue}\r\n{color:green}\r\ny {}\r\n");
     HtmlStyle style;
     html.ApplyStyle(L"x", style);
@@ -240,7 +240,7 @@ TEST(HtmlValuesTest, PreprocessingReplacesEntitiesInOrderAndConvertsControlChara
         {L"x\r\ny", L"x<br>y"},
         {L"a\tb", L"a<t>b"},
     };
-    CPPHtmlDrawer html;
+    CPPHtmlDrawer html{BuiltInControlDrawing()};
     for (const PreprocessCase& c : cases) {
         SCOPED_TRACE(wxString(c.pszText));
         EXPECT_EQ(html.PreprocessText(c.pszText), std::wstring(c.pszExpected));

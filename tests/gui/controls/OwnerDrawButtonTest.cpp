@@ -40,7 +40,6 @@ class OwnerDrawButtonTest : public ::testing::Test
     wxImage Draw(COwnerDrawButton& cell, int nWidth = 29, int nHeight = 29)
     {
         CCanvas canvas(nWidth, nHeight, 0xFF00FF);
-        cell.SetDrawing(m_drawing);
         cell.Draw(canvas.Dc(), wxRect(0, 0, nWidth, nHeight));
         return canvas.Image();
     }
@@ -77,7 +76,7 @@ TEST_F(OwnerDrawButtonTest, LooksFollowTheDisplayState)
         SCOPED_TRACE(c.pszName);
         m_range.SetGroup(0, c.pszRoot, 0x808080, 0);
         m_range.UpdateSecondRanges("", -1);
-        COwnerDrawButton cell(c.nRow, c.nColumn, &m_range, nullptr, nullptr);
+        COwnerDrawButton cell(m_drawing, c.nRow, c.nColumn, &m_range, nullptr, nullptr);
         cell.SetDisplayOptions(c.bCardRemoval, 0);
         cell.SetDisabled(c.bDisabled);
         if (c.bForcedMarked)
@@ -98,7 +97,7 @@ TEST_F(OwnerDrawButtonTest, WeightedClassFillsItsShareFromTheTopOrLeft)
 {
     const MatrixTheme t = GetDefaultMatrixTheme();
     m_range.SetGroup(0, "50:AA", 0x808080, 0);
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
     wxImage image = Draw(cell);
     // 27 x 3 / 6 = 13.5: rows 1 to 13 selected.
     EXPECT_TRUE(IsNear2(PixelOf(image, 3, 13), GlossyColorAt(1, 1, 28, 14, t[6], 3, 13)));
@@ -115,7 +114,7 @@ TEST_F(OwnerDrawButtonTest, DrawingMethodsMeasureTheBarsDifferently)
     m_range.SetGroup(0, "50:AA", 0x808080, 0);
     m_range.SetGroup(1, "AhAd,AhAs,AhAc", s_crRed, 0);
     m_range.m_nCurrentGroup = 1;
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
     // Parent 3 combinations, group 1: 3 x 50 % = 1.5.
     m_options.nDrawingMethod = 0; // 27 x 1.5 / 3: the upper half
     wxImage image = Draw(cell);
@@ -139,7 +138,7 @@ TEST_F(OwnerDrawButtonTest, HiddenHighlightedAndSoloCells)
     m_range.SetGroup(1, "AhAd,AhAs,AhAc", s_crRed, 0);
     m_range.SetGroup(2, "AsAd,AcAd,AcAs", s_crBlue, 0);
     m_range.m_nCurrentGroup = 1;
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
     cell.SetSoloGroup(2); // group 1 (the upper half) takes the background
     wxImage image = Draw(cell);
     EXPECT_EQ(PixelOf(image, 3, 5), s_crBackground);
@@ -177,7 +176,7 @@ int CountDifferences(const wxImage& a, const wxImage& b, const wxRect& rc)
 TEST_F(OwnerDrawButtonTest, CornerNumberAppearsOnlyWithSelection)
 {
     m_range.SetGroup(0, "50:AA", 0x808080, 0);
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
     const wxImage plain = Draw(cell, 40, 40);
     cell.SetDisplayOptions(false, 1); // "3"
     const wxImage numbered = Draw(cell, 40, 40);
@@ -211,7 +210,7 @@ TEST_F(OwnerDrawButtonTest, TextMethodsChooseTheTextColour)
     m_range.SetGroup(1, "AhAd,AhAs,AhAc", 0xE0E0E0, 0); // light
     m_range.SetGroup(2, "AsAd,AcAd,AcAs", 0x101010, 0); // very dark
     m_range.m_nCurrentGroup = 1;
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
 
     struct Case
     {
@@ -272,7 +271,7 @@ int TextInkWidth(COwnerDrawButton& cell, int nWidth)
 
 TEST_F(OwnerDrawButtonTest, FontClassesSwitchAtTheCellWidths)
 {
-    COwnerDrawButton cell(0, 1, &m_range, nullptr, nullptr); // "AKs"
+    COwnerDrawButton cell(m_drawing, 0, 1, &m_range, nullptr, nullptr); // "AKs"
     cell.SetHidden(true);
     const int n35 = TextInkWidth(cell, 35), n36 = TextInkWidth(cell, 36), n38 = TextInkWidth(cell, 38);
     const int n39 = TextInkWidth(cell, 39), n41 = TextInkWidth(cell, 41), n42 = TextInkWidth(cell, 42);
@@ -292,7 +291,7 @@ TEST_F(OwnerDrawButtonTest, ReferenceModeShowsTheReferenceBand)
     m_range.SetGroup(0, "AhAd,AhAs,AhAc", 0x808080, 0); // the current group: half of AA
     CHandRangeBase reference;
     reference.SetText("AA", kNoRankings);
-    COwnerDrawButton cell(AA, AA, &m_range, nullptr, nullptr);
+    COwnerDrawButton cell(m_drawing, AA, AA, &m_range, nullptr, nullptr);
     cell.m_bReferenceMode = true;
     cell.m_pReferenceRange = &reference;
     wxImage image = Draw(cell);
@@ -325,7 +324,7 @@ TEST_F(OwnerDrawButtonTest, RightClickGoesToTheOwner)
         EXPECT_EQ(event.m_lParam, 0);
         event.SetResult(1);
     });
-    auto* pCell = new COwnerDrawButton(0, 1, &m_range, nullptr, nullptr);
+    auto* pCell = new COwnerDrawButton(m_drawing, 0, 1, &m_range, nullptr, nullptr);
     ASSERT_TRUE(pCell->Create(pPanel, 2001, wxPoint(0, 0), wxSize(29, 29)));
     wxMouseEvent event(wxEVT_RIGHT_DOWN);
     event.SetEventObject(pCell);
@@ -354,7 +353,7 @@ TEST_F(OwnerDrawMatrixTest, MatrixShowsEveryLook)
     m_range.UpdateSecondRanges("", -1);
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &m_range, nullptr, nullptr);
+            auto* pCell = new COwnerDrawButton(BuiltInControlDrawing(), r, c, &m_range, nullptr, nullptr);
             pCell->Create(m_pPanel, 2000 + 13 * r + c, wxPoint(c * 30, r * 30), wxSize(29, 29));
             pCell->SetDisplayOptions(true, 1);
             m_aCells.push_back(pCell);

@@ -36,7 +36,8 @@ class OwnerdrawedListBoxTest : public CControlHost
     void SetUp() override
     {
         CControlHost::SetUp();
-        m_pBox = new COwnerdrawedListBox(m_pPanel, wxID_ANY, wxPoint(0, 0), wxSize(300, 200));
+        m_pBox = new COwnerdrawedListBox(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(0, 0),
+                                         wxSize(300, 200));
     }
 
     wxImage DrawRow(int nItem, bool bSelected, int nWidth = 300, int nHeight = 20)

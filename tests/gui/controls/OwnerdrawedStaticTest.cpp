@@ -18,8 +18,8 @@ class COwnerdrawedStaticTest : public CControlHost
   protected:
     COwnerdrawedStatic* MakeStatic(const wxString& strText, int nWidth = 300, int nHeight = 80)
     {
-        auto* pStatic =
-            new COwnerdrawedStatic(m_pPanel, wxID_ANY, strText, wxPoint(10, 10), wxSize(nWidth, nHeight));
+        auto* pStatic = new COwnerdrawedStatic(m_pPanel, BuiltInControlDrawing(), wxID_ANY, strText,
+                                               wxPoint(10, 10), wxSize(nWidth, nHeight));
         pStatic->m_bCenterVertically = false;
         return pStatic;
     }
@@ -196,7 +196,8 @@ TEST_F(COwnerdrawedStaticTest, TransparentWithoutBorderPaintsNoBackground)
 
 TEST_F(COwnerdrawedStaticTest, BoldTextDrawsInItsColourAndGreysWhenDisabled)
 {
-    auto* pBold = new COwnerdrawedBoldText(m_pPanel, wxID_ANY, "Equity", wxPoint(10, 100), wxSize(120, 20));
+    auto* pBold = new COwnerdrawedBoldText(m_pPanel, BuiltInControlDrawing(), wxID_ANY, "Equity",
+                                           wxPoint(10, 100), wxSize(120, 20));
     pBold->m_crText = 0x0000EE;
     CCanvas canvas(120, 20);
     pBold->Draw(canvas.Dc(), wxRect(0, 0, 120, 20));
@@ -226,8 +227,10 @@ TEST_F(COwnerdrawedStaticTest, BoldTextTakesTheToolkitFontOrItsOwnAndMeasuresInB
     auto* pPlain = new wxControl(m_pPanel, wxID_ANY, wxPoint(10, 200), wxSize(20, 20), wxBORDER_NONE);
     const wxFont fontToolkit = pPlain->GetFont();
     // Made without a size, so that the best size is the measured one.
-    auto* pFirst = new COwnerdrawedBoldText(m_pPanel, wxID_ANY, "Equity", wxPoint(10, 100));
-    auto* pLater = new COwnerdrawedBoldText(m_pPanel, wxID_ANY, "Equity", wxPoint(10, 130));
+    auto* pFirst =
+        new COwnerdrawedBoldText(m_pPanel, BuiltInControlDrawing(), wxID_ANY, "Equity", wxPoint(10, 100));
+    auto* pLater =
+        new COwnerdrawedBoldText(m_pPanel, BuiltInControlDrawing(), wxID_ANY, "Equity", wxPoint(10, 130));
     EXPECT_EQ(pFirst->GetFont(), fontToolkit);
     EXPECT_EQ(pLater->GetFont(), fontToolkit);
     EXPECT_EQ(pLater->GetBestSize(), pFirst->GetBestSize());
@@ -256,8 +259,8 @@ TEST_F(COwnerdrawedStaticTest, BoldTextTakesTheToolkitFontOrItsOwnAndMeasuresInB
 
 TEST_F(COwnerdrawedStaticTest, StaticWithBackgroundIsWhiteBelowItsStrip)
 {
-    auto* pPanel =
-        new COwnerdrawedStaticWithBackground(m_pPanel, wxID_ANY, wxPoint(10, 130), wxSize(100, 50));
+    auto* pPanel = new COwnerdrawedStaticWithBackground(m_pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                        wxPoint(10, 130), wxSize(100, 50));
     CCanvas canvas(100, 50, 0x00FF00);
     pPanel->Draw(canvas.Dc(), wxRect(0, 0, 100, 50));
     const wxImage image = canvas.Image();
@@ -299,7 +302,8 @@ TEST_F(COwnerdrawedStaticTest, FixedSizeGrowsToShowItsLabelInALargerFont)
         for (const Case& c : aCases) {
             SCOPED_TRACE(std::string(c.pszName) + " at " + std::to_string(nPixels) + " pixels");
             m_pPanel->SetFont(wxFont(wxFontInfo(wxSize(0, nPixels)).FaceName("DejaVu Sans")));
-            auto* pStatic = new COwnerdrawedStatic(m_pPanel, wxID_ANY, c.strText, wxDefaultPosition, c.size);
+            auto* pStatic = new COwnerdrawedStatic(m_pPanel, BuiltInControlDrawing(), wxID_ANY, c.strText,
+                                                   wxDefaultPosition, c.size);
             pStatic->m_bBorder = c.bBorder;
             pStatic->m_bCenterVertically = c.bCenter;
             auto* pSizer = new wxBoxSizer(wxVERTICAL);

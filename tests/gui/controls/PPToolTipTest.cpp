@@ -55,7 +55,7 @@ class PPToolTipTest : public CControlHost
 
     wxButton* m_pButton = nullptr;
     wxPanel* m_pEdit = nullptr;
-    CPPToolTip m_tooltip;
+    CPPToolTip m_tooltip{BuiltInControlDrawing()};
 };
 
 TEST_F(PPToolTipTest, TipAppearsAfterItsDelayAndVanishesAfterItsDisplayTime)

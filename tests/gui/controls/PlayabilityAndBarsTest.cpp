@@ -26,7 +26,7 @@ bool IsDark(COLORREF cr)
 TEST_F(CPlayabilityAndBarsTest, SpinStepsMoveTheValueOneMessageEach)
 {
     // Cell (column 1, row 0): the row above the column is offsuit.
-    auto* pCell = new COwnerdrawedPlayabilityButton(1, 0);
+    auto* pCell = new COwnerdrawedPlayabilityButton(BuiltInControlDrawing(), 1, 0);
     pCell->Create(m_pPanel, 3001, wxPoint(20, 20), wxSize(60, 36));
     EXPECT_EQ(pCell->GetHandName(), "AKo");
     std::vector<CMessageEvent> aSpins;
@@ -70,7 +70,7 @@ TEST_F(CPlayabilityAndBarsTest, SpinStepsMoveTheValueOneMessageEach)
 
 TEST_F(CPlayabilityAndBarsTest, ClicksReachTheOwnerWithColumnAndRow)
 {
-    auto* pCell = new COwnerdrawedPlayabilityButton(4, 2);
+    auto* pCell = new COwnerdrawedPlayabilityButton(BuiltInControlDrawing(), 4, 2);
     pCell->Create(m_pPanel, 3002, wxPoint(20, 20), wxSize(60, 36));
     std::vector<std::pair<int, std::pair<int, int>>> aReceived;
     for (const auto& type : {WM_PLAYABILITY_CLICK, WM_PLAYABILITY_RCLICK})
@@ -87,7 +87,7 @@ TEST_F(CPlayabilityAndBarsTest, ClicksReachTheOwnerWithColumnAndRow)
 
 TEST_F(CPlayabilityAndBarsTest, CellFaceColourByValueLeavesTheSpinsPlace)
 {
-    COwnerdrawedPlayabilityButton cell(0, 0);
+    COwnerdrawedPlayabilityButton cell(BuiltInControlDrawing(), 0, 0);
     struct Case
     {
         bool bPercentage;
@@ -112,7 +112,8 @@ TEST_F(CPlayabilityAndBarsTest, CellFaceColourByValueLeavesTheSpinsPlace)
 
 TEST_F(CPlayabilityAndBarsTest, LevelBarWidthTextAndRepaintOnChangeOnly)
 {
-    auto* pPercent = new COwnerDrawPercent(m_pPanel, 3010, wxPoint(20, 20), wxSize(60, 20));
+    auto* pPercent =
+        new COwnerDrawPercent(m_pPanel, BuiltInControlDrawing(), 3010, wxPoint(20, 20), wxSize(60, 20));
     ShowAndSettle();
     const int nPaints = pPercent->GetPaintCount();
     pPercent->SetValue(0, 50.0);
@@ -150,7 +151,8 @@ TEST_F(CPlayabilityAndBarsTest, LevelBarWidthTextAndRepaintOnChangeOnly)
 
 TEST_F(CPlayabilityAndBarsTest, PercentageScaleMarksTheValueInRed)
 {
-    auto* pBar = new COwnerdrawedPercentageBar(m_pPanel, 3011, wxPoint(20, 20), wxSize(50, 200));
+    auto* pBar = new COwnerdrawedPercentageBar(m_pPanel, BuiltInControlDrawing(), 3011, wxPoint(20, 20),
+                                               wxSize(50, 200));
     auto ticks = [&](int nValue) {
         pBar->SetPercentage(nValue);
         CCanvas canvas(50, 200);
@@ -170,7 +172,8 @@ TEST_F(CPlayabilityAndBarsTest, PercentageScaleMarksTheValueInRed)
 
 TEST_F(CPlayabilityAndBarsTest, LegendRowsInTheirColoursWithReadableLabels)
 {
-    auto* pLegend = new COwnerdrawedPlayabilityBar(m_pPanel, 3012, wxPoint(20, 20), wxSize(100, 262));
+    auto* pLegend = new COwnerdrawedPlayabilityBar(m_pPanel, BuiltInControlDrawing(), 3012, wxPoint(20, 20),
+                                                   wxSize(100, 262));
     struct Case
     {
         bool bPercentage;
@@ -205,7 +208,8 @@ TEST_F(CPlayabilityAndBarsTest, LegendRowsInTheirColoursWithReadableLabels)
 
 TEST_F(CPlayabilityAndBarsTest, GapTableHeadersEnabledAndDisabled)
 {
-    auto* pTable = new COwnerDrawTable(m_pPanel, 3020, wxPoint(20, 20), wxSize(301, 180));
+    auto* pTable =
+        new COwnerDrawTable(m_pPanel, BuiltInControlDrawing(), 3020, wxPoint(20, 20), wxSize(301, 180));
     EXPECT_TRUE(pTable->GetCellRect(0, 3).IsEmpty()); // nothing before the first drawing
     struct Case
     {

@@ -276,7 +276,7 @@ TEST_F(ProgressDialogTest, UploadCloseReachesTheParent)
         ++nCancelled;
         EXPECT_EQ(event.m_wParam, 0u);
     });
-    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING);
+    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING, BuiltInControlDrawing());
     upload.m_nPlaceX = 700;
     upload.m_nPlaceY = 500;
     upload.m_bPlaceBottomRight = true;
@@ -310,7 +310,7 @@ TEST_F(ProgressDialogTest, OnlyCalculationWindowsCountAsRunningLoops)
         EXPECT_EQ(GetOpenModalDialogCount(), nBefore + 1);
     }
     EXPECT_EQ(GetOpenModalDialogCount(), nBefore);
-    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING);
+    CProgressUploadDialog upload(IDS_PROGRESS_UPLOADING, BuiltInControlDrawing());
     ASSERT_TRUE(upload.Create(m_pPanel));
     EXPECT_EQ(GetOpenModalDialogCount(), nBefore);
 }
@@ -329,7 +329,7 @@ TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)
     EXPECT_EQ(flops.GetFlopBar()->GetValue(), 75);
     flops.DestroyWindow();
 
-    CProgressDialogGIF gif(IDS_PROGRESS_SIMULATION);
+    CProgressDialogGIF gif(IDS_PROGRESS_SIMULATION, BuiltInControlDrawing());
     gif.m_nPlaceX = 300;
     gif.m_nPlaceY = 300;
     ASSERT_TRUE(gif.Create(m_pPanel));
@@ -338,7 +338,7 @@ TEST_F(ProgressDialogTest, VariantsPlaceThemselvesTheirOwnWay)
     EXPECT_EQ(gif.GetPanel()->GetLabel(), "Simulating ...");
     gif.DestroyWindow();
 
-    CProgressDialogGIF corner(IDS_PROGRESS_SIMULATION);
+    CProgressDialogGIF corner(IDS_PROGRESS_SIMULATION, BuiltInControlDrawing());
     corner.m_nPlaceX = 400;
     corner.m_nPlaceY = 300;
     corner.m_bPlaceBottomRight = true;

@@ -60,8 +60,7 @@ TEST(ScreenshotTest, FullMatrixOfAWeightedGroupedRange)
     std::vector<COwnerDrawButton*> aCells;
     for (int r = 0; r < 13; ++r)
         for (int c = 0; c < 13; ++c) {
-            auto* pCell = new COwnerDrawButton(r, c, &range, nullptr, nullptr);
-            pCell->SetDrawing(drawing);
+            auto* pCell = new COwnerDrawButton(drawing, r, c, &range, nullptr, nullptr);
             pCell->Create(pPanel, 2000 + r * 13 + c, wxPoint(10 + c * 36, 10 + r * 36), wxSize(35, 35));
             pCell->SetDisplayOptions(false, 1);
             aCells.push_back(pCell);

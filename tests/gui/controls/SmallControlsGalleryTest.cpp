@@ -48,23 +48,25 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
     wxWindow* p = m_pPanel;
 
     // Check buttons: checked, unchecked with a count, percentage, disabled, one-letter caption.
-    auto* pCheck1 = new CCheckSK(p, 1, "Pairs", wxPoint(10, 10), wxSize(180, 24));
+    auto* pCheck1 = new CCheckSK(p, BuiltInControlDrawing(), 1, "Pairs", wxPoint(10, 10), wxSize(180, 24));
     pCheck1->SetCheck(1);
     pCheck1->SetValue(3744);
-    auto* pCheck2 = new CCheckSK(p, 2, "Three of a kind", wxPoint(10, 40), wxSize(220, 24));
+    auto* pCheck2 =
+        new CCheckSK(p, BuiltInControlDrawing(), 2, "Three of a kind", wxPoint(10, 40), wxSize(220, 24));
     pCheck2->SetValue(1105);
     pCheck2->SetPercentageBase(true, 22100);
-    auto* pCheck3 = new CCheckSK(p, 3, "A", wxPoint(10, 70), wxSize(180, 24));
+    auto* pCheck3 = new CCheckSK(p, BuiltInControlDrawing(), 3, "A", wxPoint(10, 70), wxSize(180, 24));
     pCheck3->SetCheck(1);
     pCheck3->SetValue(1105);
     pCheck3->SetPercentageBase(true, 22100);
-    auto* pCheck4 = new CCheckSK(p, 4, "Disabled", wxPoint(10, 100), wxSize(180, 24));
+    auto* pCheck4 =
+        new CCheckSK(p, BuiltInControlDrawing(), 4, "Disabled", wxPoint(10, 100), wxSize(180, 24));
     pCheck4->SetValue(12);
     pCheck4->Disable();
 
     // Locks in their four pictures.
     for (int i = 0; i < 4; ++i) {
-        auto* pLock = new CStaticLock(p, 10 + i, wxPoint(250 + 30 * i, 14));
+        auto* pLock = new CStaticLock(p, BuiltInControlDrawing(), 10 + i, wxPoint(250 + 30 * i, 14));
         pLock->SetLocked(i >= 2);
         pLock->SetHot(i % 2 == 1);
     }
@@ -82,8 +84,8 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
     pRange3->SetRange(20, 60);
 
     // Gap table, enabled and disabled.
-    new COwnerDrawTable(p, 30, wxPoint(10, 140), wxSize(301, 150));
-    (new COwnerDrawTable(p, 31, wxPoint(330, 140), wxSize(301, 150)))->Disable();
+    new COwnerDrawTable(p, BuiltInControlDrawing(), 30, wxPoint(10, 140), wxSize(301, 150));
+    (new COwnerDrawTable(p, BuiltInControlDrawing(), 31, wxPoint(330, 140), wxSize(301, 150)))->Disable();
 
     // Heat-map cells: a pair with varied bars, a suited class, an offsuit class, outside the range.
     static CHandRangeBase s_range;
@@ -96,7 +98,8 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
         int nRow, nColumn;
     } aCells[] = {{3, 3}, {0, 1}, {1, 0}, {12, 11}};
     for (int i = 0; i < 4; ++i) {
-        auto* pCell = new COwnerdrawedColoredButton(aCells[i].nRow, aCells[i].nColumn, &s_range, nullptr);
+        auto* pCell = new COwnerdrawedColoredButton(BuiltInControlDrawing(), aCells[i].nRow,
+                                                    aCells[i].nColumn, &s_range, nullptr);
         pCell->Create(p, 40 + i, wxPoint(660 + 46 * i, 180), wxSize(44, 40));
         for (int s1 = 0; s1 < 4; ++s1)
             for (int s2 = 0; s2 < 4; ++s2) {
@@ -108,26 +111,32 @@ TEST_F(CSmallControlsGalleryTest, EveryControlInItsStates)
     // Playability cells, legends, level bars and the percentage scale.
     const double aValues[] = {100.4, 72, 50, 1.2, -0.2, -3.5};
     for (int i = 0; i < 6; ++i) {
-        auto* pCell = new COwnerdrawedPlayabilityButton(i, 0);
+        auto* pCell = new COwnerdrawedPlayabilityButton(BuiltInControlDrawing(), i, 0);
         pCell->Create(p, 50 + i, wxPoint(660 + 64 * (i % 3), 240 + 42 * (i / 3)), wxSize(62, 38));
         pCell->m_bPercentage = i < 3;
         pCell->m_dValue = aValues[i];
     }
-    new COwnerdrawedPlayabilityBar(p, 60, wxPoint(1000, 10), wxSize(110, 300));
-    (new COwnerdrawedPlayabilityBar(p, 61, wxPoint(1120, 10), wxSize(110, 300)))->m_bPercentage = false;
-    auto* pPercent1 = new COwnerDrawPercent(p, 62, wxPoint(1250, 10), wxSize(60, 24));
+    new COwnerdrawedPlayabilityBar(p, BuiltInControlDrawing(), 60, wxPoint(1000, 10), wxSize(110, 300));
+    (new COwnerdrawedPlayabilityBar(p, BuiltInControlDrawing(), 61, wxPoint(1120, 10), wxSize(110, 300)))
+        ->m_bPercentage = false;
+    auto* pPercent1 =
+        new COwnerDrawPercent(p, BuiltInControlDrawing(), 62, wxPoint(1250, 10), wxSize(60, 24));
     pPercent1->SetBrushes({0x00C000});
     pPercent1->SetValue(0, 75);
-    auto* pPercent2 = new COwnerDrawPercent(p, 63, wxPoint(1250, 40), wxSize(60, 24));
+    auto* pPercent2 =
+        new COwnerDrawPercent(p, BuiltInControlDrawing(), 63, wxPoint(1250, 40), wxSize(60, 24));
     pPercent2->SetValue(-1, 33.3);
-    auto* pPercent3 = new COwnerDrawPercent(p, 64, wxPoint(1250, 70), wxSize(60, 24));
+    auto* pPercent3 =
+        new COwnerDrawPercent(p, BuiltInControlDrawing(), 64, wxPoint(1250, 70), wxSize(60, 24));
     pPercent3->SetValue(0, 40);
     pPercent3->Disable();
-    auto* pScale = new COwnerdrawedPercentageBar(p, 65, wxPoint(1330, 10), wxSize(50, 300));
+    auto* pScale =
+        new COwnerdrawedPercentageBar(p, BuiltInControlDrawing(), 65, wxPoint(1330, 10), wxSize(50, 300));
     pScale->SetPercentage(37);
 
     // The bar chart with values, a threshold and a reference line.
-    auto* pChart = new COwnerdrawedDiagramm(p, 70, wxPoint(10, 320), wxSize(640, 420));
+    auto* pChart =
+        new COwnerdrawedDiagramm(p, BuiltInControlDrawing(), 70, wxPoint(10, 320), wxSize(640, 420));
     pChart->m_bShowSuit[3] = false;
     pChart->m_nThreshold = 30;
     pChart->SetReferenceLine(37.9);

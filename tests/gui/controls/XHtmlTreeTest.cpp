@@ -40,7 +40,7 @@ class CXHtmlTreeTest : public CControlHost
     // All > Made hands (Pair, Two pair, separator, disabled Set), Draws (Flush draw), Nothing.
     void MakeTree(bool bRows = true)
     {
-        m_pTree = new CXHtmlTree(m_pPanel, 1600, wxPoint(10, 10), wxSize(600, 300));
+        m_pTree = new CXHtmlTree(m_pPanel, BuiltInControlDrawing(), 1600, wxPoint(10, 10), wxSize(600, 300));
         m_pTree->Initialize(true, true);
         m_pTree->GetModel().m_bSmartCheck = true;
         XHTMLTREEDATA separator, disabled;

@@ -45,7 +45,8 @@ TEST(HeatmapCellTextTest, ClassNameAndMeanStandApartAtEverySize)
     auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Heat-map cells", wxPoint(10, 10), wxSize(200, 200));
     std::vector<COwnerdrawedColoredButton*> cells;
     for (const Case& c : aCases) {
-        auto* pCell = new COwnerdrawedColoredButton(c.nRow, c.nColumn, &range, nullptr);
+        auto* pCell =
+            new COwnerdrawedColoredButton(BuiltInControlDrawing(), c.nRow, c.nColumn, &range, nullptr);
         pCell->Create(pDialog, wxID_ANY, wxPoint(10, 10 + 50 * int(cells.size())), wxSize(30, 30));
         pCell->SetComboValues(c.dMean, -1, -1, c.dMean, true, -1, -1);
         cells.push_back(pCell);

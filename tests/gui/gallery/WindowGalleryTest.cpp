@@ -197,7 +197,8 @@ class CDrawnLabel : public COwnerDrawnControl
 {
   public:
     CDrawnLabel(wxWindow* pParent, int nId, int nPixels, const wxPoint& pos)
-        : COwnerDrawnControl(pParent, nId, pos, wxSize(200, 40)), m_nPixels(nPixels)
+        : COwnerDrawnControl(pParent, GetBrantelApp()->WindowContext().Drawing(), nId, pos, wxSize(200, 40)),
+          m_nPixels(nPixels)
     {
     }
     void Draw(wxDC& dc, const wxRect& rc) override
@@ -215,7 +216,9 @@ class CFigureStrip : public COwnerDrawnControl
 {
   public:
     CFigureStrip(wxWindow* pParent, const wxFont& font, const wxPoint& pos)
-        : COwnerDrawnControl(pParent, wxID_ANY, pos, wxSize(240, 40)), m_font(font)
+        : COwnerDrawnControl(pParent, GetBrantelApp()->WindowContext().Drawing(), wxID_ANY, pos,
+                             wxSize(240, 40)),
+          m_font(font)
     {
     }
     void Draw(wxDC& dc, const wxRect& rc) override

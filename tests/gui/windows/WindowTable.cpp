@@ -69,6 +69,15 @@ template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalI
     };
 }
 
+// The same for a dialog that is handed the window context's drawing.
+template <class TDialog, class... TArgs> std::function<void(CMainFrame&)> ModalWithDrawing(TArgs... args)
+{
+    return [args...](CMainFrame& frame) {
+        TDialog dialog(&frame, ApplicationWindowContext().Drawing(), args...);
+        dialog.DoModal();
+    };
+}
+
 // A node range dialog opened as the EV view opens it, at the lower right corner of an action's range box
 // (here a point left of the main window's centre), where it gives back the size it was left at.
 template <class TDialog> std::function<void(CMainFrame&)> ModalAtPoint()
@@ -198,7 +207,7 @@ const std::vector<GalleryWindow>& Gallery()
          // The rank-letter strips above and left of the matrix meet in its corner.
          {.overlaps = {{1214, 1215}}}},
         {"HandStrengthExport", true, ModalInContext<CHandstrengthDistributionExportDialog>(), {}},
-        {"CardSelect", true, Modal<CCardSelectDialog>(), {}},
+        {"CardSelect", true, ModalWithDrawing<CCardSelectDialog>(), {}},
         {"NameInput", true, Modal<CNameInputDialog>(), {}},
         {"ChoosePlayability", true, ModalInContext<CChoosePlayabilityDialog>(), {}},
         {"HandrangeExport", true, ModalInContext<CHandrangeExportDialog>(), {}},
@@ -249,10 +258,10 @@ const std::vector<GalleryWindow>& Gallery()
          // The condition panel behind its lists.
          {.backgrounds = {1389}}},
         {"EVGameProperties", true, Modal<CGamePropertiesDialog>(), {}},
-        {"EVTournamentProperties", true, Modal<CTournamentPropertiesDialog>(6), {}},
+        {"EVTournamentProperties", true, ModalWithDrawing<CTournamentPropertiesDialog>(6), {}},
         {"EVStacksizes", true, Modal<CStacksizesDialog>(6), {}},
         {"EVRaise", true, Modal<CRaiseDialog>(), {}},
-        {"EVICM", true, Modal<CDialogICM>(), {}},
+        {"EVICM", true, ModalWithDrawing<CDialogICM>(), {}},
         {"EVHtmlPage",
          true,
          Modal<CHTMLDialogEV>(std::string("<html><body><p>Brantel</p></body></html>")),
