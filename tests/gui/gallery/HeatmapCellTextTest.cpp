@@ -16,14 +16,6 @@
 
 namespace {
 
-std::string JoinCellFaults(const std::vector<std::string>& faults)
-{
-    std::string str;
-    for (const std::string& strFault : faults)
-        str += "\n  " + strFault;
-    return str;
-}
-
 // The gallery's check finds nothing in a cell of any size from the narrowest that holds a class name: the
 // name and the mean stand apart, inside the cell, in letters and figures tall enough to read. A cell too
 // small for both shows the name alone; from 27 pixels on (the cells at one and a half times the text on a
@@ -57,7 +49,7 @@ TEST(HeatmapCellTextTest, ClassNameAndMeanStandApartAtEverySize)
         for (COwnerdrawedColoredButton* pCell : cells)
             pCell->SetSize(nSize, nSize);
         SCOPED_TRACE("cells of " + std::to_string(nSize) + " pixels");
-        EXPECT_TRUE(FindLayoutFaults(pDialog).empty()) << JoinCellFaults(FindLayoutFaults(pDialog));
+        EXPECT_TRUE(FindLayoutFaults(pDialog).empty()) << JoinLayoutFaults(FindLayoutFaults(pDialog));
         for (size_t i = 0; i < cells.size(); ++i) {
             if (aCases[i].nMeanFrom == 0 || nSize < aCases[i].nMeanFrom)
                 continue;

@@ -781,6 +781,14 @@ std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowan
     return checker.m_faults;
 }
 
+std::string JoinLayoutFaults(const std::vector<std::string>& faults)
+{
+    std::string str;
+    for (const std::string& strFault : faults)
+        str += "\n  " + strFault;
+    return str;
+}
+
 std::vector<std::string> FindDrawnTextFaults(wxWindow* pWindow,
                                              const std::function<void(wxDC&, const wxRect&)>& fnDraw)
 {

@@ -31,6 +31,9 @@ struct LayoutAllowance
 // One line per fault, each naming the control by class, id and text; empty when the window is whole.
 std::vector<std::string> FindLayoutFaults(wxWindow* pWindow, const LayoutAllowance& allowance = {});
 
+// The faults one per indented line, for a failure message.
+std::string JoinLayoutFaults(const std::vector<std::string>& faults);
+
 // Runs the window's drawing routine on a picture of its size and checks every text it draws as the gallery
 // checks owner-drawn controls: inside the window and its clipping box, tall enough to read, clear of the
 // other texts and of small pictures. One line per fault.

@@ -25,14 +25,6 @@
 
 namespace {
 
-std::string JoinFaults(const std::vector<std::string>& faults)
-{
-    std::string str;
-    for (const std::string& strFault : faults)
-        str += "\n  " + strFault;
-    return str;
-}
-
 class RangeTipTest : public CGalleryFixture
 {
   protected:
@@ -159,7 +151,7 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
             faults.push_back(strRow + ": the tip reaches out of the screen");
     }
     pTip->HideTip();
-    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
+    EXPECT_TRUE(faults.empty()) << JoinLayoutFaults(faults);
 }
 
 // The pointer comes to a range field from any side, in one jump and in steps as a hand moves it: from the
@@ -224,7 +216,7 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
     else
         faults.push_back("no range tip to read");
     pTip->HideTip();
-    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
+    EXPECT_TRUE(faults.empty()) << JoinLayoutFaults(faults);
 }
 
 // The same for the random-flop button: from the flop field left of it, the flop filter right of it, the
@@ -251,7 +243,7 @@ TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
     std::vector<std::string> faults;
     TryFromEverySource(*pTip, "the random-flop button", BoardEntry().FlopRandomButton(), sources, faults);
     pTip->HideTip();
-    EXPECT_TRUE(faults.empty()) << JoinFaults(faults);
+    EXPECT_TRUE(faults.empty()) << JoinLayoutFaults(faults);
 }
 
 } // namespace

@@ -38,14 +38,6 @@ std::string GalleryScreenName()
            (pszScale && *pszScale ? std::string("@") + pszScale : std::string());
 }
 
-std::string JoinGalleryFaults(const std::vector<std::string>& faults)
-{
-    std::string str;
-    for (const std::string& strFault : faults)
-        str += "\n  " + strFault;
-    return str;
-}
-
 void FindBooks(wxWindow* pWindow, std::vector<wxBookCtrlBase*>& books)
 {
     for (wxWindow* pChild : pWindow->GetChildren()) {
@@ -84,7 +76,7 @@ void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
         HandlePendingEvents();
     }
     EXPECT_TRUE(faults.empty()) << gallery.pszName << " on a " << GalleryScreenName()
-                                << " screen:" << JoinGalleryFaults(faults);
+                                << " screen:" << JoinLayoutFaults(faults);
 }
 
 class WindowGalleryTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
@@ -155,15 +147,15 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
                 return true;
         return false;
     };
-    EXPECT_TRUE(reported("wxStaticText 102")) << JoinGalleryFaults(faults);
-    EXPECT_FALSE(reported("wxStaticText 101")) << JoinGalleryFaults(faults);
-    EXPECT_TRUE(reported("overlaps wxButton 104")) << JoinGalleryFaults(faults);
+    EXPECT_TRUE(reported("wxStaticText 102")) << JoinLayoutFaults(faults);
+    EXPECT_FALSE(reported("wxStaticText 101")) << JoinLayoutFaults(faults);
+    EXPECT_TRUE(reported("overlaps wxButton 104")) << JoinLayoutFaults(faults);
     EXPECT_TRUE(reported("wxButton 105 \"Edge\": reaches over its parent's edge"))
-        << JoinGalleryFaults(faults);
+        << JoinLayoutFaults(faults);
     // Allowed on purpose, the overlap is no fault.
     LayoutAllowance allowance;
     allowance.overlaps = {{104, 103}};
-    EXPECT_EQ(JoinGalleryFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
+    EXPECT_EQ(JoinLayoutFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
     HandlePendingEvents();
 }
@@ -185,7 +177,7 @@ TEST(LayoutCheckTest, FindsEntryTextCutByItsField)
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
-    const std::string strFaults = JoinGalleryFaults(FindLayoutFaults(pDialog));
+    const std::string strFaults = JoinLayoutFaults(FindLayoutFaults(pDialog));
     EXPECT_EQ(strFaults.find("301"), std::string::npos) << strFaults;
     EXPECT_NE(strFaults.find("shows \"Ah7c2d\" cut at the left"), std::string::npos) << strFaults;
     pDialog->Destroy();
@@ -297,7 +289,7 @@ TEST(LayoutCheckTest, FindsDrawnTextTooSmallToRead)
     new CDrawnLabel(pDialog, 202, 14, wxPoint(10, 60));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
-    const std::string strFaults = JoinGalleryFaults(FindLayoutFaults(pDialog));
+    const std::string strFaults = JoinLayoutFaults(FindLayoutFaults(pDialog));
     EXPECT_NE(strFaults.find("201: draws \"45.3%\""), std::string::npos) << strFaults;
     EXPECT_EQ(strFaults.find("202"), std::string::npos) << strFaults;
     pDialog->Destroy();

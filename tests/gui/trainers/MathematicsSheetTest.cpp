@@ -2,6 +2,7 @@
 
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawOneCardButton.h"
+#include "controls/PPHtmlPanel.h"
 #include "controls/PPToolTip.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
@@ -206,6 +207,46 @@ TEST_F(MathematicsSheetTest, HelpIconShowsItsPageWhileTheSheetIsActive)
     WaitFor([&] { return !m_pSheet->IsActive(); }, kEventLimit);
     EXPECT_TRUE(pMath->GetHelpText(IDC_MATH_HELP1).empty());
     pOther->Destroy();
+}
+
+// Every help icon of every page, its tip opened by resting the mouse on it: each text run of the tip stands
+// inside the tip (a two-column table wider than the tip's width had its explanations cut at the right).
+TEST_F(MathematicsSheetTest, EveryHelpTipShowsItsTextWhole)
+{
+    for (int nPage = 0; nPage < CMathematicsSheet::kPageCount; ++nPage) {
+        wxWindow* pPage = Page(nPage);
+        auto* pMath = static_cast<CMathematicsPage*>(pPage);
+        m_pSheet->Raise();
+        ASSERT_TRUE(WaitFor([&] { return m_pSheet->IsActive(); }, kEventLimit));
+        for (int nIcon = IDC_MATH_HELP1; nIcon <= IDC_MATH_HELP4; ++nIcon) {
+            wxWindow* pIcon = pPage->FindWindow(nIcon);
+            if (!pIcon)
+                continue;
+            SCOPED_TRACE(testing::Message() << "page " << nPage << ", icon " << nIcon);
+            const wxRect icon = pIcon->GetScreenRect();
+            wxUIActionSimulator().MouseMove(icon.x + icon.width / 2, icon.y + icon.height / 2);
+            HandlePendingEvents();
+            wxUIActionSimulator().MouseMove(icon.x + icon.width / 2 + 1, icon.y + icon.height / 2);
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    return pMath->GetHelpTip().IsTipShown() &&
+                           pMath->GetHelpTip().GetShownText() == pMath->GetHelpText(nIcon);
+                },
+                kEventLimit));
+            CPPHtmlPanel* pPanel = pMath->GetHelpTip().GetTipPanel();
+            pPanel->GetDrawer().EnableRunLog(true);
+            pPanel->Refresh();
+            pPanel->Update();
+            const std::vector<HtmlRunRecord>& runs = pPanel->GetDrawer().GetRunLog();
+            ASSERT_FALSE(runs.empty());
+            const wxRect rcPanel = pPanel->GetClientRect();
+            for (const HtmlRunRecord& run : runs)
+                EXPECT_TRUE(rcPanel.Contains(run.rc))
+                    << "\"" << run.strText << "\" at " << run.rc.x << "," << run.rc.y << " " << run.rc.width
+                    << "x" << run.rc.height << " in a tip of " << rcPanel.width << "x" << rcPanel.height;
+            pPanel->GetDrawer().EnableRunLog(false);
+        }
+    }
 }
 
 } // namespace
