@@ -236,9 +236,8 @@ TEST_F(MathematicsSheetTest, EveryHelpTipShowsItsTextWhole)
             CPPHtmlPanel* pPanel = pMath->GetHelpTip().GetTipPanel();
             pPanel->GetDrawer().EnableRunLog(true);
             pPanel->Refresh();
-            pPanel->Update();
             const std::vector<HtmlRunRecord>& runs = pPanel->GetDrawer().GetRunLog();
-            ASSERT_FALSE(runs.empty());
+            ASSERT_TRUE(WaitFor([&] { return !runs.empty(); }, kEventLimit)) << "the tip was not painted";
             const wxRect rcPanel = pPanel->GetClientRect();
             for (const HtmlRunRecord& run : runs)
                 EXPECT_TRUE(rcPanel.Contains(run.rc))
