@@ -83,6 +83,11 @@ CChildFormViewEV::~CChildFormViewEV()
 void CChildFormViewEV::Calculate(bool bForce)
 {
     m_calculator.Calculate(bForce);
+    // The computed figures may be wider than the ones the columns were laid out for.
+    if (UpdateLayoutNeeds()) {
+        m_tree.Relayout();
+        UpdateScrollSize();
+    }
     Refresh();
     Update();
 }

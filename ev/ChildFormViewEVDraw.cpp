@@ -266,7 +266,7 @@ std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
 
 std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const
 {
-    return "EV: " + FormatDoubleOrExponent(ShownEV(node), 2) + m_tree.m_strCurrency;
+    return "EV: " + FormatEVFigure(ShownEV(node), node.m_dEVError) + m_tree.m_strCurrency;
 }
 
 double CChildFormViewEV::ShownChips(double dAmount) const

@@ -30,6 +30,16 @@ int CountNodes(const CEVTreeNode* pNode)
     return n;
 }
 
+// The 95 % margin of a figure dealt at random ("" for an exact one).
+std::string Margin(double dError)
+{
+    if (dError <= 0.0)
+        return std::string();
+    char sz[40];
+    std::snprintf(sz, sizeof sz, " +- %.4f", 1.96 * dError);
+    return sz;
+}
+
 // One line per node with actions, its EV (its actions' EVs weighted by their frequencies), then one line
 // per action, indented by depth: label, frequency, the acting seat's equity and the action's EV (the figure
 // of its tip: percent of the prize pool in a tournament, chips at a cash table, rake and rakeback taken).
@@ -37,13 +47,14 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
     if (!pNode || pNode->GetActionCount() == 0)
         return;
-    std::printf("%*snode of seat %d street %d  EV %9.4f\n", 2 * nDepth, "", pNode->m_nPlayer,
-                pNode->m_nStreet, pNode->m_dEV);
+    std::printf("%*snode of seat %d street %d  EV %9.4f%s\n", 2 * nDepth, "", pNode->m_nPlayer,
+                pNode->m_nStreet, pNode->m_dEV, Margin(pNode->m_dEVError).c_str());
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& a = *pNode->m_pActions[i];
-        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f\n", 2 * nDepth, "",
-                    pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
-                    a.m_Frequency.m_dPercent, a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV);
+        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f%s\n", 2 * nDepth,
+                    "", pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
+                    a.m_Frequency.m_dPercent, a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV,
+                    Margin(a.m_Input.m_dEVError).c_str());
         PrintNode(a.m_pChild, nDepth + 1);
     }
 }

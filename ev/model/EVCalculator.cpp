@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RandomGenerators.h"
 
@@ -86,6 +87,27 @@ int CEVEquitySource::CalculateHeadsUpPreflopEquity(const std::string& strRange0,
     return ::CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, 2);
 }
 
+int CEVEquitySource::CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                                              const std::string& strBoard, double adWin[2], double adTie[2])
+{
+    EquityRanges ranges;
+    ranges[0] = strRange0;
+    ranges[1] = strRange1;
+    double adEquity[kMaxEquityPlayers] = {};
+    double adAllWin[kMaxEquityPlayers] = {};
+    double adAllTie[kMaxEquityPlayers] = {};
+    const int nResult =
+        strBoard.empty()
+            ? ::CalculateHeadsUpPreflopEquity(ranges, adEquity, adAllWin, adAllTie, nullptr, nullptr, 2)
+            : ::CalculateEquity(ranges, strBoard, 0, adEquity, adAllWin, adAllTie, nullptr, nullptr,
+                                EquityStreetRiver, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        adWin[i] = adAllWin[i];
+        adTie[i] = adAllTie[i];
+    }
+    return nResult;
+}
+
 CEVCalculator::CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProfile* pProfile)
     : m_tree(tree), m_settings(settings), m_pProfile(pProfile)
 {
@@ -144,6 +166,11 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
         std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
         m_pSource->CalculateEVEquities(this, aNodes.data(), int(aNodes.size()), strBoard, Iterations(),
                                        EngineProgress, nFrom, nTo);
+        // The records where two seats are left are enumerated exactly, so that their figures are the same in
+        // every run; only those of three or more seats keep the engine's sampled figures.
+        for (CEVTreeNode* pNode : list)
+            for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
+                SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard);
         return;
     }
     // Records without two seats (an action that takes no hands) are left out; after a record the engine
@@ -172,6 +199,38 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
             ++k;
         ++k; // the record that could not be dealt keeps cleared results
     }
+}
+
+void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard)
+{
+    int anSeats[2];
+    int nSeats = 0;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (input.aSeats[size_t(s)].strRange.empty())
+            continue;
+        if (nSeats == 2)
+            return;
+        anSeats[nSeats++] = s;
+    }
+    if (nSeats != 2)
+        return;
+    EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
+    EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
+    if (a.dEquity + b.dEquity <= 0.0)
+        return; // not dealt: nothing to settle
+    double dWin = 0.0;
+    double dTie = 0.0;
+    if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie))
+        return;
+    a.dWin = dWin;
+    a.dTie = b.dTie = dTie;
+    a.dEquity = dWin + dTie / 2.0;
+    b.dWin = std::max(0.0, 100.0 - dWin - dTie);
+    b.dEquity = 100.0 - a.dEquity;
+    const EVSeatResult& hero = b.nHero ? b : a;
+    input.dHeroEquity = hero.dEquity;
+    input.dHeroWin = hero.dWin;
+    input.dHeroTie = hero.dTie;
 }
 
 void CEVCalculator::Calculate(bool bForce)
@@ -280,6 +339,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         return false;
     if (!pNode)
         pNode = pRoot;
+    m_headsUpShowdowns.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {
@@ -427,14 +487,14 @@ void CEVCalculator::ClearNodeEquities(CEVTreeNode* pNode)
 void CEVCalculator::ClearNodeResults(CEVTreeNode* pNode)
 {
     ForEachNode(pNode, [](CEVTreeNode& node) {
-        node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+        node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = node.m_dEVError = 0.0;
         node.m_bEVCalculated = 0;
         for (EVSeatRecord& seat : node.m_Seats)
             seat.dEquity = seat.dWin = seat.dTie = 0.0;
         // The actions' results go too, so that no value of an earlier run stays on screen.
         for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
             EVActionInput& input = node.m_pActions[i]->m_Input;
-            input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+            input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = input.m_dEVError = 0.0;
             for (EVSeatRecord& seat : input.aSeats)
                 seat.dEquity = seat.dWin = seat.dTie = 0.0;
             input.dHeroEquity = input.dHeroWin = input.dHeroTie = 0.0;

@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class CIniProfile;
@@ -30,6 +31,11 @@ class CEVEquitySource
     // 0 on success, else the engine's error code with zeroed results.
     virtual int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
                                               double adEquity[2], double adWin[2], double adTie[2]);
+    // Exact win and tie chances of two ranges played to the river on the board cards given (none, the
+    // flop, flop and turn, or all five), percent, entry 0 for the first range. 0 on success, else the
+    // engine's error code.
+    virtual int CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                                         const std::string& strBoard, double adWin[2], double adTie[2]);
 };
 
 // The progress window of a run: opened once the run starts, closed when it ends.
@@ -149,6 +155,7 @@ class CEVCalculator
     {
         double dValue = 0.0;
         double dRake = 0.0;
+        double dVariance = 0.0; // of dValue, where showdowns were dealt at random; 0 where exact
     };
     using SeatWorths = std::array<SeatWorth, kEVSeats>;
     // Every seat's worth when the hand ends at the node (nFolder as in GetHandEnd): the pot to the one seat
@@ -205,4 +212,12 @@ class CEVCalculator
     std::vector<double> m_adPayouts;
     std::mt19937_64 m_dealRandom;
     std::map<std::pair<const CEVTreeNode*, int>, SeatWorths> m_endWorths;
+    // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
+    std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
+    // A record of two seats' ranges gets their exact showdown figures on the board; other records and
+    // records not dealt are left as they are.
+    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard);
+    // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
+    bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                            const std::string& strBoard, double& dWin, double& dTie);
 };

@@ -4,10 +4,12 @@
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "core/cards/CardConversion.h"
+#include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
 #include "ev/model/EVComboSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -55,11 +57,11 @@ bool IsValued(const CEVTreeAction& action)
 // The EV blocks of the node and its actions back to 0.
 void ClearEVs(CEVTreeNode& node)
 {
-    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = 0.0;
+    node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = node.m_dEVError = 0.0;
     node.m_bEVCalculated = 0;
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         EVActionInput& input = node.m_pActions[i]->m_Input;
-        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = 0.0;
+        input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = input.m_dEVError = 0.0;
     }
 }
 
@@ -74,6 +76,7 @@ void DropEVResidue(EVActionInput& input, double dScale)
 // The node's figures: its actions' figures weighted by how often each is taken, residue dropped.
 void SumActionEVs(CEVTreeNode& node, double dScale)
 {
+    double dVariance = 0.0;
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         EVActionInput& input = node.m_pActions[i]->m_Input;
         DropEVResidue(input, dScale);
@@ -82,7 +85,9 @@ void SumActionEVs(CEVTreeNode& node, double dScale)
         node.m_dPaidRake += f * input.m_dPaidRake;
         node.m_dRakeback += f * input.m_dRakeback;
         node.m_dEV += f * input.m_dEV;
+        dVariance += f * f * input.m_dEVError * input.m_dEVError;
     }
+    node.m_dEVError = std::sqrt(dVariance);
     for (double* p : {&node.m_dEV, &node.m_dUnrakedEV, &node.m_dPaidRake, &node.m_dRakeback})
         *p = DropRoundingResidue(*p, dScale);
     node.m_bEVCalculated = 1;
@@ -133,6 +138,7 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
             input.m_dPaidRake = std::max(0.0, follow.dRake - fold.dRake);
             input.m_dRakeback = input.m_dPaidRake * dRakeback;
             input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
+            input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
         }
     }
     // The actions' EVs already hold the rake of every pot won below them: the node takes none of its own.
@@ -154,13 +160,15 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
     if (m_adPayouts.empty() || IsHandEnd(node) || node.m_nPlayer < 0 || node.m_nPlayer >= kEVSeats)
         return;
     const int P = node.m_nPlayer;
-    const double dFold = GetFoldWorth(pNode, P).dValue;
+    const SeatWorth fold = GetFoldWorth(pNode, P);
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         if (!IsValued(action))
             continue;
         EVActionInput& input = action.m_Input;
-        input.m_dEV = GetFollowingWorth(action.m_pChild, P).dValue - dFold;
+        const SeatWorth follow = GetFollowingWorth(action.m_pChild, P);
+        input.m_dEV = follow.dValue - fold.dValue;
+        input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
         // No rake in a tournament.
         input.m_dUnrakedEV = input.m_dEV;
     }
@@ -226,7 +234,9 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
             end.abInHand[s] = 0;
     double adFinal[kEVSeats];
     double adRake[kEVSeats];
-    // The worth of the stacks after the hand, weighted.
+    // The worth of the stacks after the hand, weighted; adSquares sums the weighted squares of the values
+    // where the outcomes' weights are sampled shares.
+    double adSquares[kEVSeats] = {};
     auto addStacks = [&](double dWeight) {
         double adEquity[kEVSeats];
         if (m_tree.m_bCashGame)
@@ -236,6 +246,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         for (int s = 0; s < kEVSeats; ++s) {
             result[size_t(s)].dValue += dWeight * adEquity[s];
             result[size_t(s)].dRake += dWeight * adRake[s];
+            adSquares[s] += dWeight * adEquity[s] * adEquity[s];
         }
     };
     std::vector<int> anPlayers;
@@ -259,38 +270,14 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         end.SharePots(anValue, adFinal, adRake);
         addStacks(dWeight);
     };
+    // Player 0 of two wins with w, ties with t (fractions).
+    auto addHeadsUp = [&](double w, double t) {
+        addOutcome({0, 1}, w);
+        addOutcome({1, 0}, std::max(0.0, 1.0 - w - t));
+        addOutcome({0, 0}, t);
+    };
 
-    // Two players: the win and tie chances the equity passes found for exactly these two ranges.
-    if (anPlayers.size() == 2) {
-        for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
-            const int nIndex = pChild->GetIndexInParent();
-            if (nIndex < 0)
-                continue;
-            const EVActionInput& record = pChild->m_pParent->m_pActions[nIndex]->m_Input;
-            bool bSame = true;
-            for (int s = 0; s < kEVSeats && bSame; ++s) {
-                const auto it = std::find(anPlayers.begin(), anPlayers.end(), s);
-                if (it == anPlayers.end())
-                    bSame = record.aSeats[size_t(s)].strRange.empty();
-                else
-                    bSame = record.aSeats[size_t(s)].strRange == astrRanges[size_t(it - anPlayers.begin())];
-            }
-            if (!bSame ||
-                record.aSeats[size_t(anPlayers[0])].dEquity + record.aSeats[size_t(anPlayers[1])].dEquity <
-                    50.0)
-                continue;
-            // The figures of the player who took the action (the other's are their complement).
-            const int h = record.aSeats[size_t(anPlayers[1])].nHero ? 1 : 0;
-            const double w = record.aSeats[size_t(anPlayers[size_t(h)])].dWin / 100.0;
-            const double t = record.aSeats[size_t(anPlayers[size_t(h)])].dTie / 100.0;
-            addOutcome(h == 0 ? std::vector<int>{0, 1} : std::vector<int>{1, 0}, w);
-            addOutcome(h == 0 ? std::vector<int>{1, 0} : std::vector<int>{0, 1}, std::max(0.0, 1.0 - w - t));
-            addOutcome({0, 0}, t);
-            return m_endWorths[key] = result;
-        }
-    }
-
-    // Otherwise deal: each player's hand from his range, the board cards not given at random.
+    // The board cards given up to the node's street.
     CardMask fixedBoard{};
     int nFixed = 0;
     const int nStreetCards = pNode->m_nStreet <= 0 ? 0 : std::min(pNode->m_nStreet + 2, 5);
@@ -301,6 +288,48 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
             ++nFixed;
         }
     }
+
+    if (anPlayers.size() == 2) {
+        // Two players in a tree of two: the equity passes computed these two ranges exactly.
+        if (m_tree.GetPlayerCount() <= 2) {
+            for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
+                const int nIndex = pChild->GetIndexInParent();
+                if (nIndex < 0)
+                    continue;
+                const EVActionInput& record = pChild->m_pParent->m_pActions[nIndex]->m_Input;
+                bool bSame = true;
+                for (int s = 0; s < kEVSeats && bSame; ++s) {
+                    const auto it = std::find(anPlayers.begin(), anPlayers.end(), s);
+                    if (it == anPlayers.end())
+                        bSame = record.aSeats[size_t(s)].strRange.empty();
+                    else
+                        bSame =
+                            record.aSeats[size_t(s)].strRange == astrRanges[size_t(it - anPlayers.begin())];
+                }
+                if (!bSame || record.aSeats[size_t(anPlayers[0])].dEquity +
+                                      record.aSeats[size_t(anPlayers[1])].dEquity <
+                                  50.0)
+                    continue;
+                // The figures of the player who took the action (the other's are their complement).
+                const int h = record.aSeats[size_t(anPlayers[1])].nHero ? 1 : 0;
+                const double w = record.aSeats[size_t(anPlayers[size_t(h)])].dWin / 100.0;
+                const double t = record.aSeats[size_t(anPlayers[size_t(h)])].dTie / 100.0;
+                addHeadsUp(h == 0 ? w : std::max(0.0, 1.0 - w - t), t);
+                return m_endWorths[key] = result;
+            }
+        }
+        // Otherwise the two ranges' showdown enumerated exactly, so that the figure is the same every run.
+        std::string strBoard = MaskToText(fixedBoard);
+        strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
+        double dWin = 0.0;
+        double dTie = 0.0;
+        if (GetHeadsUpShowdown(astrRanges[0], astrRanges[1], strBoard, dWin, dTie)) {
+            addHeadsUp(dWin / 100.0, dTie / 100.0);
+            return m_endWorths[key] = result;
+        }
+    }
+
+    // Otherwise deal: each player's hand from his range, the board cards not given at random.
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
@@ -358,7 +387,29 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     }
     for (const auto& [anOrder, dCount] : outcomes)
         addOutcome(anOrder, dCount / double(nDealt));
+    // The sampled mean's variance: the spread of one deal's value over the number of deals.
+    for (int s = 0; s < kEVSeats; ++s) {
+        const double dMean = result[size_t(s)].dValue;
+        result[size_t(s)].dVariance = std::max(0.0, adSquares[s] - dMean * dMean) / double(nDealt);
+    }
     return m_endWorths[key] = result;
+}
+
+bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                                       const std::string& strBoard, double& dWin, double& dTie)
+{
+    const auto key = std::make_tuple(strRange0, strRange1, strBoard);
+    auto it = m_headsUpShowdowns.find(key);
+    if (it == m_headsUpShowdowns.end()) {
+        double adWin[2] = {};
+        double adTie[2] = {};
+        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0)
+            return false;
+        it = m_headsUpShowdowns.emplace(key, std::array<double, 2>{adWin[0], adTie[0]}).first;
+    }
+    dWin = it->second[0];
+    dTie = it->second[1];
+    return true;
 }
 
 CEVCalculator::SeatWorth CEVCalculator::GetFollowingWorth(const CEVTreeNode* pNode, int nSeat)
@@ -376,10 +427,11 @@ CEVCalculator::SeatWorth CEVCalculator::GetFollowingWorth(const CEVTreeNode* pNo
             const SeatWorth below = GetFollowingWorth(action.m_pChild, nSeat);
             value.dValue += f * below.dValue;
             value.dRake += f * below.dRake;
+            value.dVariance += f * f * below.dVariance;
             dShares += f;
         }
         if (dShares > 0.0)
-            return {value.dValue / dShares, value.dRake / dShares};
+            return {value.dValue / dShares, value.dRake / dShares, value.dVariance / (dShares * dShares)};
     }
     // The hand ends here, or no hands reach any of the node's actions.
     return GetEndWorths(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];

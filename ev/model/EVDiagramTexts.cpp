@@ -10,6 +10,15 @@ std::string BuildGameHeaderValues(const CEVTreeData& tree)
            FormatDoubleOrExponent(tree.m_dRakeback, 2) + "%\n" + FormatDoubleOrExponent(tree.m_dPot, 2);
 }
 
+std::string FormatEVFigure(double dEV, double dError)
+{
+    std::string strText = FormatDoubleOrExponent(dEV, 2);
+    const double dMargin = 1.96 * dError;
+    if (dMargin >= 0.005)
+        strText += " \u00b1 " + FormatDoubleOrExponent(dMargin, 2);
+    return strText;
+}
+
 std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree)
 {
     std::vector<TournamentBlockLine> aLines;

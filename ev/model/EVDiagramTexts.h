@@ -38,3 +38,9 @@ class CEVTreeNode;
 // bet against), "folded" for the inserted fold of a node while others still play; "" for a node that
 // does not end the hand.
 std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node);
+
+// An EV figure with at most 2 decimals (FormatDoubleOrExponent). dError is its standard error where
+// showdowns were dealt at random: when its 95 % margin (1.96 standard errors) shows at 2 decimals, the
+// margin follows after a plus-minus sign ("0.4 ± 0.31"), so that no figure claims digits a run does not
+// settle.
+std::string FormatEVFigure(double dEV, double dError);

@@ -4,6 +4,7 @@
 #include "common/Formatting.h"
 #include "controls/model/CardBitmapTags.h"
 #include "core/range/HandRangeBase.h"
+#include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeNode.h"
 #include "rangetools/model/RangeMatrixValues.h"
 
@@ -20,6 +21,12 @@ std::string Fmt2(double dValue)
 std::string FmtEV(double dValue, const EVTooltipContext& context)
 {
     return Fmt2(DropRoundingResidue(dValue, context.dEVScale));
+}
+
+// An EV with its margin where it was dealt at random.
+std::string FmtEV(double dValue, double dError, const EVTooltipContext& context)
+{
+    return FormatEVFigure(DropRoundingResidue(dValue, context.dEVScale), dError);
 }
 
 void ReplaceAll(std::string& strText, const std::string& strFrom, const std::string& strTo)
@@ -187,11 +194,13 @@ std::string BuildEVActionTip(const CEVTreeNode& node, int nAction, const EVToolt
         strTip += BoardRows(node.m_strActionBoard, false);
     strTip += HeaderRow(context, 8) + SeatRows(pAction->m_Input.aSeats.data(), node, context) + "</table>";
     if (node.m_bEVCalculated && !context.bCashGame) {
-        strTip += "<hr color = black><b>EV</b> = " + FmtEV(pAction->m_Input.m_dEV, context) +
-                  context.strCurrency + "<br>";
+        strTip += "<hr color = black><b>EV</b> = " +
+                  FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError, context) + context.strCurrency +
+                  "<br>";
     } else if (node.m_bEVCalculated) {
         const std::string& cur = context.strCurrency;
-        strTip += "<hr color = black><b>EV</b> = " + FmtEV(pAction->m_Input.m_dEV, context) + cur +
+        strTip += "<hr color = black><b>EV</b> = " +
+                  FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError, context) + cur +
                   " (rake=" + FmtEV(pAction->m_Input.m_dPaidRake, context) + cur +
                   ", rackback=" + FmtEV(pAction->m_Input.m_dRakeback, context) + cur +
                   "), <b>unraked EV</b> = " + FmtEV(pAction->m_Input.m_dUnrakedEV, context) + cur + "<br>";
@@ -224,8 +233,8 @@ std::string BuildEVResultTip(const CEVTreeNode& node, const EVTooltipContext& co
         return "EV: -";
     const std::string& cur = context.strCurrency;
     if (!context.bCashGame)
-        return "<b>EV:</b> " + FmtEV(node.m_dEV, context) + cur;
-    return "<b>EV:</b> " + FmtEV(node.m_dEV, context) + cur + " (payed " + FmtEV(node.m_dPaidRake, context) +
-           cur + " rake, got " + FmtEV(node.m_dRakeback, context) + cur + " rakeback)\n<b>Unraked EV:</b> " +
-           FmtEV(node.m_dUnrakedEV, context) + cur;
+        return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError, context) + cur;
+    return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError, context) + cur + " (payed " +
+           FmtEV(node.m_dPaidRake, context) + cur + " rake, got " + FmtEV(node.m_dRakeback, context) + cur +
+           " rakeback)\n<b>Unraked EV:</b> " + FmtEV(node.m_dUnrakedEV, context) + cur;
 }

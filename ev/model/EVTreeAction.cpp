@@ -5,7 +5,7 @@
 void EVActionInput::Reset()
 {
     EVEquityInput::Reset();
-    m_dEV = m_dUnrakedEV = m_dPaidRake = m_dRakeback = 0.0;
+    m_dEV = m_dUnrakedEV = m_dPaidRake = m_dRakeback = m_dEVError = 0.0;
 }
 
 void CopySeatValues(EVSeatRecord& to, const EVSeatRecord& from)
@@ -32,6 +32,7 @@ void EVActionInput::CopyValues(const EVActionInput& other)
     m_dUnrakedEV = other.m_dUnrakedEV;
     m_dPaidRake = other.m_dPaidRake;
     m_dRakeback = other.m_dRakeback;
+    m_dEVError = other.m_dEVError;
 }
 
 CEVTreeAction::CEVTreeAction() : m_HandRange()

@@ -26,6 +26,9 @@ struct EVActionInput : EVEquityInput
     double m_dUnrakedEV = 0.0; // EV before rake
     double m_dPaidRake = 0.0;
     double m_dRakeback = 0.0;
+    // Standard error of m_dEV where showdowns were dealt at random (three or more players in a pot); 0
+    // where every figure below is exact.
+    double m_dEVError = 0.0;
 
     // EVEquityInput::Reset and the EV block 0.
     void Reset();

@@ -44,6 +44,7 @@ CEVTreeNode::CEVTreeNode(const CEVTreeNode& other) : EVEquityNode()
     m_dUnrakedEV = other.m_dUnrakedEV;
     m_dPaidRake = other.m_dPaidRake;
     m_dRakeback = other.m_dRakeback;
+    m_dEVError = other.m_dEVError;
     m_bEVCalculated = other.m_bEVCalculated;
     m_nDepth = other.m_nDepth;
     m_bFoldEnd = other.m_bFoldEnd;

@@ -76,6 +76,7 @@ class CEVTreeNode : public EVEquityNode
     double m_dUnrakedEV = 0.0;
     double m_dPaidRake = 0.0;
     double m_dRakeback = 0.0;
+    double m_dEVError = 0.0; // standard error of m_dEV (EVActionInput::m_dEVError)
     int m_bEVCalculated = 0;
     int m_nKnownCardRank[52];
     int m_nKnownCardSuit[52];

@@ -199,10 +199,10 @@ TEST_F(CEVCalculatorEVTest, ABlindPostedAllInForLessRisksOnlyWhatItPosted)
         {"big blind all in for 0.6", 100, 0.6, 8, CEVTreeAction::kCall, 0.5, 0.5 + 0.6,
          0.79 * 1.1 + 0.02 * 0.5 - 0.19 * 0.1, 1e-9},
         // The big blind checks; 0.3 of his 1 are matched: win 100.3 against the fold's 99, tie 100, lose
-        // 99.7, that is 0.7 + 0.6 x equity. The check is shown down with dealt hands: AA against any hand
-        // holds 85.2 % (250,000 deals: 0.0004 for one standard deviation).
-        {"small blind all in for 0.3", 0.3, 100, 9, CEVTreeAction::kCheck, 0, 0.3 + 1, 0.7 + 0.6 * 0.852,
-         0.003},
+        // 99.7, that is 0.7 + 0.6 x equity. The check is shown down with the two ranges' exact showdown
+        // figures (the source's: AA wins 79 %, ties 2 %).
+        {"small blind all in for 0.3", 0.3, 100, 9, CEVTreeAction::kCheck, 0, 0.3 + 1, 0.7 + 0.6 * 0.80,
+         1e-9},
     };
     m_tree.m_dRake = 0;
     m_source.m_values["AA"] = {80.0, 79.0, 2.0};

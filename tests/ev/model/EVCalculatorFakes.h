@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,20 @@ class CFakeEquitySource : public CEVEquitySource
         adEquity[1] = b.dEquity;
         adWin[1] = b.dWin;
         adTie[1] = b.dTie;
+        return 0;
+    }
+
+    // A showdown of two ranges: the figures of the first range the table holds, the other's their
+    // complement.
+    int CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                                 const std::string&, double adWin[2], double adTie[2]) override
+    {
+        const bool bSecond = !m_values.count(strRange0) && m_values.count(strRange1);
+        const Values v = Of(bSecond ? strRange1 : strRange0);
+        const int k = bSecond ? 1 : 0;
+        adWin[k] = v.dWin;
+        adWin[1 - k] = std::max(0.0, 100.0 - v.dWin - v.dTie);
+        adTie[0] = adTie[1] = v.dTie;
         return 0;
     }
 

@@ -5,6 +5,7 @@
 
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RandomGenerators.h"
+#include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
 #include "tests/core/engine/EngineTestSupport.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -213,7 +215,7 @@ TEST(CEVIcmOracleTest, ReproducesKnownFigures)
 
 // The tree of the button's all-in with the small blind folding and the big blind calling, random hands
 // throughout, on the real engine: the big blind's call of his last 1800 is worth about -0.25 % of the
-// prize pool.
+// prize pool, exactly.
 TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
 {
     StartEngineForTests();
@@ -234,29 +236,26 @@ TEST_F(CEVResultsOracleTest, CallAfterAFoldOnTheRealEngine)
     Insert(pBB, CEVTreeAction::kCall);
     ASSERT_TRUE(calculator.CalculateTree(pBU));
     const EVSeatResult& me = pBB->m_pActions[0]->m_Input.aSeats[9];
-    const double w = me.dWin / 100, t = me.dTie / 100;
     // Monte Carlo of random against random: 50 % within 0.5.
     EXPECT_NEAR(me.dEquity, 50.0, 0.5);
-    const std::vector<double> adPayouts{50, 30, 20};
-    const double dEV = w * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
-                       (1 - w - t) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
-                       t * IcmOracle({5050, 2900, 2050}, adPayouts, 2) -
-                       IcmOracle({5300, 2900, 1800}, adPayouts, 2);
-    EXPECT_NEAR(pBB->m_dEV, dEV, 1e-9);
     ExpectNoNegativeStack();
-    // With the exact heads-up figures of random against random (win 47.97 %, tie 4.06 %) the call is worth
-    // about -0.25: win 35.73, loss 20, tie 29.08 against 28.16 for the fold.
+    // The showdown is valued with the exact heads-up figures of random against random (win 47.97 %, tie
+    // 4.06 %), not with the sampled equity: the call is worth about -0.25, win 35.73, loss 20, tie 29.08
+    // against 28.16 for the fold, the same in every run.
     EquityRanges ranges;
     ranges[0] = "random";
     ranges[1] = "random";
     double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
     ASSERT_EQ(CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, 2), 0);
+    const std::vector<double> adPayouts{50, 30, 20};
     const double we = adWin[1] / 100, te = adTie[1] / 100;
     const double dExact = we * IcmOracle({3000, 2900, 4100}, adPayouts, 2) +
                           (1 - we - te) * IcmOracle({7100, 2900, 0}, adPayouts, 2) +
                           te * IcmOracle({5050, 2900, 2050}, adPayouts, 2) -
                           IcmOracle({5300, 2900, 1800}, adPayouts, 2);
     EXPECT_NEAR(dExact, -0.25, 0.005);
+    EXPECT_NEAR(pBB->m_dEV, dExact, 1e-9);
+    EXPECT_EQ(pBB->m_dEVError, 0.0);
 }
 
 // Heads-up cash game, blinds 0.5 / 1, rake 5 % up to 3, rakeback 15 %, random against random (50 %).
@@ -298,4 +297,72 @@ TEST_F(CEVResultsOracleTest, HeadsUpLimpTakesItsValueFromTheBigBlindsOption)
         }
         ExpectNoNegativeStack();
     }
+}
+
+// Figures that rest on dealt showdowns say how far a run can move them; figures of two-player showdowns are
+// exact in a tree of any size, and the same in every run. Three-handed tournament on the real engine, random
+// hands: the button moves all in, the small blind folds or calls, the big blind calls.
+TEST_F(CEVResultsOracleTest, DealtShowdownsCarryTheirMarginAndTwoPlayerOnesAreExact)
+{
+    StartEngineForTests();
+    SetUpThreeHandedGame();
+    m_tree.m_bCashGame = 0;
+    m_settings.m_nEVIterations = 20; // 5,000 deals a showdown: a wide margin
+    struct Run
+    {
+        double dEV, dError;
+    };
+    auto run = [&](bool bSBCalls, std::uint32_t nSeed) {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        CEVTreeNode* pBU = NewTree({7, 8, 9});
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000);
+        CEVTreeNode* pBB = Insert(pSB, bSBCalls ? CEVTreeAction::kCall : CEVTreeAction::kFold);
+        Insert(pBB, CEVTreeAction::kCall);
+        CEVCalculator calculator(m_tree, m_settings, nullptr);
+        calculator.SeedRandom(nSeed);
+        EXPECT_TRUE(calculator.CalculateTree(pBU));
+        const EVActionInput& call = pBB->m_pActions[0]->m_Input;
+        EXPECT_DOUBLE_EQ(pBB->m_dEVError, call.m_dEVError); // one action taken always
+        return Run{call.m_dEV, call.m_dEVError};
+    };
+    {
+        SCOPED_TRACE("two players at the showdown");
+        const Run a = run(false, 1);
+        const Run b = run(false, 2);
+        EXPECT_EQ(a.dEV, b.dEV);
+        EXPECT_EQ(a.dError, 0.0);
+    }
+    {
+        SCOPED_TRACE("three players at the showdown");
+        const Run a = run(true, 1);
+        const Run b = run(true, 2);
+        EXPECT_NE(a.dEV, b.dEV);
+        // One deal moves the big blind's prize equity by some 10 to 30 points of the pool: over 5,000 deals
+        // the standard error is a few tenths, and two runs differ by no more than their margins.
+        for (const Run& r : {a, b}) {
+            EXPECT_GT(r.dError, 0.05);
+            EXPECT_LT(r.dError, 1.0);
+        }
+        EXPECT_LT(std::abs(a.dEV - b.dEV), 1.96 * std::hypot(a.dError, b.dError) * 2);
+        // The figure shows its margin.
+        EXPECT_NE(FormatEVFigure(a.dEV, a.dError).find(" \u00b1 "), std::string::npos);
+    }
+}
+
+TEST(CEVFigureTextTest, AMarginShowsOnlyWhereItReachesTheShownDigits)
+{
+    struct Case
+    {
+        double dEV, dError;
+        const char* pszText;
+    };
+    const Case aCases[] = {
+        {0.4, 0.0, "0.4"},
+        {-1.2345, 0.002, "-1.23"},      // 1.96 x 0.002 = 0.004 rounds away
+        {0.4, 0.15, "0.4 \u00b1 0.29"}, // 1.96 x 0.15 = 0.294
+        {295.0061, 3.0, "295.01 \u00b1 5.88"},
+    };
+    for (const Case& c : aCases)
+        EXPECT_EQ(FormatEVFigure(c.dEV, c.dError), c.pszText) << c.dEV << " " << c.dError;
 }
