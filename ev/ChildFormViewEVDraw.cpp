@@ -276,7 +276,8 @@ double CChildFormViewEV::ShownChips(double dAmount) const
 
 double CChildFormViewEV::ShownEV(const CEVTreeNode& node) const
 {
-    return DropRoundingResidue(node.m_dEV, m_tree.GetEVScale());
+    // The calculation leaves an EV of 0 exactly 0 (never -0).
+    return node.m_dEV == 0.0 ? 0.0 : node.m_dEV;
 }
 
 std::vector<std::string> CChildFormViewEV::GetFigureTexts(const CEVTreeNode& node) const

@@ -139,16 +139,6 @@ double CEVTreeData::GetLargestStack() const
     return dLargest;
 }
 
-double CEVTreeData::GetEVScale() const
-{
-    if (m_bCashGame)
-        return GetChipScale();
-    double dPool = 0.0;
-    for (double d : m_dPayout)
-        dPool += std::max(0.0, d);
-    return dPool;
-}
-
 std::string CEVTreeData::GetBoardText(int nStreet) const
 {
     if (nStreet < 0)
