@@ -159,6 +159,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     // The share the diagram shows for an action (the EVPercentages setting's): " (x)" after the label
     // (nLine -1), "x" at the end of a line; "" when not valid.
     std::string GetPercentText(const CEVTreeAction& action, int nLine = -1) const;
+    // The texts under the node's box (long forms), as DrawNode writes them.
+    std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
 
     bool m_bModified = false;
     int m_nDiagramWidth = 0;
@@ -197,12 +199,11 @@ class CChildFormViewEV : public wxScrolledCanvas
     void UpdateScrollSize();
     // The node ends the hand or the tree (fold, showdown, inserted fold).
     static bool IsEndNode(const CEVTreeNode& node);
-    // The texts under the node's box (long forms), as DrawNode writes them.
-    std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
     static std::string GetEquityText(const CEVTreeNode& node);
     std::string GetEVText(const CEVTreeNode& node) const;
-    // An amount as shown: floating-point residue of 0 shows as 0.
-    double ShownChips(double dAmount) const;
+    // An amount of the node as shown (its stack with bStack, else its pot or amount to call): 0 when it is
+    // 0 up to the rounding of the chips it is made of.
+    double ShownChips(const CEVTreeNode& node, double dAmount, bool bStack) const;
     // The node's EV as shown: the calculation already set each EV that is 0 up to the rounding of its own
     // sums to 0.
     double ShownEV(const CEVTreeNode& node) const;

@@ -121,15 +121,6 @@ int CEVTreeData::GetPlayerCount() const
     return int(std::count_if(std::begin(m_bUsed), std::end(m_bUsed), [](int b) { return b != 0; }));
 }
 
-double CEVTreeData::GetChipScale() const
-{
-    double dChips = std::max(0.0, m_dPot);
-    for (int s = 0; s < kEVSeats; ++s)
-        if (m_bUsed[s])
-            dChips += std::max(0.0, m_dStack[s]);
-    return dChips;
-}
-
 double CEVTreeData::GetLargestStack() const
 {
     double dLargest = 0.0;

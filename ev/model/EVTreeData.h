@@ -61,10 +61,6 @@ class CEVTreeData
 
     // Number of seats with m_bUsed set.
     int GetPlayerCount() const;
-    // The largest amount the chip figures of the tree are made of, for telling floating-point residue from
-    // a value (DropRoundingResidue): the chips in play, the used seats' stacks and the pot before the first
-    // action. (Each EV takes the scale of its own sums in the calculation.)
-    double GetChipScale() const;
     // The largest stack of the used seats; 0 without a used seat.
     double GetLargestStack() const;
     // The board's card texts: the flop for nStreet >= 0, the turn too for > 0, the river for > 1; unset
