@@ -156,6 +156,11 @@ class CChildFormViewEV : public wxScrolledCanvas
     // The label of an action ("Raise 100") and the font the diagram writes with at the zoom.
     std::string GetLabelText(const CEVTreeNode& node, int nAction) const;
     wxFont GetDiagramFont() const;
+    // The share the diagram shows for an action (the EVPercentages setting's): " (x)" after the label
+    // (nLine -1), "x" at the end of a line; "" when not valid.
+    std::string GetPercentText(const CEVTreeAction& action, int nLine = -1) const;
+    // The texts under the node's box (long forms), as DrawNode writes them.
+    std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
 
     bool m_bModified = false;
     int m_nDiagramWidth = 0;
@@ -176,8 +181,6 @@ class CChildFormViewEV : public wxScrolledCanvas
     };
     // The share the EVPercentages setting shows for the action (nLine -1) or its line; null for none.
     const CEVTreeNodePercentage* GetShownShare(const CEVTreeAction& action, int nLine) const;
-    // Its text: " (x)" after the label, "x" at the end of a line; "" when not valid.
-    std::string GetPercentText(const CEVTreeAction& action, int nLine = -1) const;
     // The node's lines below its box: the end text, "Pot", "EQ" and "EV"; rectangles of the last two.
     void GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity, wxRect& rcEV) const;
     void CreateToolTip();
@@ -196,12 +199,13 @@ class CChildFormViewEV : public wxScrolledCanvas
     void UpdateScrollSize();
     // The node ends the hand or the tree (fold, showdown, inserted fold).
     static bool IsEndNode(const CEVTreeNode& node);
-    // The texts under the node's box (long forms), as DrawNode writes them.
-    std::vector<std::string> GetFigureTexts(const CEVTreeNode& node) const;
     static std::string GetEquityText(const CEVTreeNode& node);
     std::string GetEVText(const CEVTreeNode& node) const;
-    // An amount or the node's EV as shown: floating-point residue of 0 shows as 0.
-    double ShownChips(double dAmount) const;
+    // An amount of the node as shown (its stack with bStack, else its pot or amount to call): 0 when it is
+    // 0 up to the rounding of the chips it is made of.
+    double ShownChips(const CEVTreeNode& node, double dAmount, bool bStack) const;
+    // The node's EV as shown: the calculation already set each EV that is 0 up to the rounding of its own
+    // sums to 0.
     double ShownEV(const CEVTreeNode& node) const;
     bool HitRangeLine(const wxPoint& ptDiagram, CEVTreeNode*& pNode, int& nAction, int& nLine) const;
     // An information box at the screen point unless the [EV] flag is 1; its tick sets the flag.

@@ -17,6 +17,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace evview;
 
@@ -247,11 +248,11 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
     };
     if (const std::string strEnd = GetEndNodeText(m_tree, node); !strEnd.empty())
         line(strEnd, s_crEndNode);
-    figure("Pot: ", "P: ", ShownChips(node.m_dPot));
+    figure("Pot: ", "P: ", ShownChips(node, node.m_dPot, false));
     if (!IsEndNode(node)) {
-        figure("To call: ", "T.c.: ", ShownChips(node.m_dToCall));
+        figure("To call: ", "T.c.: ", ShownChips(node, node.m_dToCall, false));
         figure("Odds: ", "O: ", node.m_dOdds);
-        figure("Stack: ", "St: ", ShownChips(node.m_dStack));
+        figure("Stack: ", "St: ", ShownChips(node, node.m_dStack, true));
     }
     if (node.m_bEquityCalculated || node.m_bCalculated)
         line(GetEquityText(node), node.m_bHotEquity ? s_crHover : s_crEquity);
@@ -269,24 +270,39 @@ std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const
     return "EV: " + FormatEVFigure(ShownEV(node), node.m_dEVError) + m_tree.m_strCurrency;
 }
 
-double CChildFormViewEV::ShownChips(double dAmount) const
+double CChildFormViewEV::ShownChips(const CEVTreeNode& node, double dAmount, bool bStack) const
 {
-    return DropRoundingResidue(dAmount, m_tree.GetChipScale());
+    // The chips the figure is made of: the player's stack for what he has behind, else the chips put in
+    // on the way to the node (a seat's chips that stay behind are no part of the pot).
+    double dScale = 0.0;
+    if (bStack) {
+        dScale = node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats ? std::fabs(m_tree.m_dStack[node.m_nPlayer])
+                                                                  : 0.0;
+    } else {
+        double adTotals[kEVSeats];
+        m_tree.GetSeatTotals(&node, adTotals);
+        dScale = std::max(0.0, m_tree.m_dPot);
+        for (double d : adTotals)
+            dScale += std::max(0.0, d);
+    }
+    return dAmount == 0.0 ? 0.0 : DropRoundingResidue(dAmount, dScale);
 }
 
 double CChildFormViewEV::ShownEV(const CEVTreeNode& node) const
 {
-    return DropRoundingResidue(node.m_dEV, m_tree.GetEVScale());
+    // The calculation leaves an EV of 0 exactly 0 (never -0).
+    return node.m_dEV == 0.0 ? 0.0 : node.m_dEV;
 }
 
 std::vector<std::string> CChildFormViewEV::GetFigureTexts(const CEVTreeNode& node) const
 {
     std::vector<std::string> aTexts{GetEndNodeText(m_tree, node),
-                                    "Pot: " + FormatDoubleOrExponent(ShownChips(node.m_dPot), 2)};
+                                    "Pot: " +
+                                        FormatDoubleOrExponent(ShownChips(node, node.m_dPot, false), 2)};
     if (!IsEndNode(node)) {
-        aTexts.push_back("To call: " + FormatDoubleOrExponent(ShownChips(node.m_dToCall), 2));
+        aTexts.push_back("To call: " + FormatDoubleOrExponent(ShownChips(node, node.m_dToCall, false), 2));
         aTexts.push_back("Odds: " + FormatDoubleOrExponent(node.m_dOdds, 2));
-        aTexts.push_back("Stack: " + FormatDoubleOrExponent(ShownChips(node.m_dStack), 2));
+        aTexts.push_back("Stack: " + FormatDoubleOrExponent(ShownChips(node, node.m_dStack, true), 2));
     }
     if (node.m_bEquityCalculated || node.m_bCalculated)
         aTexts.push_back(GetEquityText(node));

@@ -72,7 +72,6 @@ wxString CChildFormViewEV::GetTipTextAt(const wxPoint& p, bool& bNote) const
     context.nTableSize = m_tree.m_nTableSize;
     context.strCurrency = m_tree.m_strCurrency;
     context.bCashGame = m_tree.m_bCashGame != 0;
-    context.dEVScale = m_tree.GetEVScale();
     context.strRandom = m_pFrame->Context().Settings().m_strRandom;
     context.nDecimals = m_pFrame->Context().Settings().m_nDecimals;
     context.strEquity = WordOr(IDS_EQUITY, "Equity");

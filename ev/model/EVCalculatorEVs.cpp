@@ -65,21 +65,25 @@ void ClearEVs(CEVTreeNode& node)
     }
 }
 
-// The figures back to exactly 0 where they are 0 up to floating-point rounding at the game's scale (what
-// folding leaves a player less what an action leaves him is such a difference of nearly equal amounts).
-void DropEVResidue(EVActionInput& input, double dScale)
+// A figure back to exactly 0 where it is 0 up to the floating-point rounding of its own sums, dScale being
+// the largest amount they add or take away (what folding leaves a player less what an action leaves him is
+// such a difference of nearly equal amounts). Other seats' chips that never enter it do not count.
+double DropResidue(double dValue, double dScale)
 {
-    for (double* p : {&input.m_dEV, &input.m_dUnrakedEV, &input.m_dPaidRake, &input.m_dRakeback})
-        *p = DropRoundingResidue(*p, dScale);
+    return dValue == 0.0 ? 0.0 : DropRoundingResidue(dValue, dScale);
 }
 
-// The node's figures: its actions' figures weighted by how often each is taken, residue dropped.
-void SumActionEVs(CEVTreeNode& node, double dScale)
+// The node's figures: its actions' figures (each with the scale of its own sums) weighted by how often
+// each is taken, residue dropped.
+void SumActionEVs(CEVTreeNode& node, const double (&adScale)[kMaxEVActions])
 {
     double dVariance = 0.0;
+    double dNodeScale = 0.0;
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         EVActionInput& input = node.m_pActions[i]->m_Input;
-        DropEVResidue(input, dScale);
+        for (double* p : {&input.m_dEV, &input.m_dUnrakedEV, &input.m_dPaidRake, &input.m_dRakeback})
+            *p = DropResidue(*p, adScale[i]);
+        dNodeScale = std::max(dNodeScale, adScale[i]);
         const double f = node.m_pActions[i]->m_Frequency.m_dPercent / 100.0;
         node.m_dUnrakedEV += f * input.m_dUnrakedEV;
         node.m_dPaidRake += f * input.m_dPaidRake;
@@ -89,7 +93,7 @@ void SumActionEVs(CEVTreeNode& node, double dScale)
     }
     node.m_dEVError = std::sqrt(dVariance);
     for (double* p : {&node.m_dEV, &node.m_dUnrakedEV, &node.m_dPaidRake, &node.m_dRakeback})
-        *p = DropRoundingResidue(*p, dScale);
+        *p = DropResidue(*p, dNodeScale);
     node.m_bEVCalculated = 1;
 }
 
@@ -125,6 +129,7 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
     CEVTreeNode& node = *pNode;
     ClearEVs(node);
     const double dRakeback = m_tree.m_dRakeback / 100.0;
+    double adScale[kMaxEVActions] = {};
     if (!IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {
         const int P = node.m_nPlayer;
         const SeatWorth fold = GetFoldWorth(pNode, P);
@@ -139,10 +144,13 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
             input.m_dRakeback = input.m_dPaidRake * dRakeback;
             input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
             input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
+            // The player's chips after the hand are his stack less what he put in plus what he won.
+            adScale[i] = std::max({std::fabs(follow.dValue), std::fabs(fold.dValue), std::fabs(follow.dRake),
+                                   std::fabs(fold.dRake), std::fabs(m_tree.m_dStack[P])});
         }
     }
     // The actions' EVs already hold the rake of every pot won below them: the node takes none of its own.
-    SumActionEVs(node, m_tree.GetEVScale());
+    SumActionEVs(node, adScale);
 }
 
 void CEVCalculator::ComputeTournamentEVs(CEVTreeNode* pNode)
@@ -161,18 +169,22 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         return;
     const int P = node.m_nPlayer;
     const SeatWorth fold = GetFoldWorth(pNode, P);
+    const double dFold = fold.dValue;
+    double adScale[kMaxEVActions] = {};
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         if (!IsValued(action))
             continue;
         EVActionInput& input = action.m_Input;
         const SeatWorth follow = GetFollowingWorth(action.m_pChild, P);
-        input.m_dEV = follow.dValue - fold.dValue;
+        const double dFollow = follow.dValue;
+        input.m_dEV = dFollow - dFold;
         input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
         // No rake in a tournament.
         input.m_dUnrakedEV = input.m_dEV;
+        adScale[i] = std::max(std::fabs(dFollow), std::fabs(dFold));
     }
-    SumActionEVs(node, m_tree.GetEVScale());
+    SumActionEVs(node, adScale);
 }
 
 EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const

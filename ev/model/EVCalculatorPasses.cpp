@@ -182,9 +182,13 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         return false;
     for (CEVTreeNode* pNode : list) {
         for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
-            CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
-            for (int k = 0; k < conditions.GetCount(); ++k)
-                conditions.GetAt(k)->m_Range.Clear();
+            CEVTreeAction& action = *pNode->m_pActions[i];
+            for (int k = 0; k < action.m_Conditions.GetCount(); ++k)
+                action.m_Conditions.GetAt(k)->m_Range.Clear();
+            if (action.TakesRemainingHands()) {
+                action.m_HandRange.Clear();
+                action.m_HandRange.ClearComboFlags();
+            }
         }
         pNode->m_bOpenBoardDone = 0;
     }
@@ -217,7 +221,10 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
             if (bHandled) {
                 node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
                 const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
-                const bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
+                // Every hand of the player takes an action when one of them takes the remaining hands.
+                bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
+                for (int i = 0; i < nActions; ++i)
+                    bAllHands = bAllHands || node.m_pActions[i]->TakesRemainingHands();
                 CHandRangeBase hero(m_settings.m_strRandom);
                 hero.SetText(bAllHands
                                  ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
@@ -250,6 +257,14 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                     double r = w;
                     bool bFinished = false;
                     for (int i = 0; i < nActions && r > 0.0 && !bFinished; ++i) {
+                        // What the actions before it left of the combination on this board.
+                        if (node.m_pActions[i]->TakesRemainingHands()) {
+                            CHandRangeBase& rest = node.m_pActions[i]->m_HandRange;
+                            rest.SetComboFlag(combo.r1, combo.s1, combo.r2, combo.s2, 1);
+                            rest.SetComboWeight(combo.r1, combo.s1, combo.r2, combo.s2,
+                                                std::clamp(r, 0.0, 100.0));
+                            break;
+                        }
                         CConditionsEVORList& conditions = node.m_pActions[i]->m_Conditions;
                         for (int k = 0; k < conditions.GetCount() && !bFinished; ++k) {
                             CConditionsEVANDList& list = *conditions.GetAt(k);

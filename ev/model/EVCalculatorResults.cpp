@@ -113,6 +113,12 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndAllHandsShare[k], dSelected, dAll);
                 SetShare(info.m_AndRangeShare[k], dSelected, dOwn);
             }
+            // Without AND lists (the remaining hands) the action's one line holds its own hands.
+            if (nLists == 0) {
+                const double dSelected = Count(action.m_HandRange);
+                SetShare(info.m_AndAllHandsShare[0], dSelected, dAll);
+                SetShare(info.m_AndRangeShare[0], dSelected, dOwn);
+            }
         } else {
             const std::string strHands = PreflopActionHands(node, i);
             action.m_HandRange.Clear();
@@ -155,7 +161,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         CEVTreeNodeTextInfo& info = action.m_TextInfo;
-        if (bPostflop) {
+        if (bPostflop && action.m_Conditions.GetCount() > 0) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
             for (int k = 0; k < nLists; ++k)
                 SetShare(info.m_AndFrequency[k], info.m_AndFrequency[k].m_dShare, S);

@@ -17,16 +17,17 @@ std::string Fmt2(double dValue)
     return FormatDoubleOrExponent(dValue, 2);
 }
 
-// An EV figure: residue of 0 shows as 0.
-std::string FmtEV(double dValue, const EVTooltipContext& context)
+// An EV figure as the calculation left it (an EV that is 0 up to the rounding of its own sums is 0 there);
+// never "-0".
+std::string FmtEV(double dValue)
 {
-    return Fmt2(DropRoundingResidue(dValue, context.dEVScale));
+    return Fmt2(dValue == 0.0 ? 0.0 : dValue);
 }
 
 // An EV with its margin where it was dealt at random.
-std::string FmtEV(double dValue, double dError, const EVTooltipContext& context)
+std::string FmtEV(double dValue, double dError)
 {
-    return FormatEVFigure(DropRoundingResidue(dValue, context.dEVScale), dError);
+    return FormatEVFigure(dValue == 0.0 ? 0.0 : dValue, dError);
 }
 
 void ReplaceAll(std::string& strText, const std::string& strFrom, const std::string& strTo)
@@ -194,16 +195,16 @@ std::string BuildEVActionTip(const CEVTreeNode& node, int nAction, const EVToolt
         strTip += BoardRows(node.m_strActionBoard, false);
     strTip += HeaderRow(context, 8) + SeatRows(pAction->m_Input.aSeats.data(), node, context) + "</table>";
     if (node.m_bEVCalculated && !context.bCashGame) {
-        strTip += "<hr color = black><b>EV</b> = " +
-                  FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError, context) + context.strCurrency +
-                  "<br>";
+        strTip +=
+            "<hr color = black><b>EV</b> = " + FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError) +
+            context.strCurrency + "<br>";
     } else if (node.m_bEVCalculated) {
         const std::string& cur = context.strCurrency;
-        strTip += "<hr color = black><b>EV</b> = " +
-                  FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError, context) + cur +
-                  " (rake=" + FmtEV(pAction->m_Input.m_dPaidRake, context) + cur +
-                  ", rackback=" + FmtEV(pAction->m_Input.m_dRakeback, context) + cur +
-                  "), <b>unraked EV</b> = " + FmtEV(pAction->m_Input.m_dUnrakedEV, context) + cur + "<br>";
+        strTip +=
+            "<hr color = black><b>EV</b> = " + FmtEV(pAction->m_Input.m_dEV, pAction->m_Input.m_dEVError) +
+            cur + " (rake=" + FmtEV(pAction->m_Input.m_dPaidRake) + cur +
+            ", rackback=" + FmtEV(pAction->m_Input.m_dRakeback) + cur +
+            "), <b>unraked EV</b> = " + FmtEV(pAction->m_Input.m_dUnrakedEV) + cur + "<br>";
     }
     return strTip + "<hr color=black>\n" + Matrix(range) + "\n";
 }
@@ -233,8 +234,8 @@ std::string BuildEVResultTip(const CEVTreeNode& node, const EVTooltipContext& co
         return "EV: -";
     const std::string& cur = context.strCurrency;
     if (!context.bCashGame)
-        return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError, context) + cur;
-    return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError, context) + cur + " (payed " +
-           FmtEV(node.m_dPaidRake, context) + cur + " rake, got " + FmtEV(node.m_dRakeback, context) + cur +
-           " rakeback)\n<b>Unraked EV:</b> " + FmtEV(node.m_dUnrakedEV, context) + cur;
+        return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError) + cur;
+    return "<b>EV:</b> " + FmtEV(node.m_dEV, node.m_dEVError) + cur + " (payed " + FmtEV(node.m_dPaidRake) +
+           cur + " rake, got " + FmtEV(node.m_dRakeback) + cur + " rakeback)\n<b>Unraked EV:</b> " +
+           FmtEV(node.m_dUnrakedEV) + cur;
 }

@@ -19,9 +19,6 @@ struct EVTooltipContext
     std::string strWin = "Win";
     std::string strTie = "Tie";
     bool bCashGame = true; // tournaments have no rake: their EV tips show the EV alone
-    // The tree's EV scale (CEVTreeData::GetEVScale): an EV figure that is 0 up to rounding at it shows 0;
-    // 0 shows the figures as they are.
-    double dEVScale = 0.0;
 };
 
 // Range line nLine of action nAction: the hands of the line (preflop the range text, later the range of

@@ -1,6 +1,7 @@
 #include "ev/model/EVTreeAction.h"
 
 #include "common/AppSettings.h"
+#include "ev/model/EVTreeData.h"
 
 void EVActionInput::Reset()
 {
@@ -105,4 +106,9 @@ void CEVTreeAction::Reset()
     m_dAmount = 0.0;
     m_strHandsOf.clear();
     m_strHands.clear();
+}
+
+bool CEVTreeAction::TakesRemainingHands() const
+{
+    return RangeText() == CEVTreeData::kAllRemainingHands;
 }

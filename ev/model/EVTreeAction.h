@@ -67,6 +67,9 @@ class CEVTreeAction
     // The preflop range text of the action (line 0 of the text info).
     std::string& RangeText() { return m_TextInfo.m_strLine[0]; }
     const std::string& RangeText() const { return m_TextInfo.m_strLine[0]; }
+    // Whether the action takes every hand of the player that the actions before it leave ("all remaining
+    // hands", the text of the fold F7 inserts, before the flop and after it).
+    bool TakesRemainingHands() const;
     // What the hands of the preflop range text are read from: the classes given to SetRangeHands while the
     // range text is still the one they were given for (its percentage tokens read in a ranking choice), else
     // the range text itself.

@@ -49,6 +49,46 @@ void AddCombo(CHandRangeBase& range, int r1, int s1, int r2, int s2, double dWei
     range.SetComboWeight(r1, s1, r2, s2, std::clamp(dWeight, 0.0, 100.0));
 }
 
+void ClearHands(CHandRangeBase& range)
+{
+    range.Clear();
+    range.ClearComboFlags();
+}
+
+// Without the combinations holding a card known at the node that is not the player's own.
+void RemoveOtherSeatsCards(CHandRangeBase& range, const CEVTreeNode& node)
+{
+    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+        if (node.m_nKnownCardSeat[c] != node.m_nPlayer)
+            range.RemoveCardCombos(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]);
+}
+
+// Without a board the AND lists take their hands side by side: an action of the remaining hands gets each
+// combination's weight less what the actions before it take of it.
+void TakeRemainingHands(CEVTreeNode& node, const CHandRangeBase& player)
+{
+    const int nActions = node.GetActionCount();
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        if (!player.GetComboFlag(r1, s1, r2, s2))
+            return;
+        double w = player.GetComboWeight(r1, s1, r2, s2);
+        for (int i = 0; i < nActions && w > 0.0; ++i) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            if (action.TakesRemainingHands()) {
+                AddCombo(action.m_HandRange, r1, s1, r2, s2, w);
+                return;
+            }
+            double dTaken = 0.0;
+            for (int k = 0; k < action.m_Conditions.GetCount(); ++k) {
+                const CHandRangeBase& list = action.m_Conditions.GetAt(k)->m_Range;
+                if (list.GetComboFlag(r1, s1, r2, s2))
+                    dTaken = std::max(dTaken, list.GetComboWeight(r1, s1, r2, s2));
+            }
+            w -= dTaken;
+        }
+    });
+}
+
 } // namespace
 
 std::string CEVTreeNode::GetPlayerRangeText(const std::string& strKeyword, int nDecimals) const
@@ -111,6 +151,13 @@ std::string CEVTreeNode::GetTakenHandsText(const std::string& strKeyword, int nD
             return strKeyword;
     }
     return std::string();
+}
+
+bool CEVTreeNode::LeavesHandsUntaken(const std::string& strKeyword, int nDecimals) const
+{
+    if (m_nStreet == 0)
+        return !GetRemainingHandsText(GetActionCount(), strKeyword, nDecimals).empty();
+    return GetTakenHandsText(strKeyword, nDecimals) != strKeyword;
 }
 
 void CEVTreeNode::UpdateActionRanges(const std::string& strKeyword, int nDecimals)
@@ -187,9 +234,13 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
     const std::string& strKeyword = Settings().m_strRandom;
     CHandRangeBase player = NewRange(strKeyword);
     player.SetText(pNode->GetPlayerRangeText(strKeyword, Settings().m_nDecimals), kNoRankings);
-    for (int i = 0; i < nActions; ++i)
-        for (int k = 0; k < pNode->m_pActions[i]->m_Conditions.GetCount(); ++k)
-            pNode->m_pActions[i]->m_Conditions.GetAt(k)->m_Range.Clear();
+    for (int i = 0; i < nActions; ++i) {
+        CEVTreeAction& action = *pNode->m_pActions[i];
+        for (int k = 0; k < action.m_Conditions.GetCount(); ++k)
+            action.m_Conditions.GetAt(k)->m_Range.Clear();
+        if (action.TakesRemainingHands())
+            ClearHands(action.m_HandRange);
+    }
 
     if (strBoard.empty()) {
         const int nStreet = std::min(pNode->m_nStreet, 3) - 1;
@@ -218,6 +269,7 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
                 });
             }
         }
+        TakeRemainingHands(*pNode, player);
     } else {
         const bool bAllSubconditions = Settings().m_bEvaluateAllSubconditions != 0;
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
@@ -227,6 +279,10 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
             const std::string strHand =
                 RankIndexToText(r1) + SuitIndexToText(s1) + RankIndexToText(r2) + SuitIndexToText(s2);
             for (int i = 0; i < nActions && w > 0.0; ++i) {
+                if (pNode->m_pActions[i]->TakesRemainingHands()) {
+                    AddCombo(pNode->m_pActions[i]->m_HandRange, r1, s1, r2, s2, w);
+                    break;
+                }
                 CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
                 bool bTaken = false;
                 for (int k = 0; k < conditions.GetCount() && w > 0.0; ++k) {
@@ -261,13 +317,16 @@ void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode) const
     const int nActions = pNode->GetActionCount();
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *pNode->m_pActions[i];
-        action.m_HandRange.Clear();
-        action.m_HandRange.ClearComboFlags();
+        if (action.TakesRemainingHands()) {
+            // Its hands are what the others left, given to it as they were divided.
+            RemoveOtherSeatsCards(action.m_HandRange, *pNode);
+            action.m_HandRange.UpdateClassFlags();
+            continue;
+        }
+        ClearHands(action.m_HandRange);
         for (int k = 0; k < action.m_Conditions.GetCount(); ++k) {
             CConditionsEVANDList& list = *action.m_Conditions.GetAt(k);
-            for (int c = 0; c < pNode->m_nKnownCards && c < 52; ++c)
-                if (pNode->m_nKnownCardSeat[c] != pNode->m_nPlayer)
-                    list.m_Range.RemoveCardCombos(pNode->m_nKnownCardRank[c], pNode->m_nKnownCardSuit[c]);
+            RemoveOtherSeatsCards(list.m_Range, *pNode);
             list.m_Range.UpdateClassFlags();
             list.m_Range.m_strKeyword = Settings().m_strRandom;
             list.m_strRange = list.m_Range.GetText(0, Settings().m_nDecimals);
@@ -306,12 +365,15 @@ void CEVTreeData::InsertFoldNodes(CEVTreeNode* pNode) const
     int nChildless = -1;
     for (int i = 0; i < nActions; ++i) {
         const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
-        bHasAutoFold = bHasAutoFold || (pChild && pChild->m_bAutoFold);
+        // An action of the remaining hands leaves none; the fold made here before may lead on to the
+        // decision of a seat that still owes an answer.
+        bHasAutoFold =
+            bHasAutoFold || (pChild && pChild->m_bAutoFold) || pNode->m_pActions[i]->TakesRemainingHands();
         if (!pChild && nChildless < 0)
             nChildless = i;
     }
     if (!bHasAutoFold && nActions > 0 && pNode->m_pActions[0]->m_pChild && nChildless >= 0 &&
-        pNode->GetTakenHandsText(Settings().m_strRandom, Settings().m_nDecimals) != Settings().m_strRandom) {
+        pNode->LeavesHandsUntaken(Settings().m_strRandom, Settings().m_nDecimals)) {
         CEVTreeAction& fold = *pNode->m_pActions[nChildless];
         fold.m_nKind = CEVTreeAction::kFold;
         fold.m_dAmount = 0.0;

@@ -121,15 +121,6 @@ int CEVTreeData::GetPlayerCount() const
     return int(std::count_if(std::begin(m_bUsed), std::end(m_bUsed), [](int b) { return b != 0; }));
 }
 
-double CEVTreeData::GetChipScale() const
-{
-    double dChips = std::max(0.0, m_dPot);
-    for (int s = 0; s < kEVSeats; ++s)
-        if (m_bUsed[s])
-            dChips += std::max(0.0, m_dStack[s]);
-    return dChips;
-}
-
 double CEVTreeData::GetLargestStack() const
 {
     double dLargest = 0.0;
@@ -137,16 +128,6 @@ double CEVTreeData::GetLargestStack() const
         if (m_bUsed[s])
             dLargest = std::max(dLargest, m_dStack[s]);
     return dLargest;
-}
-
-double CEVTreeData::GetEVScale() const
-{
-    if (m_bCashGame)
-        return GetChipScale();
-    double dPool = 0.0;
-    for (double d : m_dPayout)
-        dPool += std::max(0.0, d);
-    return dPool;
 }
 
 std::string CEVTreeData::GetBoardText(int nStreet) const

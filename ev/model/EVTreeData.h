@@ -61,11 +61,6 @@ class CEVTreeData
 
     // Number of seats with m_bUsed set.
     int GetPlayerCount() const;
-    // The largest amounts the figures of the tree are made of, for telling floating-point residue from a
-    // value (DropRoundingResidue): the chips in play, the used seats' stacks and the pot before the first
-    // action; for EVs, in a tournament the prize pool (the positive payouts), at a cash table the chips.
-    double GetChipScale() const;
-    double GetEVScale() const;
     // The largest stack of the used seats; 0 without a used seat.
     double GetLargestStack() const;
     // The board's card texts: the flop for nStreet >= 0, the turn too for > 0, the river for > 1; unset
@@ -119,8 +114,9 @@ class CEVTreeData
     void CollectActionHandRanges(CEVTreeNode* pNode) const;
     // For every seat that acted on the path, the range of its first action there; the actions passed.
     static int GetPathRanges(const CEVTreeNode* pNode, std::string astrRanges[kEVSeats]);
-    // Turns the first childless action of every node that leaves hands untaken into a fold to a new
-    // terminal node (once: a node that already has one is left); then the same below. Relayout after it.
+    // Turns the first childless action of every node that leaves hands untaken into a fold of the remaining
+    // hands to a new terminal node (once: a node that already has one, whatever it leads to now, or another
+    // action of the remaining hands is left); then the same below. Relayout after it.
     void InsertFoldNodes(CEVTreeNode* pNode) const;
     // Marks again the nodes InsertFoldNodes made (a fold of "all remaining hands" to a node without
     // actions or end flag), which the file does not store.

@@ -27,11 +27,6 @@ std::string CompactCommas(std::string strText)
     return strText;
 }
 
-bool IsCatchAll(const CEVTreeAction& action)
-{
-    return action.RangeText() == CEVTreeData::kAllRemainingHands;
-}
-
 // The hand's actions of the four betting rounds in their order.
 std::vector<EVHand::Action> HandActions(const EVHand& hand)
 {
@@ -68,9 +63,7 @@ bool CEVTreeEditor::CanInsertAction(const CEVTreeNode& node) const
 {
     if (node.GetActionCount() >= kMaxEVActions)
         return false;
-    if (node.m_nStreet == 0)
-        return !node.GetRemainingHandsText(node.GetActionCount(), Keyword(), Decimals()).empty();
-    return node.GetTakenHandsText(Keyword(), Decimals()) != Keyword();
+    return node.LeavesHandsUntaken(Keyword(), Decimals());
 }
 
 CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dAmount, int nChoice)
@@ -174,10 +167,10 @@ void AddFoldSlots(CEVTreeNode* pNode, const std::string& strKeyword, int nDecima
     bool bSlot = false;
     for (int i = 0; i < nActions; ++i) {
         const CEVTreeNode* pChild = pNode->m_pActions[i]->m_pChild;
-        bSlot = bSlot || !pChild || pChild->m_bAutoFold;
+        bSlot = bSlot || !pChild || pChild->m_bAutoFold || pNode->m_pActions[i]->TakesRemainingHands();
         AddFoldSlots(pNode->m_pActions[i]->m_pChild, strKeyword, nDecimals);
     }
-    if (nActions > 0 && !bSlot && pNode->GetTakenHandsText(strKeyword, nDecimals) != strKeyword)
+    if (nActions > 0 && !bSlot && pNode->LeavesHandsUntaken(strKeyword, nDecimals))
         pNode->AddAction(); // null when all slots are used: then nothing is added
 }
 
@@ -235,8 +228,9 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
     if (nAction < 0 || nAction >= node.GetActionCount() || node.m_nStreet != 0)
         return kRangeUnchanged;
     CEVTreeAction& action = *node.m_pActions[nAction];
-    const std::string strOld =
-        IsCatchAll(action) ? node.GetRemainingHandsText(nAction, Keyword(), Decimals()) : action.RangeHands();
+    const std::string strOld = action.TakesRemainingHands()
+                                   ? node.GetRemainingHandsText(nAction, Keyword(), Decimals())
+                                   : action.RangeHands();
     const int nChange = CompareRanges(strOld, strNew, Keyword());
     if (nChange == 0)
         return kRangeUnchanged;
@@ -247,7 +241,7 @@ int CEVTreeEditor::ApplyPreflopRange(CEVTreeNode& node, int nAction, const std::
         nResult |= kHandsAdded;
         for (int k = nAction + 1; k < node.GetActionCount(); ++k) {
             CEVTreeAction& later = *node.m_pActions[k];
-            if (IsCatchAll(later))
+            if (later.TakesRemainingHands())
                 continue;
             CHandRangeBase range = RangeOf(later.RangeHands(), Keyword());
             range.IntersectText(node.GetRemainingHandsText(k, Keyword(), Decimals()), 1, kNoRankings);
@@ -289,7 +283,7 @@ void CEVTreeEditor::RestrictPreflopRanges(CEVTreeNode* pNode, int nSeat, const s
         return;
     for (int i = 0; i < pNode->GetActionCount(); ++i) {
         CEVTreeAction& action = *pNode->m_pActions[i];
-        if (action.RangeText().empty() || IsCatchAll(action))
+        if (action.RangeText().empty() || action.TakesRemainingHands())
             continue;
         CHandRangeBase range = RangeOf(action.RangeHands(), Keyword());
         range.IntersectText(strRange, 1, kNoRankings);

@@ -380,7 +380,12 @@ void CEVTreeData::RebuildFoldNodeFlags(CEVTreeNode* pNode)
     if (!pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
-        const CEVTreeAction& action = *pNode->m_pActions[i];
+        CEVTreeAction& action = *pNode->m_pActions[i];
+        // After the flop the file keeps an action's conditions, not its range text: a fold without any is
+        // the fold of the hands no other action takes (a fold of none would never be taken).
+        if (pNode->m_nStreet > 0 && action.m_nKind == CEVTreeAction::kFold &&
+            action.m_Conditions.GetCount() == 0 && action.RangeText().empty())
+            action.RangeText() = kAllRemainingHands;
         CEVTreeNode* pChild = action.m_pChild;
         if (!pChild)
             continue;

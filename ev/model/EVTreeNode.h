@@ -50,6 +50,9 @@ class CEVTreeNode : public EVEquityNode
     std::string GetRemainingHandsText(int nAction, const std::string& strKeyword, int nDecimals) const;
     // The hands all actions take together: preflop their union, later the keyword or "".
     std::string GetTakenHandsText(const std::string& strKeyword, int nDecimals) const;
+    // Whether the actions leave hands of the player that another action could take: preflop some of his
+    // range is left, later the actions do not take every hand (GetTakenHandsText is not the keyword).
+    bool LeavesHandsUntaken(const std::string& strKeyword, int nDecimals) const;
     // Fills the seat records of the node and of each action for the equity calculation.
     void UpdateActionRanges(const std::string& strKeyword, int nDecimals);
 

@@ -166,13 +166,11 @@ TEST(EVNodeTooltipsTest, EquityAndResultTips)
     // A tournament has no rake: its EV stands alone.
     context.bCashGame = false;
     EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> -2.5$");
-    // Against a prize pool of 100, residue of 0 shows 0; a small real EV keeps its exponent form.
-    context.dEVScale = 100;
-    node.m_dEV = 8.573668e-15;
-    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 0$");
+    // A small real EV keeps its exponent form; an EV of -0 shows 0.
     node.m_dEV = 4e-4;
     EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 4.000000E-04$");
-    context.dEVScale = 0;
+    node.m_dEV = -0.0;
+    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 0$");
     node.m_dEV = -2.5;
     context.bCashGame = true;
     node.m_Seats[9] = {"KK", 1, 18.5, 18, 1};

@@ -862,3 +862,39 @@ TEST_F(CEVTreeOracleTest, SavedTreesGiveTheirFigures)
         ExpectEveryActionMatchesTheOracle(c.bCash ? 0.1 : 0.2);
     }
 }
+
+// A figure is 0 only when it is 0 up to the rounding of its own sums: a button with a stack of
+// 1,000,000,000 (the dialogs' largest) in the limped cash pot changes no figure beyond that rounding; they
+// stay those of the tree with the 100 it saved (the small blind's completion -0.09, not 0).
+TEST_F(CEVTreeOracleTest, AHugeStackLeavesTheOtherFiguresAsTheyAre)
+{
+    std::string bytes;
+    ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/limped-pot-cash.bev", bytes));
+    ASSERT_TRUE(m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
+    // Every action's EV, in pre-order.
+    const auto figures = [&] {
+        SetEngineRandomSeed(true, 11);
+        m_calculator.SeedRandom(11);
+        EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        std::vector<double> adEV;
+        const auto collect = [&](auto&& self, const CEVTreeNode* pNode) -> void {
+            for (int i = 0; pNode && i < pNode->GetActionCount(); ++i) {
+                adEV.push_back(pNode->m_pActions[i]->m_Input.m_dEV);
+                self(self, pNode->m_pActions[i]->m_pChild);
+            }
+        };
+        collect(collect, m_tree.m_pRoot);
+        return adEV;
+    };
+    const std::vector<double> adSaved = figures();
+    m_tree.m_dStack[7] = 1e9;
+    const std::vector<double> adHuge = figures();
+    ASSERT_EQ(adHuge.size(), adSaved.size());
+    // The button's own figures carry the rounding of his 1,000,000,000 (about 10^-7).
+    for (size_t i = 0; i < adSaved.size(); ++i)
+        EXPECT_NEAR(adHuge[i], adSaved[i], 1e-5) << i;
+    const CEVTreeNode* pSB = CEVTreeData::FindNode(m_tree.m_pRoot, 1);
+    ASSERT_NE(pSB, nullptr);
+    EXPECT_EQ(pSB->m_nPlayer, 8);
+    EXPECT_NEAR(pSB->m_pActions[0]->m_Input.m_dEV, -0.09, 0.05);
+}

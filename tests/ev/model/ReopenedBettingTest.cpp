@@ -1,11 +1,14 @@
 // After a bet or raise every seat still in the hand with chips behind that has not matched it acts
 // before the street ends or the hand goes to the showdown: inserted actions, automatic fold nodes and
 // loaded trees alike.
+#include "ev/model/ConditionsEVANDList.h"
+#include "ev/model/EVCalculator.h"
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +30,29 @@ enum
 struct Step
 {
     int nKind;
-    double dAmount = 0; // a bet or raise: the player's total on the street
+    double dAmount = 0;            // a bet or raise: the player's total on the street
+    bool bTwoPairOrBetter = false; // after the flop: taken only with two pair or better
 };
+
+// The filter "(Two pair) or better".
+CConditionsEVORList TwoPairOrBetter()
+{
+    auto pList = std::make_unique<CConditionsEVANDList>();
+    const int anTwoPairOrBetter[16] = {7, 1};
+    pList->AddHandStrengthCondition(100.0, anTwoPairOrBetter);
+    CConditionsEVORList conditions;
+    conditions.Add(std::move(pList));
+    return conditions;
+}
+
+// How many of the node's actions take the remaining hands.
+int CountRemainingHandsActions(const CEVTreeNode& node)
+{
+    int n = 0;
+    for (int i = 0; i < node.GetActionCount(); ++i)
+        n += node.m_pActions[i]->TakesRemainingHands() ? 1 : 0;
+    return n;
+}
 
 // What the node after the last step shows.
 struct Expected
@@ -53,7 +77,29 @@ struct Spot
 class CReopenedBettingTest : public ::testing::Test
 {
   protected:
+    CReopenedBettingTest()
+    {
+        m_tree.SetSettings(m_settings);
+        m_calculator.SetEquitySource(&m_source);
+        m_calculator.SetProgressSink(&m_progress);
+        m_calculator.SetWarningSink(&m_warning);
+        m_calculator.SeedRandom(7);
+        m_tree.m_bCashGame = 1;
+        m_tree.m_dRake = m_tree.m_dCap = m_tree.m_dRakeback = 0;
+        SetBoard("");
+    }
     ~CReopenedBettingTest() override { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
+
+    // The flop as "Kd7h2c", or no card for "".
+    void SetBoard(const std::string& strCards)
+    {
+        for (auto& anCard : m_tree.m_nBoard)
+            anCard[0] = anCard[1] = -1;
+        for (size_t i = 0; i + 1 < strCards.size(); i += 2) {
+            m_tree.m_nBoard[i / 2][0] = int(std::string("AKQJT98765432").find(strCards[i]));
+            m_tree.m_nBoard[i / 2][1] = int(std::string("dhsc").find(strCards[i + 1]));
+        }
+    }
 
     // A new tree for the seats and stacks, as the New command starts it.
     CEVTreeNode* Start(const std::vector<std::pair<int, double>>& aStacks)
@@ -73,9 +119,9 @@ class CReopenedBettingTest : public ::testing::Test
         return m_tree.CreateRoot();
     }
 
-    // Each step inserted at the node the previous one made; every action but the last takes only "AA" so
-    // that a second action can still go to its node. F7 folds the other hands of the node the last step
-    // was taken at and goes on below that fold.
+    // Each step inserted at the node the previous one made; every preflop action but the last takes only
+    // m_strPreflopHands ("AA") so that a second action can still go to its node. F7 folds the other hands
+    // of the node the last step was taken at and goes on below that fold.
     CEVTreeNode* Play(CEVTreeNode* pNode, const std::vector<Step>& aSteps)
     {
         for (const Step& step : aSteps) {
@@ -95,17 +141,26 @@ class CReopenedBettingTest : public ::testing::Test
             EXPECT_NE(pChild, nullptr);
             if (!pChild)
                 return nullptr;
+            const int nAction = pNode->GetActionCount() - 1;
             if (pNode->m_nStreet == 0)
-                pNode->m_pActions[pNode->GetActionCount() - 1]->RangeText() = "AA";
+                pNode->m_pActions[nAction]->RangeText() = m_strPreflopHands;
+            if (step.bTwoPairOrBetter)
+                m_editor.ApplyPostflopConditions(*pNode, nAction, TwoPairOrBetter());
             pNode = pChild;
         }
         return pNode;
     }
 
+    CAppSettings m_settings;
     CEVTreeData m_tree{nullptr};
     CUndoStackEV m_undo;
     CUndoStackEV m_redo;
     CEVTreeEditor m_editor{m_tree, m_undo, m_redo};
+    std::string m_strPreflopHands = "AA";
+    CFakeEquitySource m_source;
+    CFakeProgress m_progress;
+    CFakeWarning m_warning;
+    CEVCalculator m_calculator{m_tree, m_settings, nullptr};
 };
 
 } // namespace
@@ -284,6 +339,141 @@ TEST_F(CReopenedBettingTest, AutomaticFoldNodesFollowTheBetting)
         EXPECT_EQ(pFold->m_nStreet, c.nStreet);
         EXPECT_EQ(pFold->m_bUsed[9], 0);
         EXPECT_EQ(GetEndNodeText(m_tree, *pFold), c.pszText);
+    }
+}
+
+// F7 once more inserts nothing, wherever the folds it made lead now: at the decision of a seat that
+// still owes an answer, with that seat's answers added, or at the end of the hand.
+TEST_F(CReopenedBettingTest, AnotherF7InsertsNothingWhereItsFoldsAlreadyAre)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::pair<int, double>> aStacks;
+        std::vector<Step> aSteps; // the last is F7
+    };
+    const std::vector<std::pair<int, double>> aThree = {{7, 5000}, {8, 3000}, {9, 2000}};
+    const Case aCases[] = {
+        {"F7 after the BB's call of the all-in", aThree, {{kRaise, 600}, {kRaise, 3000}, {kCall}, {kF7}}},
+        {"F7 after the SB's call", aThree, {{kRaise, 900}, {kCall}, {kF7}}},
+        {"F7 of the SB after a push",
+         {{6, 2000}, {7, 5000}, {8, 5000}, {9, 5000}},
+         {{kRaise, 2000}, {kFold}, {kCall}, {kF7}}},
+        {"F7 closing the round", aThree, {{kRaise, 600}, {kCall}, {kCall}, {kF7}}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode* pAfterFold = Play(Start(c.aStacks), c.aSteps);
+        ASSERT_NE(pAfterFold, nullptr);
+        CEVTreeNode& folded = *pAfterFold->m_pParent;
+        const int nActions = folded.GetActionCount();
+        // The seat that owes an answer answers: it calls, and folds what it can fold.
+        if (!pAfterFold->m_bAutoFold) {
+            ASSERT_NE(m_editor.InsertAction(*pAfterFold, kCall), nullptr);
+            if (m_editor.CanInsertAction(*pAfterFold)) {
+                ASSERT_NE(m_editor.InsertAction(*pAfterFold, kFold), nullptr);
+            }
+        }
+        std::string strText;
+        for (int nRun = 0; nRun < 3; ++nRun) {
+            SCOPED_TRACE(nRun);
+            m_editor.InsertFoldNodesAutomatically();
+            EXPECT_EQ(folded.GetActionCount(), nActions);
+            EXPECT_EQ(CountRemainingHandsActions(folded), 1);
+            EXPECT_EQ(folded.m_pActions[nActions - 1]->m_pChild, pAfterFold);
+            // Whatever the run after the answers folded, every later run leaves the tree as it is.
+            if (nRun > 0) {
+                EXPECT_EQ(m_tree.GetTreeText(), strText);
+            }
+            strText = m_tree.GetTreeText();
+        }
+        // A node whose actions take all of the player's hands gets no fold of none.
+        if (!pAfterFold->m_bAutoFold) {
+            EXPECT_EQ(CountRemainingHandsActions(*pAfterFold), 0);
+        }
+    }
+}
+
+// After the flop F7's fold takes the hands the node's conditioned action does not: "(Two pair) or better"
+// raising or calling on an unknown flop and on Kd 7h 2c, and calling a check-raise. On the known flop the
+// two share the player's hands exactly (two pair or better there: three sets of 3 and three two pairs of
+// 9 combinations, 36 in all); on the unknown flop every hand that misses on a board folds. Saved and read
+// back the fold still takes the remaining hands, and F7 again inserts nothing.
+TEST_F(CReopenedBettingTest, F7AfterAConditionedFlopActionFoldsTheHandsItLeaves)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszFlop;
+        std::vector<Step> aSteps; // the last is F7; the one before it has the condition
+    };
+    // Heads-up at 100 / 200, 20000 each: the small blind limps, the big blind checks, the big blind acts
+    // first on the flop.
+    const std::vector<Step> aRaise = {{kCall}, {kCheck}, {kRaise, 400}, {kRaise, 19800, true}, {kF7}};
+    const std::vector<Step> aCall = {{kCall},         {kCheck},         {kRaise, 400},
+                                     {kRaise, 19800}, {kCall, 0, true}, {kF7}};
+    const std::vector<Step> aCheckRaise = {{kCall},        {kCheck},         {kCheck}, {kRaise, 600},
+                                           {kRaise, 1800}, {kCall, 0, true}, {kF7}};
+    const Case aCases[] = {
+        {"raise, unknown flop", "", aRaise},
+        {"call, unknown flop", "", aCall},
+        {"check-raise called, unknown flop", "", aCheckRaise},
+        {"raise, Kd7h2c", "Kd7h2c", aRaise},
+        {"call, Kd7h2c", "Kd7h2c", aCall},
+        {"check-raise called, Kd7h2c", "Kd7h2c", aCheckRaise},
+    };
+    m_strPreflopHands = "random";
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        SetBoard(c.pszFlop);
+        CEVTreeNode* pAfterFold = Play(Start({{8, 20000}, {9, 20000}}), c.aSteps);
+        ASSERT_NE(pAfterFold, nullptr);
+        CEVTreeNode& node = *pAfterFold->m_pParent;
+        ASSERT_EQ(node.m_nStreet, 1);
+        ASSERT_EQ(node.GetActionCount(), 2);
+        const CEVTreeAction& conditioned = *node.m_pActions[0];
+        const CEVTreeAction& fold = *node.m_pActions[1];
+        ASSERT_EQ(conditioned.m_Conditions.GetCount(), 1);
+        EXPECT_EQ(fold.m_nKind, kFold);
+        EXPECT_TRUE(fold.TakesRemainingHands());
+
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        const double dCall = conditioned.m_Frequency.m_dPercent;
+        const double dFold = fold.m_Frequency.m_dPercent;
+        EXPECT_NEAR(dCall + dFold, 100.0, 1e-9);
+        EXPECT_GT(dFold, 1.0);
+        EXPECT_GT(fold.m_RangeShare.m_dPercent, 1.0);
+        EXPECT_EQ(fold.m_TextInfo.m_AndFrequency[0].m_strText, fold.m_Frequency.m_strText);
+        if (*c.pszFlop) {
+            CHandRangeBase dealt("random");
+            dealt.SetText(node.GetPlayerRangeText("random", 0), kNoRankings);
+            for (int i = 0; i < 3; ++i)
+                dealt.RemoveCardCombos(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
+            EXPECT_DOUBLE_EQ(conditioned.m_HandRange.GetWeightedComboCount(), 36.0);
+            EXPECT_DOUBLE_EQ(fold.m_HandRange.GetWeightedComboCount(), dealt.GetWeightedComboCount() - 36.0);
+            EXPECT_GT(dFold, 90.0);
+        }
+
+        const std::string strText = m_tree.GetTreeText();
+        m_editor.InsertFoldNodesAutomatically();
+        EXPECT_EQ(m_tree.GetTreeText(), strText);
+        // The file keeps no text for a fold after the flop: "…|0|-|0|0|-", kind, available hands, amount,
+        // no condition line, no note.
+        EXPECT_NE(strText.find("|0|-|0|0|-\n"), std::string::npos);
+        CEVTreeData reloaded(nullptr);
+        reloaded.SetSettings(m_settings);
+        ASSERT_TRUE(reloaded.ParseTreeText(strText, {}));
+        EXPECT_EQ(reloaded.GetTreeText(), strText);
+        CUndoStackEV undo;
+        CUndoStackEV redo;
+        CEVTreeEditor(reloaded, undo, redo).InsertFoldNodesAutomatically();
+        EXPECT_EQ(reloaded.GetTreeText(), strText);
+        const CEVTreeNode* pRead = CEVTreeData::FindNode(reloaded.m_pRoot, node.m_nNumber);
+        ASSERT_NE(pRead, nullptr);
+        ASSERT_EQ(pRead->GetActionCount(), 2);
+        EXPECT_TRUE(pRead->m_pActions[1]->TakesRemainingHands());
+        CEVTreeData::DeleteTree(reloaded.m_pRoot);
+        reloaded.m_pRoot = nullptr;
     }
 }
 

@@ -27,6 +27,10 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 std::vector<wxString> Labels(const CEVPopupMenu& menu)
@@ -248,4 +252,24 @@ TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
     EXPECT_TRUE(m_undo.IsEmpty());      // a new tree
     EXPECT_FALSE(m_pView->m_bModified); // nothing of the user's to save yet
     EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
+}
+
+// A figure shows 0 only when it is 0 up to the rounding of the chips it is made of: beside a button with
+// 1,000,000,000 (the dialogs' largest stack) the pot and the amounts to call of blinds of 0.01 / 0.02 show
+// as they are.
+TEST_F(CTreeEditingTest, SmallFiguresBesideAHugeStackShowAsTheyAre)
+{
+    StartNewTree(0.01, 0.02, {1e9, 100, 100});
+    ASSERT_NE(m_pRoot, nullptr);
+    ASSERT_EQ(m_pRoot->m_nPlayer, 7);
+    const auto expectFigures = [&](const CEVTreeNode& node, const std::vector<std::string>& astrFigures) {
+        const std::vector<std::string> astrShown = m_pView->GetFigureTexts(node);
+        for (const std::string& strFigure : astrFigures)
+            EXPECT_NE(std::find(astrShown.begin(), astrShown.end(), strFigure), astrShown.end()) << strFigure;
+    };
+    expectFigures(*m_pRoot, {"Pot: 0.03", "To call: 0.02", "Stack: 1000000000"});
+    // The button calls: the small blind completes.
+    CEVTreeNode* pSB = Choose(*m_pRoot, "&call");
+    ASSERT_NE(pSB, nullptr);
+    expectFigures(*pSB, {"Pot: 0.05", "To call: 0.01", "Stack: 99.99"});
 }
