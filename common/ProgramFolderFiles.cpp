@@ -1,5 +1,6 @@
 #include "common/ProgramFolderFiles.h"
 
+#include "common/HandClassNames.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
@@ -15,7 +16,6 @@ constexpr ProgramFileEncoding s_utf8 = ProgramFileEncoding::Utf8;
 
 // Larger than any authored file: a bigger one is no file the program made.
 constexpr size_t s_nMaxFileBytes = 16u << 20;
-constexpr size_t s_nHandClasses = 169;
 
 // clang-format off
 const std::vector<ProgramFolderFile> s_aFiles = {
@@ -149,7 +149,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
-// Why the rankings are not whole: every "[name]" line is followed by a line of the 169 classes.
+// Why the rankings are not whole: every "[name]" line is followed by a line naming each of the 169 classes
+// once.
 std::string FindRankingsDamage(const std::vector<std::string_view>& lines)
 {
     int nRankings = 0;
@@ -157,7 +158,7 @@ std::string FindRankingsDamage(const std::vector<std::string_view>& lines)
         if (!IsProgramFileSection(lines[i]))
             continue;
         const std::string_view strRanking = i + 1 < lines.size() ? lines[i + 1] : std::string_view();
-        if (size_t(std::count(strRanking.begin(), strRanking.end(), ',')) + 1 != s_nHandClasses)
+        if (!IsCompleteHandClassList(strRanking))
             return "the ranking " + std::string(lines[i]) + " does not list the 169 hand classes";
         ++nRankings;
     }

@@ -32,7 +32,8 @@ struct ProgramFolderFile
     ProgramFileMissing missing;
     // A section "[name]" the readers need, "" for none.
     const char* pszSection;
-    // The file lists hand rankings: each "[name]" line is followed by the 169 hand classes.
+    // The file lists hand rankings: each "[name]" line is followed by a line naming each of the 169 hand
+    // classes once.
     bool bRankings;
     // What goes without the file (a clause that follows "so").
     const char* pszWithout;

@@ -67,7 +67,7 @@ wxString CPPMessageBoxTemplate::WrapText(const wxString& strText, long nType, in
 
 CPPMessageBoxTemplate::CPPMessageBoxTemplate(wxWindow* pParent, const wxString& strCaption,
                                              const wxString& strText, long nType, int nTimeoutSeconds)
-    : CMessageBoxDialog(pParent, strCaption, nType, nTimeoutSeconds, [&](wxWindow* pBox) {
+    : CMessageBoxDialog(pParent, strCaption, strText, nType, nTimeoutSeconds, [&](wxWindow* pBox) {
           RegisterMessageIcons();
           // The program-wide message box belongs to no window: it draws with the default drawing.
           auto* pHtml = new CPPHtmlPanel(pBox, BuiltInControlDrawing());

@@ -2,6 +2,7 @@
 
 #include "common/ui/CommonUi.h"
 #include "common/ui/MessageBox.h"
+#include "platform/ui/Accessible.h"
 #include "platform/ui/FontFaces.h"
 
 #include <wx/artprov.h>
@@ -14,6 +15,10 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -99,10 +104,11 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
     pRow->Add(m_pHtml, 1, wxALL | wxEXPAND, 10);
     m_pTextWindow = m_pHtml;
     AddButtons(pRow, nType);
+    GiveTextToReaders(strText);
 }
 
-CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType,
-                                     int nTimeoutSeconds,
+CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText,
+                                     long nType, int nTimeoutSeconds,
                                      const std::function<wxWindow*(wxWindow*)>& fnMakeText)
     : CBrantelDialogBase(pParent, strCaption), m_nSecondsLeft(nTimeoutSeconds), m_timer(this)
 {
@@ -111,6 +117,17 @@ CMessageBoxDialog::CMessageBoxDialog(wxWindow* pParent, const wxString& strCapti
     m_pTextWindow = fnMakeText(this);
     pRow->Add(m_pTextWindow, 1, wxALL | wxEXPAND, 10);
     AddButtons(pRow, nType);
+    GiveTextToReaders(strText);
+}
+
+// A drawn text window reads as nothing of its own: a reader that lands on the box (its description) or
+// walks its objects (the label) reads the message.
+void CMessageBoxDialog::GiveTextToReaders(const wxString& strText)
+{
+    const wxString strPlain = MarkupToPlainText(strText);
+    SetAccessibleDescription(this, strPlain);
+    SetAccessibleRole(m_pTextWindow, "label");
+    SetAccessibleName(m_pTextWindow, strPlain);
 }
 
 void CMessageBoxDialog::SetCountdownTick(int nMilliseconds)
@@ -199,6 +216,44 @@ wxString CMessageBoxDialog::MarkupToHtml(const wxString& strText)
     static const wxRegEx s_reBitmap("<bmp[[:space:]]+idres=\"?([0-9]+)\"?[^>]*>", wxRE_ADVANCED | wxRE_ICASE);
     s_reBitmap.ReplaceAll(&strHtml, "<img src=\"res://brantel/bitmap_\\1.png\">");
     return strHtml;
+}
+
+wxString CMessageBoxDialog::MarkupToPlainText(const wxString& strText)
+{
+    static const wxString s_astrLineTags[] = {"br", "p",  "div", "tr", "li", "ul", "ol", "table",
+                                              "hr", "h1", "h2",  "h3", "h4", "h5", "h6"};
+    wxString strOut;
+    for (size_t i = 0; i < strText.length(); ++i) {
+        const wxUniChar c = strText[i];
+        const wxUniChar cNext = i + 1 < strText.length() ? strText[i + 1] : wxUniChar(' ');
+        // A "<" that opens no tag ("a < b") is text.
+        if (c == '<' && (wxIsalpha(cNext) || cNext == '/' || cNext == '!')) {
+            const size_t nEnd = strText.find('>', i);
+            const wxString strTag = strText.Mid(i, nEnd == wxString::npos ? wxString::npos : nEnd - i + 1);
+            wxString strName;
+            for (size_t n = cNext == '/' ? 2 : 1; n < strTag.length() && wxIsalnum(strTag[n]); ++n)
+                strName += wxTolower(strTag[n]);
+            if (std::find(std::begin(s_astrLineTags), std::end(s_astrLineTags), strName) !=
+                std::end(s_astrLineTags))
+                strOut += '\n';
+            else if (strName == "td" || strName == "th")
+                strOut += ' ';
+            i += strTag.length() - 1;
+            continue;
+        }
+        strOut += c == '\r' ? wxUniChar('\n') : c;
+    }
+    strOut = wxHtmlEntitiesParser().Parse(strOut);
+    wxString strPlain;
+    for (const wxString& strLine : wxSplit(strOut, '\n', '\0')) {
+        wxString strClean;
+        for (wxString strWord :
+             wxStringTokenize(strLine, wxString(L" \t\u00A0"), wxTOKEN_STRTOK)) // &nbsp; too
+            strClean += (strClean.empty() ? "" : " ") + strWord;
+        if (!strClean.empty())
+            strPlain += (strPlain.empty() ? "" : "\n") + strClean;
+    }
+    return strPlain;
 }
 
 wxString CMessageBoxDialog::BreakLongRuns(const wxString& strHtml, int nMaxWidth,

@@ -30,6 +30,10 @@ class CMessageBoxDialog : public CBrantelDialogBase
     // The message mark-up as wxHtmlWindow reads it: line breaks become <br>, picture tags of the
     // program's HTML drawer (<bmp idres=N ...>) become images of the resources.
     static wxString MarkupToHtml(const wxString& strText);
+    // The message as a screen reader reads it: tags dropped (those that break a line, and line breaks,
+    // become "\n"; table cells are parted by a blank), entities as their characters, each line's blanks
+    // as one, empty lines left out.
+    static wxString MarkupToPlainText(const wxString& strText);
     // Breaks each run of text without a blank (outside tags) that fnWidth measures wider than nMaxWidth
     // pixels with "<br>", after a "/" (or "\\", "-", "_") where it can, so that a long path wraps
     // instead of being cut at the box's edge. Entities and tags stay whole.
@@ -52,13 +56,16 @@ class CMessageBoxDialog : public CBrantelDialogBase
 
   protected:
     // For a box that shows its text in a window of its own: fnMakeText creates it as a child of the box,
-    // which adds no icon of its own and puts it where the HTML window would stand.
-    CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, long nType, int nTimeoutSeconds,
-                      const std::function<wxWindow*(wxWindow* pBox)>& fnMakeText);
+    // which adds no icon of its own and puts it where the HTML window would stand. Either way the box gives
+    // its text to a screen reader (MarkupToPlainText) as its description and as the name of the text
+    // window, which reads as a label.
+    CMessageBoxDialog(wxWindow* pParent, const wxString& strCaption, const wxString& strText, long nType,
+                      int nTimeoutSeconds, const std::function<wxWindow*(wxWindow* pBox)>& fnMakeText);
     wxWindow* GetTextWindow() const { return m_pTextWindow; }
 
   private:
     void AddButtons(wxSizer* pRow, long nType);
+    void GiveTextToReaders(const wxString& strText);
     void OnButton(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void OnCharHook(wxKeyEvent& event);

@@ -3,6 +3,7 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
+#include "common/HandClassNames.h"
 #include "common/SystemServices.h"
 #include "common/UserFileChecks.h"
 #include "common/UserFileGuard.h"
@@ -40,49 +41,22 @@ std::string Trimmed(std::string strText)
     return strText;
 }
 
-// A class name: two rank letters (either case, either order) for a pair, optionally with a third
-// character; two different rank letters and "s" or "o" otherwise. False for anything else.
+// A class name as ParseHandClassName reads it, with its share and stored form.
 bool ParseRankingClass(const std::string& strToken, RankingClass& cls)
 {
-    if (strToken.size() < 2 || strToken.size() > 3)
+    const int nGrid = ParseHandClassName(strToken);
+    if (nGrid < 0)
         return false;
-    int x = ParseRankChar(strToken[0]), y = ParseRankChar(strToken[1]);
-    if (x < 0 || y < 0)
-        return false;
-    if (x > y)
-        std::swap(x, y);
-    const std::string strRanks = RankIndexToText(x) + RankIndexToText(y);
-    if (x == y) {
-        cls = {x * kRankCount + x, s_dPairShare, strRanks + "o"};
-        return true;
-    }
-    if (strToken.size() != 3)
-        return false;
-    const char cKind = char(strToken[2] | 0x20);
-    if (cKind == 's')
-        cls = {x * kRankCount + y, s_dSuitedShare, strRanks + "s"};
-    else if (cKind == 'o')
-        cls = {y * kRankCount + x, s_dOffsuitShare, strRanks + "o"};
+    const int nRow = nGrid / kRankCount, nColumn = nGrid % kRankCount;
+    const std::string strRanks =
+        RankIndexToText(std::min(nRow, nColumn)) + RankIndexToText(std::max(nRow, nColumn));
+    if (nRow == nColumn)
+        cls = {nGrid, s_dPairShare, strRanks + "o"};
+    else if (nRow < nColumn)
+        cls = {nGrid, s_dSuitedShare, strRanks + "s"};
     else
-        return false;
+        cls = {nGrid, s_dOffsuitShare, strRanks + "o"};
     return true;
-}
-
-// The comma-separated tokens of a ranking line, each trimmed of blanks; empty tokens are dropped.
-std::vector<std::string> SplitRankingLine(const std::string& strText)
-{
-    std::vector<std::string> tokens;
-    size_t nStart = 0;
-    while (nStart <= strText.size()) {
-        size_t nEnd = strText.find(',', nStart);
-        if (nEnd == std::string::npos)
-            nEnd = strText.size();
-        std::string strToken = Trimmed(strText.substr(nStart, nEnd - nStart));
-        if (!strToken.empty())
-            tokens.push_back(std::move(strToken));
-        nStart = nEnd + 1;
-    }
-    return tokens;
 }
 
 double StoredShare(const std::string& strStored)
@@ -105,17 +79,7 @@ bool CPredefinedHandRanges::IsStorableRankingName(const std::string& strName)
 
 bool IsCompleteRankingText(const std::string& strText)
 {
-    const std::vector<std::string> tokens = SplitRankingLine(strText);
-    if (tokens.size() != size_t(kClassCount))
-        return false;
-    bool bSeen[kClassCount] = {};
-    for (const std::string& strToken : tokens) {
-        RankingClass cls;
-        if (!ParseRankingClass(strToken, cls) || bSeen[cls.m_nGrid])
-            return false;
-        bSeen[cls.m_nGrid] = true;
-    }
-    return true;
+    return IsCompleteHandClassList(strText);
 }
 
 CPredefinedHandRanges::CPredefinedHandRanges(const CAppSettings* pSettings) : m_pSettings(pSettings)
@@ -184,7 +148,7 @@ void CPredefinedHandRanges::SetRanking(int nIndex, const std::string& strText, c
     std::string& strStored = m_strRankingText[nIndex];
     strStored.clear();
     double dSum = 0.0;
-    for (const std::string& strToken : SplitRankingLine(strText)) {
+    for (const std::string& strToken : SplitHandClassList(strText)) {
         // A token that names no class is left out, so it neither takes a share nor moves a position.
         RankingClass cls;
         if (!ParseRankingClass(strToken, cls))
@@ -350,7 +314,7 @@ int CPredefinedHandRanges::GetRankingPercents(const std::string& strRangeText, d
     // search, but a range with several weights is never a plain stretch of the ranking.
     std::vector<std::string> items;
     bool bWeighted = false;
-    for (std::string strItem : SplitRankingLine(strClasses)) {
+    for (std::string strItem : SplitHandClassList(strClasses)) {
         const size_t nColon = strItem.rfind(':');
         if (nColon != std::string::npos) {
             bWeighted = true;

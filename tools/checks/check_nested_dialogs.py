@@ -9,8 +9,9 @@ that binds it) that opens a modal loop: ShowMessageBox..., DoModal, ShowModal, t
 colour dialogs, itself or through free functions that do (a member calling another member that does is the
 same place, listed once as the one that opens it).
 
-A pop-up menu place is a function of any class that pops a menu up: a wxMenu by PopupMenu, or a menu window of
-the program's own (a class named ...PopupMenu made with new).
+A pop-up menu place is a function of any class that pops a menu up: a wxMenu by PopupMenu or
+GetPopupMenuSelectionFromUser, or a menu window of the program's own (a class named ...PopupMenu made with new),
+itself or through free functions that do (ChoosePopupMenuCommand).
 
 The program-end test (tests/gui/mainwin/programend/ProgramEndTest.cpp) names each place it reaches as a string
 "CClass::Function". The list nested_dialogs_not_reached.txt beside this script names the others, one a line:
@@ -28,7 +29,7 @@ NOT_REACHED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "nested_d
 
 OPENS_LOOP = re.compile(r"\bShowMessageBox\w*\s*\(|\bDoModal\s*\(\s*\)|\bShowModal\s*\(\s*\)|"
                         r"\bwx(?:File|Dir|Colour)Dialog\b|\bwxGetTextFromUser\b|\bwxMessageBox\b")
-POPS_MENU = re.compile(r"\bPopupMenu\s*\(|\bnew\s+C\w*PopupMenu\s*\(")
+POPS_MENU = re.compile(r"\bPopupMenu\s*\(|\bGetPopupMenuSelectionFromUser\s*\(|\bnew\s+C\w*PopupMenu\s*\(")
 SIGNATURE = re.compile(r"(?:(\w+)::)?(~?\w+)\s*\((?:[^()]|\([^()]*\))*\)\s*(?:const)?\s*(?:override)?\s*(?::.*)?$")
 
 
@@ -70,18 +71,25 @@ def calls(body, name):
     return re.search(r"(?<![\w.>:])" + re.escape(name) + r"\s*\(", body) is not None
 
 
+def doing(defined, pattern):
+    """(class or "", name) of every function whose body matches the pattern, or that calls a free function that
+    does."""
+    found = {(cls, name) for _, cls, name, body in defined if pattern.search(body)}
+    changed = True
+    while changed:
+        changed = False
+        free = {name for cls, name in found if not cls}
+        for _, cls, name, body in defined:
+            if (cls, name) not in found and any(calls(body, other) for other in free):
+                found.add((cls, name))
+                changed = True
+    return found
+
+
 def find_places(root):
     """Sorted "CClass::Function" of every place where a modal dialog opens another modal loop."""
     defined = functions(root)
-    opening = {(cls, name) for _, cls, name, body in defined if OPENS_LOOP.search(body)}
-    changed = True
-    while changed:  # a function that calls a free function that opens a loop opens one too
-        changed = False
-        free = {name for cls, name in opening if not cls}
-        for _, cls, name, body in defined:
-            if (cls, name) not in opening and any(calls(body, other) for other in free):
-                opening.add((cls, name))
-                changed = True
+    opening = doing(defined, OPENS_LOOP)
     modal = set()
     for _, cls, name, body in defined:
         if name == "DoModal" and cls:
@@ -94,13 +102,17 @@ def find_places(root):
 
 
 def find_menu_places(root):
-    """Sorted "CClass::Function" of every place where a pop-up menu opens."""
-    return sorted({(cls + "::" if cls else "") + name for _, cls, name, body in functions(root)
-                   if POPS_MENU.search(body)})
+    """Sorted "CClass::Function" of every place where a pop-up menu opens; a free function that pops one up is no
+    place of its own but makes its callers places."""
+    return sorted({cls + "::" + name for cls, name in doing(functions(root), POPS_MENU) if cls})
 
 
 def main():
-    root = sys.argv[1]
+    args = [arg for arg in sys.argv[1:] if not arg.startswith("--")]
+    if len(args) != 1 or not os.path.isfile(os.path.join(args[0], TEST_FILE)):
+        print(__doc__.strip())
+        return 2
+    root = args[0]
     dialog_places = find_places(root)
     menu_places = find_menu_places(root)
     places = sorted(set(dialog_places) | set(menu_places))

@@ -110,11 +110,21 @@ PLANTS = [
      "analysis/FlopFilterDialogCommands.cpp",
      "void CFlopFilterDialog::PlantedBox()\n{\n    ShowMessageBox(this, \"planted\");\n}", "end",
      r"nested dialog not ended from in \S+ and not listed: CFlopFilterDialog::PlantedBox"),
+    ("a pop-up menu the main window's menu helper opens", NESTED, "app/HistoryDialog.cpp",
+     "void CHistoryDialog::PlantedMenu()\n{\n    wxMenu menu;\n    ChoosePopupMenuCommand(this, menu, wxPoint());\n}",
+     "end", r"pop-up menu not ended from in \S+ and not listed: CHistoryDialog::PlantedMenu"),
+    ("a pop-up menu whose choice is awaited", NESTED, "analysis/FlopFilterDialogCommands.cpp",
+     "void CFlopFilterDialog::PlantedMenu()\n{\n    wxMenu menu;\n    GetPopupMenuSelectionFromUser(menu);\n}", "end",
+     r"pop-up menu not ended from in \S+ and not listed: CFlopFilterDialog::PlantedMenu"),
 ]
 
+# The checks run without a source root: each says how it is used and ends without a traceback.
+WITHOUT_ROOT = [NESTED]
 
-def run(check, root):
-    result = subprocess.run([sys.executable, os.path.join(CHECKS, check), root], capture_output=True, text=True)
+
+def run(check, *args, cwd=None):
+    result = subprocess.run([sys.executable, os.path.join(CHECKS, check), *args], capture_output=True, text=True,
+                            cwd=cwd)
     return result.returncode, result.stdout + result.stderr
 
 
@@ -149,6 +159,10 @@ def main(root):
                 failures.append(f"{check} does not find {name} (exit {code}, expected /{expected}/):\n{output}")
             else:
                 print(f"found: {name}")
+        for check in WITHOUT_ROOT:
+            code, output = run(check, cwd=scratch)
+            if code == 0 or "Usage:" not in output or "Traceback" in output:
+                failures.append(f"{check} without a source root does not say its usage (exit {code}):\n{output}")
     for failure in failures:
         print(failure)
     print(f"{len(PLANTS) - len([f for f in failures if 'does not find' in f])} of {len(PLANTS)} planted faults found")

@@ -179,15 +179,47 @@ TEST(DamagedProgramFilesTest, EachMissingFileIsToldOnceByName)
     }
 }
 
-TEST(DamagedProgramFilesTest, TheShippedFilesAreWhole)
+// The files of the folder that are not whole, each with why: not read (but a file the program comes
+// without), or damaged.
+std::vector<std::string> FindFilesNotWhole(const std::string& strFolder)
 {
+    std::vector<std::string> faults;
     for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
-        SCOPED_TRACE(file.pszName);
         std::string bytes;
-        if (ReadFileBytes(GetProgramFilePath(file.pszName), bytes)) {
-            EXPECT_EQ(FindProgramFileDamage(file, bytes), "");
+        if (!ReadFileBytes(JoinPath(strFolder, file.pszName), bytes)) {
+            if (file.missing != ProgramFileMissing::NotShipped)
+                faults.push_back(std::string(file.pszName) + ": not read");
+        } else if (const std::string strDamage = FindProgramFileDamage(file, bytes); !strDamage.empty()) {
+            faults.push_back(std::string(file.pszName) + ": " + strDamage);
         }
     }
+    return faults;
+}
+
+TEST(DamagedProgramFilesTest, TheShippedFilesAreWhole)
+{
+    EXPECT_EQ(FindFilesNotWhole(GetProgramFolder()), std::vector<std::string>());
+}
+
+// The check of the shipped files names a file it could not read and a damaged one.
+TEST(DamagedProgramFilesTest, AFileLeftOutOrDamagedIsNotWhole)
+{
+    std::map<std::string, std::optional<std::string>> planted;
+    std::vector<std::string> expected;
+    for (const ProgramFolderFile& file : GetProgramFolderFiles()) {
+        const std::string strName = file.pszName;
+        if (file.missing == ProgramFileMissing::NotShipped) {
+            planted[strName] = std::nullopt; // no fault: the program comes without it
+        } else if (expected.empty()) {
+            planted[strName] = std::nullopt;
+            expected.push_back(strName + ": not read");
+        } else if (expected.size() == 1) {
+            planted[strName] = std::string();
+            expected.push_back(strName + ": it is empty");
+        }
+    }
+    ASSERT_EQ(expected.size(), 2u);
+    EXPECT_EQ(FindFilesNotWhole(ProgramFolderWith(planted)), expected);
 }
 
 // What makes a file damaged, on small texts.
@@ -199,9 +231,19 @@ TEST(DamagedProgramFilesTest, DamageIsFoundByWhatTheFileNeeds)
         "R.ini", ProgramFileEncoding::Utf8, ProgramFileMissing::Told, "", true, "x"};
     const ProgramFolderFile utf16 = {
         "U.ini", ProgramFileEncoding::Utf16Le, ProgramFileMissing::Told, "", false, "x"};
-    std::string strClasses = "AA";
+    // Each class once, row by row of the grid: "AA,AKs,...,A2s,AKo,KK,KQs,...".
+    const std::string strRanks = "AKQJT98765432";
+    std::string strClasses;
+    for (int nRow = 0; nRow < 13; ++nRow)
+        for (int nColumn = 0; nColumn < 13; ++nColumn)
+            strClasses += std::string(strClasses.empty() ? "" : ",") + strRanks[std::min(nRow, nColumn)] +
+                          strRanks[std::max(nRow, nColumn)] +
+                          (nRow == nColumn  ? ""
+                           : nRow < nColumn ? "s"
+                                            : "o");
+    std::string strAaThenKings = "AA"; // 169 names, but 168 of them the same class
     for (int i = 1; i < 169; ++i)
-        strClasses += ",KK";
+        strAaThenKings += ",KK";
     struct Case
     {
         const ProgramFolderFile* pFile;
@@ -219,6 +261,10 @@ TEST(DamagedProgramFilesTest, DamageIsFoundByWhatTheFileNeeds)
         {&rankings, "[One]\n" + strClasses + "\n[Two]\nAA,KK\n",
          "the ranking [Two] does not list the 169 hand classes"},
         {&rankings, "[One]\n" + strClasses + "\n[Two]\n",
+         "the ranking [Two] does not list the 169 hand classes"},
+        {&rankings, "[One]\n" + strAaThenKings + "\n",
+         "the ranking [One] does not list the 169 hand classes"},
+        {&rankings, "[One]\n" + strClasses + "\n[Two]\n" + strClasses + ",AA\n",
          "the ranking [Two] does not list the 169 hand classes"},
         {&rankings, "; nothing\n", "it holds no ranking"},
         {&utf16, std::string("A\0\n\0", 4), ""},

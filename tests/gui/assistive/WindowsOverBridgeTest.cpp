@@ -2,11 +2,12 @@
 // user acts on has a name, the one of the label the layout pairs it with (or its own), unique among the
 // controls shown with it; a page of text reads as its text; some control has the focus after the window
 // opens and after each page change. The hand-range window reopened on each of its pages answers Tab,
-// Escape and F1-F3 (the guards fail a test on any toolkit critical).
+// Escape and F1-F3 (the guards fail a test on any toolkit critical). A message box reads its message.
 #include "app/MainRowWindows.h"
 #include "app/SettingsDialog.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/InputWithBackground.h"
+#include "controls/PPMessageBox.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "rangeeditor/HandRangeDialog.h"
 #include "rangeeditor/HandRangeDialogIds.h"
@@ -40,7 +41,7 @@ namespace {
 struct ReadObject
 {
     int nDepth = 0;
-    std::string strRole, strName, strStates, strText;
+    std::string strRole, strName, strStates, strText, strDescription;
     bool Has(const char* pszState) const
     {
         return ("," + strStates + ",").find("," + std::string(pszState) + ",") != std::string::npos;
@@ -64,8 +65,9 @@ std::vector<ReadObject> ReadWindow(const wxString& strTitle, std::string* pstrRe
             aFields.push_back(strField);
         if (aFields.size() < 4)
             continue;
-        aFields.resize(5);
-        ReadObject object{std::atoi(aFields[0].c_str()), aFields[1], aFields[2], aFields[3], aFields[4]};
+        aFields.resize(6);
+        ReadObject object{
+            std::atoi(aFields[0].c_str()), aFields[1], aFields[2], aFields[3], aFields[4], aFields[5]};
         if (object.nDepth == 0)
             aWindows.emplace_back();
         if (!aWindows.empty())
@@ -190,8 +192,10 @@ void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, cons
                  });
     }
     EXPECT_TRUE(bFocus) << "no control has the focus";
-    // A message box reads its text (a page of text, below) and has the focus on its default button.
+    // A message box reads its text (as its description, and as a page of text, below) and has the focus on
+    // its default button.
     if (auto* pBox = dynamic_cast<CMessageBoxDialog*>(&window); pBox && pBox->GetDefaultButton()) {
+        EXPECT_NE(aObjects.front().strDescription, "") << "the box has no description";
         ASSERT_NE(pFocused, nullptr);
         EXPECT_EQ(pFocused->strRole, "push button");
         EXPECT_EQ(pFocused->strName, LabelName(pBox->GetDefaultButton()));
@@ -253,7 +257,8 @@ void ExpectReadable(wxTopLevelWindow& window, const std::string& strWindow, cons
     }
 }
 
-class WindowsOverBridgeTest : public CGalleryFixture, public ::testing::WithParamInterface<GalleryWindow>
+// A fixture run with the accessibility bridge loaded, as under a screen reader.
+template <class TFixture> class CWithBridge : public TFixture
 {
   protected:
     void SetUp() override
@@ -261,8 +266,13 @@ class WindowsOverBridgeTest : public CGalleryFixture, public ::testing::WithPara
         const char* pszModules = std::getenv("GTK_MODULES");
         ASSERT_TRUE(pszModules && std::string(pszModules).find("atk-bridge") != std::string::npos)
             << "run without the accessibility bridge";
-        CGalleryFixture::SetUp();
+        TFixture::SetUp();
     }
+};
+
+class WindowsOverBridgeTest : public CWithBridge<CGalleryFixture>,
+                              public ::testing::WithParamInterface<GalleryWindow>
+{
 };
 
 TEST_P(WindowsOverBridgeTest, EveryPageReadsItsControlsByTheirOwnLabels)
@@ -371,5 +381,71 @@ TEST_P(HandRangeReopenedTest, KeysWorkAfterReopeningOnAPage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, HandRangeReopenedTest, ::testing::Values(0, 1, 2));
+
+using MessageBoxesOverBridgeTest = CWithBridge<CMainFrameFixture>;
+
+// A message box as a reader meets it when the box opens: the box's description and a label inside it read
+// the message, without its mark-up. The program's boxes (ShowMessageBox... and their HTML box) and the
+// plain box its HTML box is made on.
+TEST_F(MessageBoxesOverBridgeTest, EachBoxReadsItsMessage)
+{
+    ASSERT_TRUE(WaitForReaderDesktop());
+    const wxString strCaption = "Brantel message";
+    struct Case
+    {
+        const char* pszWhat;
+        bool bProgramBox; // else the plain box
+        const wchar_t* pszText;
+        MessageBoxType nType;
+        const char* pszRead; // as the reader prints it: each run of blanks and line breaks one blank
+    };
+    const Case aCases[] = {
+        {"a file that cannot be opened", true,
+         L"Can't open the file <b>/opt/brantel/Playabilities.ini</b>, application is corrupted.",
+         MB_OK | MB_ICONHAND,
+         "Can't open the file /opt/brantel/Playabilities.ini, application is corrupted."},
+        {"a question over two lines", true, L"Save the changes to\n\"Ranges &amp; notes\"?",
+         MB_YESNOCANCEL | MB_ICONQUESTION, "Save the changes to \"Ranges & notes\"?"},
+        {"a box without an icon", true, L"The calculation is done.", MB_OK, "The calculation is done."},
+        {"the plain box", false, L"The range <i>AA, KK</i><br>could not be read.", MB_OK | MB_ICONEXCLAMATION,
+         "The range AA, KK could not be read."},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        bool bRead = false;
+        AnswerModal([&](wxDialog& dialog) {
+            EXPECT_EQ(dynamic_cast<CPPMessageBoxTemplate*>(&dialog) != nullptr, c.bProgramBox);
+            WaitFor([&] { return dialog.IsActive(); }, kEventLimit);
+            HandlePendingEvents();
+            std::string strReply;
+            const std::vector<ReadObject> aObjects = ReadWindow(strCaption, &strReply);
+            bRead = !aObjects.empty();
+            EXPECT_TRUE(bRead) << "the reader does not find the box; it reads:\n" << strReply.substr(0, 2000);
+            if (bRead) {
+                EXPECT_EQ(aObjects.front().strDescription, c.pszRead);
+                EXPECT_TRUE(std::any_of(aObjects.begin(), aObjects.end(),
+                                        [&](const ReadObject& object) {
+                                            return object.Has("showing") && object.strRole == "label" &&
+                                                   object.strName == c.pszRead;
+                                        }))
+                    << "no label reads the message; the reader reads:\n"
+                    << strReply.substr(0, 2000);
+            }
+            dialog.EndModal(IDOK);
+        });
+        if (c.bProgramBox) {
+            MessageBoxRequest request;
+            request.pParent = m_pFrame;
+            request.strCaption = strCaption;
+            request.strText = c.pszText;
+            request.nType = c.nType;
+            ShowMessageBoxRequest(request);
+        } else {
+            CMessageBoxDialog box(m_pFrame, strCaption, c.pszText, c.nType);
+            box.ShowModal();
+        }
+        EXPECT_TRUE(bRead);
+    }
+}
 
 } // namespace

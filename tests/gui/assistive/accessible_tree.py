@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads, as a screen reader does through AT-SPI, the shown windows of the program with the given process id
-and prints their objects, one a line, depth-first: depth, role, name, states and text (of objects with a
-text interface), separated by tabs; tabs and line ends inside texts are written as spaces. Ends with a line
+and prints their objects, one a line, depth-first: depth, role, name, states, text (of objects with a
+text interface) and description, separated by tabs; tabs and line ends inside texts are written as spaces. Ends with a line
 "end". Asks each object's relations too (a label and what it labels), as a screen reader does, without
 printing them: the program must answer them without complaint. Reads the windows again for each line that
 comes on its input, until the input ends, as a reader that stays running reads each window that opens.
@@ -62,13 +62,16 @@ class Reader:
 
     def read(self, name, path, depth, node):
         """Fills node (a dict) with the object's role, name, states, text and children."""
-        node.update(depth=depth, role='', name='', states=0, text='', children=[])
+        node.update(depth=depth, role='', name='', states=0, text='', description='', children=[])
 
         def role(reply):
             node['role'] = reply[0] if reply else ''
 
         def label(reply):
             node['name'] = reply[0] if reply else ''
+
+        def description(reply):
+            node['description'] = reply[0] if reply else ''
 
         def interfaces(reply):
             if reply and 'org.a11y.atspi.Text' in reply[0]:
@@ -92,6 +95,8 @@ class Reader:
         self.ask(name, path, ACCESSIBLE, 'GetRoleName', None, role)
         self.ask(name, path, 'org.freedesktop.DBus.Properties', 'Get', GLib.Variant('(ss)', (ACCESSIBLE, 'Name')),
                  label)
+        self.ask(name, path, 'org.freedesktop.DBus.Properties', 'Get',
+                 GLib.Variant('(ss)', (ACCESSIBLE, 'Description')), description)
         self.ask(name, path, ACCESSIBLE, 'GetInterfaces', None, interfaces)
         self.ask(name, path, ACCESSIBLE, 'GetState', None, states)
         self.ask(name, path, ACCESSIBLE, 'GetRelationSet', None, lambda reply: None)
@@ -99,8 +104,8 @@ class Reader:
 
 def write(node, out):
     states = ','.join(label for label, state in STATES if (node['states'] >> int(state)) & 1)
-    out.append('%d\t%s\t%s\t%s\t%s' % (node['depth'], node['role'], clean(node['name']), states,
-                                       clean(node['text'])))
+    out.append('%d\t%s\t%s\t%s\t%s\t%s' % (node['depth'], node['role'], clean(node['name']), states,
+                                           clean(node['text']), clean(node['description'])))
     for child in node['children']:
         write(child, out)
 

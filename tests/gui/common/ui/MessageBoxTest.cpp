@@ -120,6 +120,36 @@ TEST(MessageBoxTest, MarkupBecomesHtmlForTheBox)
     EXPECT_EQ(CMessageBoxDialog::MarkupToHtml("<b>bold</b>"), "<b>bold</b>");
 }
 
+TEST(MessageBoxTest, MarkupReadsAsPlainText)
+{
+    struct Case
+    {
+        const wchar_t* pszMarkup;
+        const wchar_t* pszPlain;
+    };
+    const Case cases[] = {
+        {L"Can't open the file <b>/opt/b/Flop.ini</b>, application is corrupted.",
+         L"Can't open the file /opt/b/Flop.ini, application is corrupted."},
+        {L"a\nb\r\nc<br>d<BR/>e<p>f</p>", L"a\nb\nc\nd\ne\nf"},
+        {L"  spaced \t out  \n\n\n  lines  ", L"spaced out\nlines"},
+        {L"A &amp; B &lt;3&gt; &nbsp;x", L"A & B <3> x"},
+        {L"Card <bmp idres=3400 mask> here", L"Card here"},
+        {L"<font color=#FF0000>A&#9829</font>", L"A\u2665"}, // an entity without its ";"
+        {L"<table cellpadding=4><tr><td width=44><icon idres=32513></td><td><font "
+         L"face=Tahoma>Text</font></td>"
+         L"</tr></table>",
+         L"Text"},
+        {L"<table><tr><td>one</td><td>two</td></tr><tr><td>three</td></tr></table>", L"one two\nthree"},
+        {L"a < b, b <= c", L"a < b, b <= c"},
+        {L"cut <b", L"cut"},
+        {L"", L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(wxString(c.pszMarkup).utf8_string());
+        EXPECT_EQ(CMessageBoxDialog::MarkupToPlainText(c.pszMarkup), wxString(c.pszPlain));
+    }
+}
+
 TEST(MessageBoxTest, LongRunsBreakAtPathCharactersWithinTheWidth)
 {
     // One pixel a character, eight to a line.

@@ -980,9 +980,10 @@ const std::vector<NestedDialog>& GetNestedDialogs()
                          {"Brantel", "alt+y", "Brantel", true, true}}),
          PictureFolder(MakeSafeFileName(GetDefaultHeatmapExportName({"AA", "KK"}, ""), "Heatmap")),
          TwoRanges},
-        // Pop-up menus standing when the end comes: the hand-range window's Options menu, the flop filter's
-        // over the range reduction window, the heat map's, and the menu of the loaded tree's first node,
-        // which Enter opens in the EV window.
+        // Pop-up menus standing when the end comes: the menu of the main window's focused field (the menu
+        // key), the hand-range window's Options menu, the flop filter's over the range reduction window, the
+        // heat map's, and the menu of the loaded tree's first node, which Enter opens in the EV window.
+        {"CBrantelDlg::ShowFieldMenu", {OpeningMenu("", "shift+F10")}},
         {"CHandRangeDialog::ShowOptionsMenu",
          {{"", "ctrl+1", kRangeWindow}, ClickingMenu(kRangeWindow, IDC_HR_OPTIONS)}},
         {"CFlopFilterDialog::OnOptionsButton", Then(kFlopFilter, {OpeningMenu("Flop filter", "alt+p")})},
