@@ -6,6 +6,7 @@
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
@@ -17,7 +18,9 @@
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -265,6 +268,14 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
          [this] {
              EditThroughButton(8, {{IDC_SS_FIRST_STACK + 7, "0.5"}});
          }},
+        // The tournament's payouts, in tournament mode.
+        {"payouts 70 / 30", "payouts", false, 0,
+         [this] {
+             m_tree.m_bCashGame = 0;
+             EditThroughButton(9, {{IDC_ICM_FIRST_PAYOUT, "70"},
+                                   {IDC_ICM_FIRST_PAYOUT + 1, "30"},
+                                   {IDC_ICM_FIRST_PAYOUT + 2, "0"}});
+         }},
         // Three-handed the SB acts first after the flop: the BB's flop check goes.
         {"table of three", "table", true, IDYES,
          [this] {
@@ -278,6 +289,7 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("evgameundo");
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
+        m_tree.m_bCashGame = 1;
         if (c.bHeadsUp)
             ASSERT_NE(BuildHeadsUpCheckdown(), nullptr);
         else
@@ -294,8 +306,7 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             c.fnChange();
         }
         const HeldTree after = Held(m_tree);
-        ASSERT_NE(after.strNodes + FormatDouble(after.game.dRake, 2),
-                  before.strNodes + FormatDouble(before.game.dRake, 2));
+        ASSERT_FALSE(after.game == before.game);
         // The tool bar offers the step, whether or not actions went.
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(5)->IsEnabled(); }, kEventLimit));
 
@@ -325,7 +336,10 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             SCOPED_TRACE(pszPath);
             recorder.Clear();
             ASSERT_TRUE(m_pFrame->OpenTreeFile(pszPath));
-            EXPECT_TRUE(m_tree.GetGameFigures() == pHeld->game);
+            // The file holds no payouts: those of the window stay.
+            EVGameFigures game = m_tree.GetGameFigures();
+            std::copy(std::begin(pHeld->game.adPayout), std::end(pHeld->game.adPayout), game.adPayout);
+            EXPECT_TRUE(game == pHeld->game);
             EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), pHeld->strFigures);
             for (const auto& box : recorder.GetBoxes())
                 EXPECT_FALSE(box.strText.Contains("game figures")) << box.strText;
