@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -377,4 +379,56 @@ TEST(CEVTreeRecomputeLoadTest, SavedTreesFitTheirGame)
         EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strBefore);
         CEVTreeData::DeleteTree(tree.m_pRoot);
     }
+}
+
+// Figures typed into saved trees at random (header and nodes, seeded): every tree the game check takes is
+// computed into one that follows its game, and computing it again changes nothing.
+TEST(CEVTreeRecomputeLoadTest, DamagedFiguresAreRepairedOrRefused)
+{
+    const char* const apszValues[] = {"-1",  "0", "0.25", "0.5", "1",   "2",
+                                      "3.5", "7", "50",   "99",  "150", "1e10"};
+    std::mt19937 random(1234);
+    int nRefused = 0;
+    int nRepaired = 0;
+    for (const char* pszName : {"limp-checked-down.bev", "limp-then-flop-all-in.bev", "limped-pot-cash.bev",
+                                "push-fold-3-handed.bev"}) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes, 1u << 20));
+        const std::string strText = DecodeTreeFileBytes(bytes);
+        for (int nTrial = 0; nTrial < 60; ++nTrial) {
+            // One to three fields of number form replaced.
+            std::string strMutated = strText;
+            const int nChanges = 1 + int(random() % 3);
+            for (int n = 0; n < nChanges; ++n) {
+                std::vector<size_t> anStarts;
+                for (size_t i = 0; i + 1 < strMutated.size(); ++i)
+                    if (strMutated[i] == '|' && std::isdigit(static_cast<unsigned char>(strMutated[i + 1])))
+                        anStarts.push_back(i + 1);
+                const size_t nStart = anStarts[random() % anStarts.size()];
+                const size_t nEnd = strMutated.find_first_of("|\n", nStart);
+                strMutated.replace(nStart, nEnd - nStart, apszValues[random() % std::size(apszValues)]);
+            }
+            SCOPED_TRACE(std::string(pszName) + " trial " + std::to_string(nTrial));
+            CEVTreeData tree(nullptr);
+            if (!tree.ParseTreeText(strMutated, {}) || !tree.m_pRoot) {
+                CEVTreeData::DeleteTree(tree.m_pRoot);
+                continue;
+            }
+            if (!tree.CheckGameFigures().empty()) {
+                ++nRefused;
+            } else {
+                ++nRepaired;
+                tree.RecomputeTree(true);
+                EXPECT_TRUE(tree.FitsItsGame());
+                const std::string strRepaired = NodeFiguresText(tree.m_pRoot);
+                const EVRecomputeResult again = tree.RecomputeTree(true);
+                EXPECT_TRUE(again.astrChanged.empty() && again.astrRemoved.empty());
+                EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strRepaired);
+            }
+            CEVTreeData::DeleteTree(tree.m_pRoot);
+        }
+    }
+    // Both ways are taken.
+    EXPECT_GT(nRefused, 0);
+    EXPECT_GT(nRepaired, 0);
 }
