@@ -204,8 +204,8 @@ class CEVTreeData
     EVRecomputeResult RecomputeTree(bool bApply);
     // Whether every decision of the tree (a node with actions) holds what RecomputeTree would make of it:
     // the same seat and street, pot, amount to call and stack, and its actions the same kinds and amounts,
-    // up to the rounding of their sums. End nodes are not compared: trees saved by earlier versions hold
-    // their own figures there, which the calculation has always taken. The tree stays as it is.
+    // up to the rounding of their sums. End nodes are not compared: a tree whose decisions fit keeps the
+    // figures its file gives them. The tree stays as it is.
     bool FitsItsGame();
     // Why the set-up dialogs would not take the game of the tree, naming the value ("The small blind (5)
     // must be at most the big blind (1)."); empty when they take it. Checks the blinds, rake, cap,
