@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ev/model/EVTreeData.h"
 #include "ev/model/PayoutStructures.h"
 
 #include <wx/gdicmn.h>
@@ -39,7 +40,7 @@ wxString GetPlaceLabel(int nPlace);
 double ReadAmountField(const wxTextCtrl& edit);
 
 // The largest stack or payout the set-up dialogs take.
-constexpr double kMaxSetupAmount = 1e9;
+constexpr double kMaxSetupAmount = CEVTreeData::kMaxGameAmount;
 
 // What a checked number field takes: numbers from 0 (bZeroAllowed) or above 0, up to dMax; an empty
 // text reads 0 only with bEmptyIsZero.

@@ -58,6 +58,15 @@ void AddToRecentFiles(CWindowContext& context, const std::string& strPath)
     context.MainWindow().AddToRecentFileList(ToWx(strPath));
 }
 
+// The heading followed by the lines, one a line.
+std::string DescribeRecompute(const std::string& strHeading, const std::vector<std::string>& astrLines)
+{
+    std::string strText = strHeading;
+    for (const std::string& str : astrLines)
+        strText += "\n" + str;
+    return strText;
+}
+
 std::string FolderOf(const std::string& strPath)
 {
     const size_t n = strPath.find_last_of("/\\");
@@ -304,9 +313,15 @@ void CMainFrameEV::OnZoomSlider(wxCommandEvent&)
 
 void CMainFrameEV::OnCharHook(wxKeyEvent& event)
 {
-    // F11 anywhere in the window opens the ICM calculator.
+    // F11 anywhere in the window opens the ICM calculator; Ctrl+Z and Ctrl+Y undo and redo as the tool
+    // bar does.
     if (event.GetKeyCode() == WXK_F11 && !event.HasAnyModifiers()) {
         ShowICMCalculator();
+        return;
+    }
+    if (event.GetModifiers() == wxMOD_CONTROL && (event.GetKeyCode() == 'Z' || event.GetKeyCode() == 'Y')) {
+        wxCommandEvent command(wxEVT_MENU, event.GetKeyCode() == 'Z' ? ID_EV_UNDO : ID_EV_REDO);
+        OnCommand(command);
         return;
     }
     event.Skip();
@@ -334,38 +349,40 @@ void CMainFrameEV::EditGameProperties()
 
 void CMainFrameEV::RecomputeTreeForGame(const EVGameFigures& before)
 {
-    if (m_tree.GetGameFigures() == before || !m_tree.m_pRoot)
+    const EVGameFigures after = m_tree.GetGameFigures();
+    // The same figures change nothing, unless the tree does not follow them.
+    if (!m_tree.m_pRoot || (after == before && m_tree.FitsItsGame()))
         return;
-    auto lines = [](const std::vector<std::string>& astr) {
-        std::string strLines;
-        for (const std::string& str : astr)
-            strLines += "\n" + str;
-        return strLines;
-    };
-    // Actions that would go are named first; the user may keep the tree and the old figures.
+    // Actions that would go are named first; the user may keep the tree and the old figures. The window
+    // shows the tree with its own figures while asking.
     const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    m_tree.SetGameFigures(before);
     if (!trial.astrRemoved.empty()) {
-        std::string strText =
-            "With the new game figures these actions can no longer be made and are deleted with "
-            "everything that follows them:" +
-            lines(trial.astrRemoved);
+        std::string strText = DescribeRecompute(
+            "With the new game figures these actions can no longer be made and are deleted with everything "
+            "that follows them:",
+            trial.astrRemoved);
         if (!trial.astrChanged.empty())
-            strText += "\n\nThese actions change:" + lines(trial.astrChanged);
+            strText += "\n\n" + DescribeRecompute("These actions change:", trial.astrChanged);
         strText += "\n\nChange the game anyway?";
-        if (ShowMessageBoxEVText(this, ToWx(strText), MB_YESNO | MB_ICONQUESTION) != IDYES) {
-            m_tree.SetGameFigures(before);
+        const int nAnswer = ShowMessageBoxEVText(this, ToWx(strText), MB_YESNO | MB_ICONQUESTION);
+        m_pView->Refresh();
+        if (nAnswer != IDYES)
             return;
-        }
     }
+    CEVTreeNode* pBefore = CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    m_tree.SetGameFigures(after);
     const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    m_undo.PushTree(pBefore, before);
+    m_redo.RemoveAll();
     m_pView->m_bModified = true;
     m_pView->UpdateDiagram();
     if (trial.astrRemoved.empty() && !result.astrChanged.empty())
         ShowMessageBoxEVText(
             this,
-            ToWx("With the new game figures these actions can no longer be made as they were "
-                 "and are changed:" +
-                 lines(result.astrChanged)),
+            ToWx(DescribeRecompute("With the new game figures these actions can no longer be "
+                                   "made as they were and are changed:",
+                                   result.astrChanged)),
             MB_OK | MB_ICONINFORMATION);
     m_pView->Calculate(false);
 }
@@ -395,7 +412,9 @@ void CMainFrameEV::EditTournamentProperties()
     std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
     if (dialog.DoModal() != IDOK)
         return;
+    const EVGameFigures before = m_tree.GetGameFigures();
     std::copy(std::begin(dialog.m_dPayout), std::end(dialog.m_dPayout), m_tree.m_dPayout);
+    RecomputeTreeForGame(before);
     m_pView->Refresh();
     m_pView->Update();
 }
@@ -510,6 +529,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         CEVTreeData probe(nullptr);
         probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
+        // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
+        const std::string strRefusal = bParsed ? probe.CheckGameFigures() : std::string();
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {
             ShowMessageBoxEV(
@@ -517,6 +538,13 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                 "The file %s could not be read completely: it is damaged or cut off.\nIt was not "
                 "opened, so that no part of it can be saved over the whole.",
                 strSource.c_str());
+            return false;
+        }
+        if (!strRefusal.empty()) {
+            ShowMessageBoxEVText(
+                this,
+                ToWx("The file " + strSource + " was not opened: its game makes no hand.\n" + strRefusal),
+                MB_OK | MB_ICONWARNING);
             return false;
         }
     }
@@ -534,6 +562,9 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         return false;
     }
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
+    // Nodes saved with figures of another game are computed again from the file's own game, as after a
+    // change of the game.
+    const EVRecomputeResult repair = m_tree.FitsItsGame() ? EVRecomputeResult() : m_tree.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
     UpdateTitle();
@@ -541,8 +572,23 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_tree.Relayout();
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
+    if (!repair.astrChanged.empty() || !repair.astrRemoved.empty()) {
+        std::string strText;
+        if (!repair.astrRemoved.empty())
+            strText =
+                DescribeRecompute("With the game figures of the file these actions can no longer be made "
+                                  "and were deleted with everything that follows them:",
+                                  repair.astrRemoved);
+        if (!repair.astrChanged.empty())
+            strText += (strText.empty() ? "" : "\n\n") +
+                       DescribeRecompute("With the game figures of the file these actions can no longer be "
+                                         "made as they were and are changed:",
+                                         repair.astrChanged);
+        ShowMessageBoxEVText(this, ToWx(strText), MB_OK | MB_ICONINFORMATION);
+    }
     m_pView->Calculate(false);
-    m_pView->m_bModified = false;
+    // A repaired tree differs from its file.
+    m_pView->m_bModified = !repair.astrChanged.empty() || !repair.astrRemoved.empty();
     return true;
 }
 
@@ -628,22 +674,25 @@ void CMainFrameEV::NewTree()
 
 void CMainFrameEV::Undo()
 {
-    SwapRoot(m_undo, m_redo);
+    SwapTree(m_undo, m_redo);
 }
 
 void CMainFrameEV::Redo()
 {
-    SwapRoot(m_redo, m_undo);
+    SwapTree(m_redo, m_undo);
 }
 
-// The root saved on top of one stack becomes the tree; the current root goes onto the other stack.
-void CMainFrameEV::SwapRoot(CUndoStackEV& from, CUndoStackEV& to)
+// The tree saved on top of one stack becomes the tree, with the game it was made for; the current tree
+// and game go onto the other stack.
+void CMainFrameEV::SwapTree(CUndoStackEV& from, CUndoStackEV& to)
 {
     if (from.IsEmpty())
         return;
-    CEVTreeNode* pRoot = from.Pop().m_pRoot;
-    to.PushRoot(m_tree.m_pRoot);
-    m_tree.m_pRoot = pRoot;
+    const CUndoStackEntryEV entry = from.Pop();
+    to.PushTree(m_tree.m_pRoot, m_tree.GetGameFigures());
+    m_tree.m_pRoot = entry.m_pRoot;
+    m_tree.SetGameFigures(entry.m_game);
+    m_pView->m_bModified = true;
     m_pView->UpdateDiagram();
 }
 

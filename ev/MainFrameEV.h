@@ -85,6 +85,8 @@ class CMainFrameEV : public wxFrame
     bool SaveTree(bool bAs);
     // The New command: the new-tree dialog under tool-bar button 0, then the root.
     void NewTree();
+    // The last undo step (its tree with its game) becomes the tree, the tree on screen going onto the redo
+    // stack; Redo the other way round. Ctrl+Z and Ctrl+Y anywhere in the window do the same.
     void Undo();
     void Redo();
     // Reduces m_strFileName to the bare name and sets the caption.
@@ -100,10 +102,11 @@ class CMainFrameEV : public wxFrame
     // The set-up dialogs at their tool-bar buttons; OK copies their values into the tree.
     void EditGameProperties();
     void EditStackSizes();
-    // After the set-up dialogs changed the game's figures (before: as they were) under the tree: the tree
-    // computed again from the root (CEVTreeData::RecomputeTree) and recalculated. Actions that would be
-    // deleted are named in a question first, and No puts the old figures back; actions changed are named
-    // in one message.
+    // After the set-up dialogs took the game's figures (before: as they were) under the tree: the tree
+    // computed again from the root (CEVTreeData::RecomputeTree) and recalculated, one undo step holding the
+    // tree with the old figures. Actions that would be deleted are named in a question first (the window
+    // showing the tree with the old figures meanwhile), and No puts the old figures back; actions changed
+    // are named in one message. The same figures over a tree that follows them change nothing.
     void RecomputeTreeForGame(const EVGameFigures& before);
     void EditTournamentProperties();
     // The EV settings at tool-bar button 13; after OK the condition texts are rebuilt and, when "evaluate
@@ -143,7 +146,7 @@ class CMainFrameEV : public wxFrame
     void OnCharHook(wxKeyEvent& event);
     std::string ChooseFile(bool bSave, const std::string& strInitial);
     bool WriteTree(const std::string& strPath);
-    void SwapRoot(CUndoStackEV& from, CUndoStackEV& to);
+    void SwapTree(CUndoStackEV& from, CUndoStackEV& to);
 
     CEVTreeData& m_tree;
     CUndoStackEV& m_undo;

@@ -115,6 +115,17 @@ int RunEVTreeBench(int argc, char** argv)
     tree.m_pEmptyBoardRanges = &emptyBoardRanges;
     if (!tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}) || !tree.m_pRoot)
         return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
+    // As the window loads it: a game the set-up dialogs refuse is not taken, nodes saved for another game
+    // are computed again from the file's own.
+    if (const std::string strRefusal = tree.CheckGameFigures(); !strRefusal.empty()) {
+        CEVTreeData::DeleteTree(tree.m_pRoot);
+        return std::fprintf(stderr, "%s: %s\n", strPath.c_str(), strRefusal.c_str()), 1;
+    }
+    const EVRecomputeResult repair = tree.FitsItsGame() ? EVRecomputeResult() : tree.RecomputeTree(true);
+    for (const auto* pLines : {&repair.astrRemoved, &repair.astrChanged})
+        for (const std::string& strLine : *pLines)
+            std::fprintf(stderr, "%s: %s %s\n", strPath.c_str(),
+                         pLines == &repair.astrRemoved ? "deleted" : "changed", strLine.c_str());
     for (int s = 0; s < kEVSeats; ++s)
         tree.m_dPayout[s] = size_t(s) < adPayouts.size() ? adPayouts[size_t(s)] : 0.0;
     CEVCalculator calculator(tree, settings, nullptr);

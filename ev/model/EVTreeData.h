@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CEmptyBoardRanges;
@@ -22,13 +23,15 @@ struct EVRecomputeResult
     std::vector<std::string> astrRemoved;
 };
 
-// The game's figures the set-up dialogs change (see CEVTreeData), kept to be put back.
+// The game's figures the set-up dialogs change (see CEVTreeData), kept to be put back: an undo step
+// holds them with its tree.
 struct EVGameFigures
 {
     int nTableSize = 0;
     double dSB = 0.0, dBB = 0.0, dRake = 0.0, dCap = 0.0, dRakeback = 0.0, dPot = 0.0;
     double adStack[kEVSeats] = {};
     int abUsed[kEVSeats] = {};
+    double adPayout[kEVSeats] = {};
     bool operator==(const EVGameFigures&) const = default;
 };
 
@@ -195,7 +198,19 @@ class CEVTreeData
     // node with actions now, or the hand ends there, its actions and their subtrees are deleted. Lays the
     // tree out. With bApply false the tree stays as it is and the result tells what applying would do.
     EVRecomputeResult RecomputeTree(bool bApply);
-    // The table size, blinds, rake, cap, rakeback, starting pot, stacks and seats in use.
+    // Whether every decision of the tree (a node with actions) holds what RecomputeTree would make of it:
+    // the same seat and street, pot, amount to call and stack, and its actions the same kinds and amounts,
+    // up to the rounding of their sums. End nodes are not compared: a tree whose decisions fit keeps the
+    // figures its file gives them. The tree stays as it is.
+    bool FitsItsGame();
+    // Why the set-up dialogs would not take the game of the tree, naming the value ("The small blind (5)
+    // must be at most the big blind (1)."); empty when they take it. Checks the blinds, rake, cap,
+    // rakeback, starting pot and the stacks of the seats in use; with a root also that two seats are in
+    // use.
+    std::string CheckGameFigures() const;
+    // The largest blind, stack or starting pot the set-up dialogs take.
+    static constexpr double kMaxGameAmount = 1e9;
+    // The table size, blinds, rake, cap, rakeback, starting pot, stacks, seats in use and payouts.
     EVGameFigures GetGameFigures() const;
     void SetGameFigures(const EVGameFigures& figures);
     // "BU preflop": the seat's name at the table and the street of the node.
@@ -262,7 +277,15 @@ class CEVTreeData
     // Makes the node's action fit the node's figures (see RecomputeTree); true when it can no longer be
     // made as it was.
     bool FitActionToNode(CEVTreeNode& node, int nAction) const;
-    void RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) const;
+    // The labels of each node's actions as they were before the tree was computed again: the messages name
+    // the actions as the diagram showed them.
+    using ActionLabels = std::unordered_map<const CEVTreeNode*, std::vector<std::string>>;
+    static void CollectActionLabels(const CEVTreeNode* pNode, ActionLabels& labels);
+    void RecomputeNode(CEVTreeNode& node, const ActionLabels& labels, EVRecomputeResult& result) const;
+    // RecomputeTree on m_pRoot itself (there is one), without the layout.
+    EVRecomputeResult RecomputeRoot();
+    // The decisions of the two subtrees agree (see FitsItsGame).
+    bool SameDecisions(const CEVTreeNode& node, const CEVTreeNode& computed) const;
 
     CIniProfile* m_pProfile;
     const CAppSettings* m_pSettings;

@@ -55,7 +55,7 @@ const std::string& CEVTreeEditor::Keyword() const
 
 void CEVTreeEditor::PushUndo()
 {
-    m_undo.PushRoot(CEVTreeNode::DeepCopy(m_tree.m_pRoot));
+    m_undo.PushSnapshot(m_tree);
     m_redo.RemoveAll();
 }
 

@@ -36,7 +36,7 @@ class CEVTreeEditor
   public:
     CEVTreeEditor(CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo);
 
-    // A deep copy of the tree onto the undo stack; the redo stack emptied.
+    // A deep copy of the tree with its game onto the undo stack; the redo stack emptied.
     void PushUndo();
 
     // Whether a new action may go to the node: not when its actions already take every hand of the

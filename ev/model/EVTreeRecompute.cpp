@@ -3,8 +3,10 @@
 #include "ev/model/EVTreeData.h"
 
 #include "common/CardText.h"
+#include "common/Formatting.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -75,11 +77,30 @@ bool CEVTreeData::FitActionToNode(CEVTreeNode& node, int nAction) const
     }
 }
 
-void CEVTreeData::RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) const
+void CEVTreeData::CollectActionLabels(const CEVTreeNode* pNode, ActionLabels& labels)
 {
+    if (!pNode)
+        return;
+    std::vector<std::string>& astrLabels = labels[pNode];
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        astrLabels.push_back(pNode->GetActionLabel(i));
+        CollectActionLabels(pNode->m_pActions[i]->m_pChild, labels);
+    }
+}
+
+void CEVTreeData::RecomputeNode(CEVTreeNode& node, const ActionLabels& labels,
+                                EVRecomputeResult& result) const
+{
+    const auto labelBefore = [&](const CEVTreeNode& n, int i) {
+        const auto found = labels.find(&n);
+        return found != labels.end() && size_t(i) < found->second.size() ? found->second[size_t(i)]
+                                                                         : n.GetActionLabel(i);
+    };
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
-        const std::string strBefore = node.GetActionLabel(i);
-        if (FitActionToNode(node, i))
+        const std::string strBefore = labelBefore(node, i);
+        // An amount that moved only by the rounding of the file's figures shows the same label: nothing to
+        // name.
+        if (FitActionToNode(node, i) && node.GetActionLabel(i) != strBefore)
             result.astrChanged.push_back(DescribeNode(node) + ": " + strBefore + " is now " +
                                          node.GetActionLabel(i));
         CEVTreeNode* pChild = node.m_pActions[i]->m_pChild;
@@ -93,7 +114,7 @@ void CEVTreeData::RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) co
             // cannot be made any more.
             std::string strActions;
             for (int k = 0; k < kMaxEVActions && pChild->m_pActions[k]; ++k) {
-                strActions += (k > 0 ? ", " : "") + pChild->GetActionLabel(k);
+                strActions += (k > 0 ? ", " : "") + labelBefore(*pChild, k);
                 DeleteTree(pChild->m_pActions[k]->m_pChild);
                 delete pChild->m_pActions[k];
                 pChild->m_pActions[k] = nullptr;
@@ -101,23 +122,31 @@ void CEVTreeData::RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) co
             result.astrRemoved.push_back(strChild + ": " + strActions);
             FillChildNode(*pChild);
         }
-        RecomputeNode(*pChild, result);
+        RecomputeNode(*pChild, labels, result);
     }
+}
+
+EVRecomputeResult CEVTreeData::RecomputeRoot()
+{
+    EVRecomputeResult result;
+    ActionLabels labels;
+    CollectActionLabels(m_pRoot, labels);
+    FillRootNode(*m_pRoot);
+    RecomputeNode(*m_pRoot, labels, result);
+    return result;
 }
 
 EVRecomputeResult CEVTreeData::RecomputeTree(bool bApply)
 {
-    EVRecomputeResult result;
     if (!m_pRoot)
-        return result;
+        return EVRecomputeResult();
     // A trial run works on a copy: the tree stays as it is.
     CEVTreeNode* pKept = nullptr;
     if (!bApply) {
         pKept = m_pRoot;
         m_pRoot = CEVTreeNode::DeepCopy(pKept);
     }
-    FillRootNode(*m_pRoot);
-    RecomputeNode(*m_pRoot, result);
+    const EVRecomputeResult result = RecomputeRoot();
     if (!bApply) {
         DeleteTree(m_pRoot);
         m_pRoot = pKept;
@@ -125,6 +154,45 @@ EVRecomputeResult CEVTreeData::RecomputeTree(bool bApply)
         Relayout();
     }
     return result;
+}
+
+bool CEVTreeData::SameDecisions(const CEVTreeNode& node, const CEVTreeNode& computed) const
+{
+    const int nActions = node.GetActionCount();
+    if (nActions != computed.GetActionCount())
+        return false;
+    if (nActions == 0)
+        return true;
+    const auto same = [](double d, double dOther) {
+        return !IsAmountBelow(d, dOther) && !IsAmountBelow(dOther, d);
+    };
+    if (node.m_nPlayer != computed.m_nPlayer || node.m_nStreet != computed.m_nStreet ||
+        !same(node.m_dPot, computed.m_dPot) || !same(node.m_dToCall, computed.m_dToCall) ||
+        !same(node.m_dStack, computed.m_dStack))
+        return false;
+    for (int i = 0; i < nActions; ++i) {
+        const CEVTreeAction& action = *node.m_pActions[i];
+        const CEVTreeAction& other = *computed.m_pActions[i];
+        if (action.m_nKind != other.m_nKind || !same(action.m_dAmount, other.m_dAmount) ||
+            (action.m_pChild == nullptr) != (other.m_pChild == nullptr) ||
+            (action.m_pChild && !SameDecisions(*action.m_pChild, *other.m_pChild)))
+            return false;
+    }
+    return true;
+}
+
+bool CEVTreeData::FitsItsGame()
+{
+    if (!m_pRoot)
+        return true;
+    CEVTreeNode* pKept = m_pRoot;
+    m_pRoot = CEVTreeNode::DeepCopy(pKept);
+    const EVRecomputeResult result = RecomputeRoot();
+    const bool bFits =
+        result.astrChanged.empty() && result.astrRemoved.empty() && SameDecisions(*pKept, *m_pRoot);
+    DeleteTree(m_pRoot);
+    m_pRoot = pKept;
+    return bFits;
 }
 
 EVGameFigures CEVTreeData::GetGameFigures() const
@@ -139,6 +207,7 @@ EVGameFigures CEVTreeData::GetGameFigures() const
     figures.dPot = m_dPot;
     std::copy(std::begin(m_dStack), std::end(m_dStack), figures.adStack);
     std::copy(std::begin(m_bUsed), std::end(m_bUsed), figures.abUsed);
+    std::copy(std::begin(m_dPayout), std::end(m_dPayout), figures.adPayout);
     return figures;
 }
 
@@ -153,4 +222,52 @@ void CEVTreeData::SetGameFigures(const EVGameFigures& figures)
     m_dPot = figures.dPot;
     std::copy(std::begin(figures.adStack), std::end(figures.adStack), m_dStack);
     std::copy(std::begin(figures.abUsed), std::end(figures.abUsed), m_bUsed);
+    std::copy(std::begin(figures.adPayout), std::end(figures.adPayout), m_dPayout);
+}
+
+std::string CEVTreeData::CheckGameFigures() const
+{
+    // The limits of the set-up dialogs' fields.
+    struct Field
+    {
+        const char* pszName;
+        double dValue;
+        double dMax;
+        bool bZeroAllowed;
+    };
+    const Field aFields[] = {
+        {"The small blind", m_dSB, kMaxGameAmount, true},
+        {"The big blind", m_dBB, kMaxGameAmount, false},
+        {"The rake", m_dRake, 100.0, true},
+        {"The rake cap", m_dCap, kMaxGameAmount, true},
+        {"The rakeback", m_dRakeback, 100.0, true},
+        {"The pot before the first action", m_dPot, kMaxGameAmount, true},
+    };
+    const auto refuse = [](const std::string& strField, double dValue, double dMax, bool bZeroAllowed) {
+        const std::string strMax = FormatDouble(dMax, 0);
+        return strField + " (" + FormatDoubleOrExponent(dValue, 2) + ")" +
+               (bZeroAllowed ? " must be a number from 0 to " + strMax + "."
+                             : " must be a number above 0 and at most " + strMax + ".");
+    };
+    const auto outside = [](double d, double dMax, bool bZeroAllowed) {
+        return !std::isfinite(d) || (bZeroAllowed ? d < 0.0 : d <= 0.0) || d > dMax;
+    };
+    for (const Field& field : aFields)
+        if (outside(field.dValue, field.dMax, field.bZeroAllowed))
+            return refuse(field.pszName, field.dValue, field.dMax, field.bZeroAllowed);
+    if (m_dSB > m_dBB)
+        return "The small blind (" + FormatDoubleOrExponent(m_dSB, 2) + ") must be at most the big blind (" +
+               FormatDoubleOrExponent(m_dBB, 2) + ").";
+    for (int s = 0; s < kEVSeats; ++s)
+        if (m_bUsed[s] && outside(m_dStack[s], kMaxGameAmount, false))
+            return refuse("The stack of " + GetSeatName(m_nTableSize + 2, 9 - s), m_dStack[s], kMaxGameAmount,
+                          false);
+    if (m_pRoot && GetPlayerCount() < 2)
+        return "The hand has " + std::to_string(GetPlayerCount()) + " player" +
+               (GetPlayerCount() == 1 ? "" : "s") + ": it needs at least two.";
+    const double dLargest = GetLargestStack();
+    if (GetPlayerCount() > 0 && m_dBB > dLargest)
+        return "The big blind (" + FormatDoubleOrExponent(m_dBB, 2) +
+               ") must be at most the largest stack (" + FormatDoubleOrExponent(dLargest, 2) + ").";
+    return std::string();
 }

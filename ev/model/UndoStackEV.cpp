@@ -13,10 +13,15 @@ void CUndoStackEV::Push(std::unique_ptr<CUndoStackEntryEV> pEntry)
         m_aEntries.push_back(std::move(pEntry));
 }
 
-void CUndoStackEV::PushRoot(CEVTreeNode* pRoot)
+void CUndoStackEV::PushTree(CEVTreeNode* pRoot, const EVGameFigures& game)
 {
     if (pRoot)
-        Push(std::make_unique<CUndoStackEntryEV>(CUndoStackEntryEV{pRoot}));
+        Push(std::make_unique<CUndoStackEntryEV>(CUndoStackEntryEV{pRoot, game}));
+}
+
+void CUndoStackEV::PushSnapshot(const CEVTreeData& tree)
+{
+    PushTree(CEVTreeNode::DeepCopy(tree.m_pRoot), tree.GetGameFigures());
 }
 
 CUndoStackEntryEV CUndoStackEV::Pop()

@@ -5,8 +5,9 @@
 #include <memory>
 #include <vector>
 
-// Whole-tree snapshots of the EV window, used as an undo or a redo stack (the top is the last pushed).
-// The stack owns its entries and their trees; a tree popped off belongs to the caller.
+// Whole-tree snapshots of the EV window, each with its game (blinds, stacks, table, rake, payouts), used as
+// an undo or a redo stack (the top is the last pushed). The stack owns its entries and their trees; a tree
+// popped off belongs to the caller.
 class CUndoStackEV
 {
   public:
@@ -18,8 +19,10 @@ class CUndoStackEV
 
     // Takes the entry (and its tree) over as the new top; a null entry is ignored.
     void Push(std::unique_ptr<CUndoStackEntryEV> pEntry);
-    // Convenience: pushes an entry holding pRoot (null is ignored as well).
-    void PushRoot(CEVTreeNode* pRoot);
+    // Pushes an entry holding pRoot and the game it belongs to (a null root is ignored as well).
+    void PushTree(CEVTreeNode* pRoot, const EVGameFigures& game);
+    // Pushes a deep copy of the tree's root with the tree's game; nothing without a root.
+    void PushSnapshot(const CEVTreeData& tree);
     // Removes the top and returns a copy of it: its tree now belongs to the caller. On an empty stack an
     // entry with a null root.
     CUndoStackEntryEV Pop();

@@ -1,5 +1,6 @@
 // Decision-tree files (.bev): any bytes read without harm; a tree that reads is written, read back and
-// written again to the same text, and its diagram lays out.
+// written again to the same text, and its diagram lays out; its game is checked and the tree computed from
+// it as the window loads it.
 
 #include "ev/model/EVTreeData.h"
 #include "ev/model/TreeFileText.h"
@@ -21,6 +22,9 @@ std::string Reread(const std::string& strText)
         tree.Relayout();
         tree.UpdateConditionTexts();
         strResult = tree.GetTreeText();
+        // The window's loading: the game checked, the tree computed from it when it does not follow it.
+        if (tree.CheckGameFigures().empty() && !tree.FitsItsGame())
+            tree.RecomputeTree(true);
     }
     CEVTreeData::DeleteTree(tree.m_pRoot);
     tree.m_pRoot = nullptr;

@@ -1,10 +1,29 @@
 #pragma once
 
+#include "common/Formatting.h"
 #include "ev/model/EVTreeEditor.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+// Every node of the subtree in pre-order, one a line: its seat and street, pot, amount to call and stack,
+// and the labels of its actions.
+inline std::string NodeFiguresText(const CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return std::string();
+    std::string str = std::to_string(pNode->m_nPlayer) + "/" + std::to_string(pNode->m_nStreet) + " pot " +
+                      FormatDouble(pNode->m_dPot, 6) + " call " + FormatDouble(pNode->m_dToCall, 6) +
+                      " stack " + FormatDouble(pNode->m_dStack, 6) + ":";
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        str += " " + pNode->GetActionLabel(i);
+    str += "\n";
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        str += NodeFiguresText(pNode->m_pActions[i]->m_pChild);
+    return str;
+}
 
 // A new tree for the seats (every other seat unused), as the New command starts it; the old tree is
 // deleted.

@@ -86,7 +86,7 @@ TEST_F(CEVTreeEditorTest, AddedHandsReduceTheLaterActionsWithOneUndoStep)
 TEST_F(CEVTreeEditorTest, DeletedHandsRestrictTheSeatsLaterPreflopDecisions)
 {
     CEVTreeNode* pRoot = BuildPreflop();
-    m_redo.PushRoot(CEVTreeNode::DeepCopy(pRoot));
+    m_redo.PushSnapshot(m_tree);
     const int nResult = m_editor.ApplyPreflopRange(*pRoot, 0, "AA");
     EXPECT_EQ(nResult, CEVTreeEditor::kRangeChanged | CEVTreeEditor::kLaterSeatReduced);
     EXPECT_EQ(pRoot->m_pActions[1]->RangeText(), "QQ,JJ"); // nothing added: the others stay

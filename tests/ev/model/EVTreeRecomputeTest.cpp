@@ -1,10 +1,17 @@
 // New blinds or stacks under a built tree: every figure follows them, and the actions that can no longer
-// be made as they were are changed or, where another seat or street acts now, deleted, and named.
+// be made as they were are changed or, where another seat or street acts now, deleted, and named. A loaded
+// tree is computed from its own game the same way, or refused when the set-up dialogs would refuse it.
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
+#include "platform/base/FileIO.h"
+#include "tests/ev/model/EVEditedTree.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -213,4 +220,215 @@ TEST(CEVTreeRecomputeTableSizeTest, TheFirstSeatAfterTheFlopFollowsTheTableSize)
     EXPECT_EQ(pFlop->GetActionCount(), 0);
     CEVTreeData::DeleteTree(tree.m_pRoot);
     tree.m_pRoot = nullptr;
+}
+
+// A big blind left with nothing behind his blind has no decision: his preflop raise goes, and the
+// question names it as the diagram showed it, a raise, though his node is the small blind's flop node
+// now.
+TEST_F(CEVTreeRecomputeTest, DeletedActionsAreNamedAsTheDiagramShowedThem)
+{
+    ASSERT_EQ(m_apPath.size(), 7u);
+    CEVTreeNode& bb = *m_apPath[2];
+    ASSERT_TRUE(m_editor.DeleteAction(bb, 0));
+    ASSERT_NE(m_editor.InsertAction(bb, CEVTreeAction::kBetRaise, 50), nullptr);
+    ASSERT_EQ(bb.GetActionLabel(0), "Raise 50");
+    m_tree.m_dStack[9] = 1;
+    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    EXPECT_EQ(trial.astrRemoved, (std::vector<std::string>{"BB preflop: Raise 50"}));
+}
+
+namespace {
+
+// The tree of the fixture saved after its header's figures were changed without the nodes following
+// them (as trees were written after a change of the game), or with figures typed into the file.
+struct MismatchCase
+{
+    const char* pszName;
+    std::function<void(CEVTreeData&)> fnHeader;
+    const char* pszRefusal; // "" when the tree is taken
+    std::vector<std::string> astrChanged;
+    std::vector<std::string> astrRemoved;
+};
+
+} // namespace
+
+TEST_F(CEVTreeRecomputeTest, LoadedTreesAreComputedFromTheirGameOrRefused)
+{
+    ASSERT_EQ(m_apPath.size(), 7u);
+    const MismatchCase aCases[] = {
+        {"blinds 1 / 2 over nodes of 0.5 / 1",
+         [](CEVTreeData& t) {
+             t.m_dSB = 1;
+             t.m_dBB = 2;
+         },
+         "",
+         {"BB flop: Raise 99 is now Raise 98", "BU flop: Call 99 is now Call 98"},
+         {}},
+        // The BU's 50 less the 2 of his limp: his call of the all-in is all in for 48.
+        {"blinds 1 / 2 and BU 50 over nodes of 0.5 / 1 and Call 99",
+         [](CEVTreeData& t) {
+             t.m_dSB = 1;
+             t.m_dBB = 2;
+             t.m_dStack[7] = 50;
+         },
+         "",
+         {"BB flop: Raise 99 is now Raise 98", "BU flop: Call 99 is now Call 48"},
+         {}},
+        // All in with his limp, the BU has no flop decision.
+        {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "", {}, {"BU flop: Call 99"}},
+        {"small blind above the big blind",
+         [](CEVTreeData& t) {
+             t.m_dSB = 5;
+             t.m_dBB = 1;
+         },
+         "The small blind (5) must be at most the big blind (1).",
+         {},
+         {}},
+        {"big blind 0",
+         [](CEVTreeData& t) { t.m_dBB = 0; },
+         "The big blind (0) must be a number above 0 and at most 1000000000.",
+         {},
+         {}},
+        {"rake 150 %",
+         [](CEVTreeData& t) { t.m_dRake = 150; },
+         "The rake (150) must be a number from 0 to 100.",
+         {},
+         {}},
+        {"negative rake cap",
+         [](CEVTreeData& t) { t.m_dCap = -1; },
+         "The rake cap (-1) must be a number from 0 to 1000000000.",
+         {},
+         {}},
+        {"rakeback 101 %",
+         [](CEVTreeData& t) { t.m_dRakeback = 101; },
+         "The rakeback (101) must be a number from 0 to 100.",
+         {},
+         {}},
+        {"pot above the largest amount",
+         [](CEVTreeData& t) { t.m_dPot = 2e9; },
+         "The pot before the first action (2000000000) must be a number from 0 to 1000000000.",
+         {},
+         {}},
+        {"a seat in the hand without chips",
+         [](CEVTreeData& t) { t.m_dStack[7] = 0; },
+         "The stack of BU (0) must be a number above 0 and at most 1000000000.",
+         {},
+         {}},
+        {"big blind above every stack",
+         [](CEVTreeData& t) {
+             t.m_dSB = 100;
+             t.m_dBB = 200;
+         },
+         "The big blind (200) must be at most the largest stack (100).",
+         {},
+         {}},
+        {"one seat in the hand",
+         [](CEVTreeData& t) { t.m_bUsed[7] = t.m_bUsed[8] = 0; },
+         "The hand has 1 player: it needs at least two.",
+         {},
+         {}},
+    };
+    const EVGameFigures original = m_tree.GetGameFigures();
+    for (const MismatchCase& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        m_tree.SetGameFigures(original);
+        c.fnHeader(m_tree);
+        const std::string strText = m_tree.GetTreeText();
+        CEVTreeData loaded(nullptr);
+        ASSERT_TRUE(loaded.ParseTreeText(strText, {}));
+        EXPECT_EQ(loaded.CheckGameFigures(), c.pszRefusal);
+        if (*c.pszRefusal == '\0') {
+            EXPECT_FALSE(loaded.FitsItsGame());
+            const EVRecomputeResult repair = loaded.RecomputeTree(true);
+            EXPECT_EQ(repair.astrChanged, c.astrChanged);
+            EXPECT_EQ(repair.astrRemoved, c.astrRemoved);
+            // The repaired tree is the one its game makes: computed again, nothing moves; and it is the
+            // fixture's tree computed for the same game.
+            const std::string strRepaired = NodeFiguresText(loaded.m_pRoot);
+            EXPECT_TRUE(loaded.FitsItsGame());
+            const EVRecomputeResult again = loaded.RecomputeTree(true);
+            EXPECT_TRUE(again.astrChanged.empty() && again.astrRemoved.empty());
+            EXPECT_EQ(NodeFiguresText(loaded.m_pRoot), strRepaired);
+            CEVTreeData direct(nullptr);
+            ASSERT_TRUE(direct.ParseTreeText(strText, {}));
+            direct.RecomputeTree(true);
+            EXPECT_EQ(NodeFiguresText(direct.m_pRoot), strRepaired);
+            CEVTreeData::DeleteTree(direct.m_pRoot);
+        }
+        CEVTreeData::DeleteTree(loaded.m_pRoot);
+    }
+    m_tree.SetGameFigures(original);
+}
+
+// Trees saved by the program for the game they hold load as they are: their decisions follow their game,
+// nothing is named and no figure moves (their end nodes keep the figures they were saved with).
+TEST(CEVTreeRecomputeLoadTest, SavedTreesFitTheirGame)
+{
+    for (const char* pszName : {"limp-checked-down.bev", "limp-then-flop-all-in.bev", "limped-pot-cash.bev",
+                                "push-fold-3-handed.bev"}) {
+        SCOPED_TRACE(pszName);
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes, 1u << 20));
+        CEVTreeData tree(nullptr);
+        ASSERT_TRUE(tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
+        EXPECT_EQ(tree.CheckGameFigures(), "");
+        const std::string strBefore = NodeFiguresText(tree.m_pRoot);
+        EXPECT_TRUE(tree.FitsItsGame());
+        const EVRecomputeResult trial = tree.RecomputeTree(false);
+        EXPECT_TRUE(trial.astrChanged.empty() && trial.astrRemoved.empty());
+        EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strBefore);
+        CEVTreeData::DeleteTree(tree.m_pRoot);
+    }
+}
+
+// Figures typed into saved trees at random (header and nodes, seeded): every tree the game check takes is
+// computed into one that follows its game, and computing it again changes nothing.
+TEST(CEVTreeRecomputeLoadTest, DamagedFiguresAreRepairedOrRefused)
+{
+    const char* const apszValues[] = {"-1",  "0", "0.25", "0.5", "1",   "2",
+                                      "3.5", "7", "50",   "99",  "150", "1e10"};
+    std::mt19937 random(1234);
+    int nRefused = 0;
+    int nRepaired = 0;
+    for (const char* pszName : {"limp-checked-down.bev", "limp-then-flop-all-in.bev", "limped-pot-cash.bev",
+                                "push-fold-3-handed.bev"}) {
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes, 1u << 20));
+        const std::string strText = DecodeTreeFileBytes(bytes);
+        for (int nTrial = 0; nTrial < 60; ++nTrial) {
+            // One to three fields of number form replaced.
+            std::string strMutated = strText;
+            const int nChanges = 1 + int(random() % 3);
+            for (int n = 0; n < nChanges; ++n) {
+                std::vector<size_t> anStarts;
+                for (size_t i = 0; i + 1 < strMutated.size(); ++i)
+                    if (strMutated[i] == '|' && std::isdigit(static_cast<unsigned char>(strMutated[i + 1])))
+                        anStarts.push_back(i + 1);
+                const size_t nStart = anStarts[random() % anStarts.size()];
+                const size_t nEnd = strMutated.find_first_of("|\n", nStart);
+                strMutated.replace(nStart, nEnd - nStart, apszValues[random() % std::size(apszValues)]);
+            }
+            SCOPED_TRACE(std::string(pszName) + " trial " + std::to_string(nTrial));
+            CEVTreeData tree(nullptr);
+            if (!tree.ParseTreeText(strMutated, {}) || !tree.m_pRoot) {
+                CEVTreeData::DeleteTree(tree.m_pRoot);
+                continue;
+            }
+            if (!tree.CheckGameFigures().empty()) {
+                ++nRefused;
+            } else {
+                ++nRepaired;
+                tree.RecomputeTree(true);
+                EXPECT_TRUE(tree.FitsItsGame());
+                const std::string strRepaired = NodeFiguresText(tree.m_pRoot);
+                const EVRecomputeResult again = tree.RecomputeTree(true);
+                EXPECT_TRUE(again.astrChanged.empty() && again.astrRemoved.empty());
+                EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strRepaired);
+            }
+            CEVTreeData::DeleteTree(tree.m_pRoot);
+        }
+    }
+    // Both ways are taken.
+    EXPECT_GT(nRefused, 0);
+    EXPECT_GT(nRepaired, 0);
 }

@@ -1,17 +1,26 @@
 // New blinds and stacks typed into the game-properties and stack-sizes dialogs under a built cash tree:
 // the tree's figures follow them, the actions that can no longer be made as they were are named in one
 // message, and where actions would be deleted the user is asked first.
+#include "common/ScopedValue.h"
 #include "common/ui/MessageBox.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
+#include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
+#include "tests/ev/model/EVEditedTree.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +28,30 @@ namespace {
 
 class CGameChangeWindowTest : public CTreeEditingTest
 {
-  protected:
+  public:
+    // Heads-up at 0.5 / 1, stacks 100: SB limps, BB checks, BB checks the flop; the BB's flop node.
+    CEVTreeNode* BuildHeadsUpCheckdown()
+    {
+        StartNewTree(0.5, 1.0, {100, 100});
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+        CEVTreeNode* pFlop = pBB ? editor.InsertAction(*pBB, CEVTreeAction::kCheck) : nullptr;
+        if (!pFlop || pFlop->m_nPlayer != 9 || !editor.InsertAction(*pFlop, CEVTreeAction::kCheck)) {
+            ADD_FAILURE() << "no heads-up checkdown";
+            return nullptr;
+        }
+        m_pView->UpdateDiagram();
+        return pFlop;
+    }
+
+    // Ctrl with the key typed while the diagram has the keyboard.
+    void TypeIntoDiagram(char cKey)
+    {
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        PressKey(cKey, wxMOD_CONTROL);
+    }
+
     // Cash game at 0.5 / 1, BU, SB and BB 100 each: BU limps, SB completes, BB checks; on the flop SB bets
     // 3, BB raises all in to 99, BU calls 99. The nodes along the line, the SB's answer last.
     std::vector<CEVTreeNode*> BuildLimpedPot()
@@ -138,14 +170,8 @@ TEST_F(CGameChangeWindowTest, DeletingActionsIsAskedFirst)
 // blind's flop check goes; the question comes first, and No keeps the heads-up table.
 TEST_F(CGameChangeWindowTest, ACancelledNewTreeWithAnotherTableSizeIsAskedAbout)
 {
-    CEVTreeEditor editor(m_tree, m_undo, m_redo);
-    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
-    ASSERT_NE(pBB, nullptr);
-    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    CEVTreeNode* pFlop = BuildHeadsUpCheckdown();
     ASSERT_NE(pFlop, nullptr);
-    ASSERT_EQ(pFlop->m_nPlayer, 9);
-    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
-    m_pView->UpdateDiagram();
     auto cancelWithThreeSeats = [&] {
         AnswerModal([](wxDialog& dialog) {
             auto* pSize = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EV_TABLE_SIZE));
@@ -175,4 +201,269 @@ TEST_F(CGameChangeWindowTest, ACancelledNewTreeWithAnotherTableSizeIsAskedAbout)
     EXPECT_EQ(m_tree.m_nTableSize, 1);
     EXPECT_EQ(pFlop->m_nPlayer, 8);
     EXPECT_EQ(pFlop->GetActionCount(), 0);
+}
+
+namespace {
+
+// What the window holds: the game's figures, every node with its results as the file writes it, and the
+// nodes' pots, calls, stacks and action labels.
+struct HeldTree
+{
+    EVGameFigures game;
+    std::string strNodes;
+    std::string strFigures;
+};
+
+// The nodes as the file writes them, numbered as saving numbers them.
+std::string NodesText(CEVTreeNode* pRoot)
+{
+    int nCounter = 0;
+    CEVTreeData::NumberNodes(pRoot, nCounter);
+    return CEVTreeData::GetNodeTreeText(pRoot);
+}
+
+HeldTree Held(const CEVTreeData& tree)
+{
+    return {tree.GetGameFigures(), NodesText(tree.m_pRoot), NodeFiguresText(tree.m_pRoot)};
+}
+
+void ExpectHeld(const CEVTreeData& tree, const HeldTree& held)
+{
+    EXPECT_TRUE(tree.GetGameFigures() == held.game);
+    EXPECT_EQ(tree.m_dSB, held.game.dSB);
+    EXPECT_EQ(tree.m_dBB, held.game.dBB);
+    EXPECT_EQ(NodeFiguresText(tree.m_pRoot), held.strFigures);
+    EXPECT_EQ(NodesText(tree.m_pRoot), held.strNodes);
+}
+
+} // namespace
+
+// Each change of the game is one undo step holding the game with its tree: Ctrl+Z brings back both as
+// they were, figures included, Ctrl+Y the changed ones, and each saves and opens again as it shows.
+TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszShot;
+        bool bHeadsUp; // the heads-up tree (SB limps, BB checks, BB checks the flop), else the limped pot
+        int nAnswer;   // to the question about deleted actions, 0 for none
+        std::function<void()> fnChange;
+    };
+    const Case aCases[] = {
+        {"blinds 1 / 2", "blinds", false, 0,
+         [this] {
+             EditThroughButton(7, {{IDC_GP_SMALL_BLIND, "1"}, {IDC_GP_BIG_BLIND, "2"}});
+         }},
+        {"rake 10 %", "rake", false, 0,
+         [this] {
+             EditThroughButton(7, {{IDC_GP_RAKE, "10"}});
+         }},
+        {"BU stack 50", "stack", false, 0,
+         [this] {
+             EditThroughButton(8, {{IDC_SS_FIRST_STACK + 7, "50"}});
+         }},
+        // The BU all in with his limp: his flop call goes.
+        {"BU stack 0.5, deleting actions", "deleting", false, IDYES,
+         [this] {
+             EditThroughButton(8, {{IDC_SS_FIRST_STACK + 7, "0.5"}});
+         }},
+        // The tournament's payouts, in tournament mode.
+        {"payouts 70 / 30", "payouts", false, 0,
+         [this] {
+             m_tree.m_bCashGame = 0;
+             EditThroughButton(9, {{IDC_ICM_FIRST_PAYOUT, "70"},
+                                   {IDC_ICM_FIRST_PAYOUT + 1, "30"},
+                                   {IDC_ICM_FIRST_PAYOUT + 2, "0"}});
+         }},
+        // Three-handed the SB acts first after the flop: the BB's flop check goes.
+        {"table of three", "table", true, IDYES,
+         [this] {
+             const EVGameFigures before = m_tree.GetGameFigures();
+             m_tree.m_nTableSize = 1;
+             m_pFrame->RecomputeTreeForGame(before);
+         }},
+    };
+    // Only F5 computes: the results an undo brings back are those the snapshot holds.
+    const CScopedValue<int> manual(TestWindowContext().Settings().m_nEVAutomaticMW, 0);
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evgameundo");
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        m_tree.m_bCashGame = 1;
+        if (c.bHeadsUp)
+            ASSERT_NE(BuildHeadsUpCheckdown(), nullptr);
+        else
+            ASSERT_EQ(BuildLimpedPot().size(), 7u);
+        {
+            CMessageBoxRecorder recorder; // the warning about the unknown flop
+            m_pView->Calculate(true);
+        }
+        const HeldTree before = Held(m_tree);
+        {
+            CMessageBoxRecorder recorder;
+            if (c.nAnswer)
+                recorder.QueueAnswer(c.nAnswer);
+            c.fnChange();
+        }
+        const HeldTree after = Held(m_tree);
+        ASSERT_FALSE(after.game == before.game);
+        // The tool bar offers the step, whether or not actions went.
+        ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(5)->IsEnabled(); }, kEventLimit));
+
+        SaveWindowShot(m_pFrame, (std::string("ev-game-changed-") + c.pszShot).c_str());
+        TypeIntoDiagram('z');
+        ExpectHeld(m_tree, before);
+        SaveWindowShot(m_pFrame, (std::string("ev-game-undone-") + c.pszShot).c_str());
+        ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(6)->IsEnabled(); }, kEventLimit));
+        TypeIntoDiagram('y');
+        ExpectHeld(m_tree, after);
+
+        // Saved and opened again, each tree fits its game: nothing is named and nothing moves.
+        const std::string strAfter = strFolder + "/after.bev";
+        const std::string strBefore = strFolder + "/before.bev";
+        std::string strChosen = strAfter;
+        m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strChosen; };
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDYES); // overwrite the file of the row before
+        ASSERT_TRUE(m_pFrame->SaveTree(true));
+        TypeIntoDiagram('z');
+        ExpectHeld(m_tree, before);
+        strChosen = strBefore;
+        recorder.QueueAnswer(IDYES);
+        ASSERT_TRUE(m_pFrame->SaveTree(true));
+        for (const auto& [pszPath, pHeld] :
+             {std::pair{strAfter.c_str(), &after}, {strBefore.c_str(), &before}}) {
+            SCOPED_TRACE(pszPath);
+            recorder.Clear();
+            ASSERT_TRUE(m_pFrame->OpenTreeFile(pszPath));
+            // The file holds no payouts: those of the window stay.
+            EVGameFigures game = m_tree.GetGameFigures();
+            std::copy(std::begin(pHeld->game.adPayout), std::end(pHeld->game.adPayout), game.adPayout);
+            EXPECT_TRUE(game == pHeld->game);
+            EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), pHeld->strFigures);
+            for (const auto& box : recorder.GetBoxes())
+                EXPECT_FALSE(box.strText.Contains("game figures")) << box.strText;
+            EXPECT_FALSE(m_pView->m_bModified);
+        }
+        m_pView->m_bModified = false;
+    }
+}
+
+// While the question about deleted actions is open the window shows the tree with the game it was made
+// for, and No leaves both; the question names the actions as the diagram shows them.
+TEST_F(CGameChangeWindowTest, TheQuestionStandsOverTheTreeAsItIs)
+{
+    const std::vector<CEVTreeNode*> apPath = BuildLimpedPot();
+    ASSERT_EQ(apPath.size(), 7u);
+    // The BB raises to 50 instead of checking.
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    ASSERT_TRUE(editor.DeleteAction(*apPath[2], 0));
+    ASSERT_NE(editor.InsertAction(*apPath[2], CEVTreeAction::kBetRaise, 50), nullptr);
+    m_pView->UpdateDiagram();
+    const HeldTree before = Held(m_tree);
+    const int nSteps = m_undo.GetSize();
+    double dShownStack = -1;
+    wxString strQuestion;
+    const MessageBoxHook previous = SetMessageBoxHook([&](const MessageBoxRequest& request) {
+        if (!request.strText.StartsWith("With the new game figures"))
+            return IDOK;
+        dShownStack = m_tree.m_dStack[9];
+        strQuestion = request.strText;
+        return IDNO;
+    });
+    // The BB with nothing behind his blind of 1 has no decision.
+    EditThroughButton(8, {{IDC_SS_FIRST_STACK + 9, "1"}});
+    SetMessageBoxHook(previous);
+    EXPECT_EQ(dShownStack, 100.0);
+    EXPECT_NE(strQuestion.Find("BB preflop: Raise 50"), wxNOT_FOUND) << strQuestion;
+    ExpectHeld(m_tree, before);
+    EXPECT_EQ(m_undo.GetSize(), nSteps);
+    SaveWindowShot(m_pFrame, "ev-after-no-to-delete");
+}
+
+// Game properties left with OK and nothing changed record nothing over a tree that follows the game; a
+// tree that does not (its blinds set under it) is computed for them.
+TEST_F(CGameChangeWindowTest, AnUnchangedGameIsNoUndoStepUnlessTheTreeDoesNotFollowIt)
+{
+    ASSERT_EQ(BuildLimpedPot().size(), 7u);
+    const HeldTree before = Held(m_tree);
+    const int nSteps = m_undo.GetSize();
+    CMessageBoxRecorder recorder;
+    EditThroughButton(7, {});
+    ExpectHeld(m_tree, before);
+    EXPECT_EQ(m_undo.GetSize(), nSteps);
+    EXPECT_TRUE(GameChangeBoxes(recorder).empty());
+
+    m_tree.m_dSB = 1;
+    m_tree.m_dBB = 2;
+    EditThroughButton(7, {});
+    EXPECT_EQ(m_tree.m_pRoot->m_dPot, 3.0);
+    EXPECT_EQ(m_tree.m_pRoot->GetActionLabel(0), "Call 2");
+    EXPECT_EQ(m_undo.GetSize(), nSteps + 1);
+}
+
+// A file whose nodes were written for other figures than its header's opens computed from the header's
+// game with the one message; a game the set-up dialogs refuse is not opened, and the tree on screen stays.
+TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
+{
+    ASSERT_EQ(BuildLimpedPot().size(), 7u);
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evgameload");
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(CEVTreeData&)> fnHeader;
+        const char* pszMessage; // a line of the one box shown
+        bool bOpened;
+    };
+    const Case aCases[] = {
+        {"blinds 1 / 2 and BU 50 over nodes of 0.5 / 1",
+         [](CEVTreeData& t) {
+             t.m_dSB = 1;
+             t.m_dBB = 2;
+             t.m_dStack[7] = 50;
+         },
+         "BU flop: Call 99 is now Call 48", true},
+        {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "BU flop: Call 99", true},
+        {"blinds 5 / 1",
+         [](CEVTreeData& t) {
+             t.m_dSB = 5;
+             t.m_dBB = 1;
+         },
+         "The small blind (5) must be at most the big blind (1).", false},
+    };
+    const std::string strTree = m_tree.GetTreeText();
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        // The header's figures written over nodes that do not follow them.
+        CEVTreeData mismatched(nullptr);
+        ASSERT_TRUE(mismatched.ParseTreeText(strTree, {}));
+        c.fnHeader(mismatched);
+        const std::string strPath = strFolder + "/mismatched.bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(mismatched.GetTreeText())));
+        CEVTreeData::DeleteTree(mismatched.m_pRoot);
+        const HeldTree shown = Held(m_tree);
+        m_pView->m_bModified = false;
+        CMessageBoxRecorder recorder;
+        EXPECT_EQ(m_pFrame->OpenTreeFile(strPath), c.bOpened);
+        std::vector<wxString> astrBoxes;
+        for (const auto& box : recorder.GetBoxes())
+            if (box.strText.Contains("game"))
+                astrBoxes.push_back(box.strText);
+        ASSERT_EQ(astrBoxes.size(), 1u);
+        EXPECT_NE(astrBoxes[0].Find(c.pszMessage), wxNOT_FOUND) << astrBoxes[0];
+        if (!c.bOpened) {
+            ExpectHeld(m_tree, shown);
+            continue;
+        }
+        SaveWindowShot(m_pFrame, "ev-opened-repaired");
+        // Opened, the tree is the one its game makes, and differs from its file.
+        EXPECT_TRUE(m_pView->m_bModified);
+        const std::string strRepaired = NodeFiguresText(m_tree.m_pRoot);
+        EXPECT_TRUE(m_tree.RecomputeTree(false).astrChanged.empty());
+        EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), strRepaired);
+        // Back to the tree of the other rows.
+        ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
+        m_pView->UpdateDiagram();
+    }
+    m_pView->m_bModified = false;
 }

@@ -334,7 +334,7 @@ TEST_F(CMainFrameEVTest, UndoAndRedoSwapRootsAndClosingAModifiedTreeAsksOnce)
 {
     ASSERT_TRUE(m_pFrame->OpenTreeFile(Fixture("heads-up-known-flop.bev")));
     CEVTreeNode* pLoaded = m_tree.m_pRoot;
-    m_undo.PushRoot(CEVTreeNode::DeepCopy(pLoaded));
+    m_undo.PushSnapshot(m_tree);
     m_pFrame->Undo();
     EXPECT_NE(m_tree.m_pRoot, pLoaded);
     EXPECT_EQ(m_redo.GetSize(), 1);

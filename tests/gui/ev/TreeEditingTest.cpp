@@ -222,7 +222,7 @@ TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
     CHandHistoryParser hand;
     hand.Parse(kStarsCashHand);
     ASSERT_TRUE(hand.IsParsed());
-    m_undo.PushRoot(CEVTreeNode::DeepCopy(m_tree.m_pRoot));
+    m_undo.PushSnapshot(m_tree);
     m_pView->TakeHandFromHistory(hand);
     // Four players: CO (seat 6), BU (hero, 7), SB (8), BB (9); blinds 0.01 / 0.02, no dead money.
     EXPECT_EQ(m_tree.m_nTableSize, 2);

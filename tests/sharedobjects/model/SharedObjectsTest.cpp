@@ -83,7 +83,7 @@ TEST_F(SharedObjectsTest, EVTreeAndStacksLiveFromStartToExitAndTheTreeWritesSect
         model.m_pEVTreeData->m_nZoom = 130;
         // A tree still held at exit and snapshots on the stacks are freed with them.
         model.m_pEVTreeData->m_pRoot = new CEVTreeNode();
-        model.m_pUndoStackEV->PushRoot(new CEVTreeNode());
+        model.m_pUndoStackEV->PushTree(new CEVTreeNode(), EVGameFigures());
         model.DeleteSharedObjects();
         EXPECT_EQ(model.m_pEVTreeData, nullptr);
         EXPECT_EQ(model.m_pUndoStackEV, nullptr);
