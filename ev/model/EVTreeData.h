@@ -155,8 +155,8 @@ class CEVTreeData
     void GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const;
     // Limits the node's figures to what its player can still win: a stack below 0 becomes 0; to-call is
     // at most the stack, and every seat's chips count in the pot only up to the player's total once he
-    // is all in. At a showdown node the chips no other seat still in the hand matched go back to
-    // their owner.
+    // is all in. At a showdown node the pot holds every chip put in, folded seats' too, but for the chips
+    // of the seat that put in most that no other seat matched: they go back to him.
     void LimitToStack(CEVTreeNode* pNode) const;
     // The pot at the start of the node's street: the tree's pot before the flop, else the pot of the
     // street's first node (which already holds the tree's pot).
@@ -263,6 +263,11 @@ class CEVTreeData
     void ReadSettings();
     // The root's pot, investments, amount to call, stack and odds from the blinds and stacks.
     void FillRootNode(CEVTreeNode& root) const;
+    // The root's player: the first seat in use that has chips behind once the blinds are posted (a blind
+    // posted all in has nothing to decide); the first seat in use when none has.
+    void SeatRootPlayer(CEVTreeNode& root) const;
+    // Deletes the node's actions with their subtrees, naming them in the result as made at strNode.
+    static void RemoveActions(CEVTreeNode& node, const std::string& strNode, EVRecomputeResult& result);
     // Makes the node's action fit the node's figures (see RecomputeTree); true when it can no longer be
     // made as it was.
     bool FitActionToNode(CEVTreeNode& node, int nAction) const;

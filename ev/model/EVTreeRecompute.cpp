@@ -75,6 +75,27 @@ bool CEVTreeData::FitActionToNode(CEVTreeNode& node, int nAction) const
     }
 }
 
+void CEVTreeData::SeatRootPlayer(CEVTreeNode& root) const
+{
+    root.m_nPlayer = root.GetNextUsedSeat(0);
+    int anCanAct[kEVSeats];
+    if (CountSeatsWithChips(&root, anCanAct) > 0)
+        for (int i = 0; i < kEVSeats && !anCanAct[root.m_nPlayer]; ++i)
+            root.m_nPlayer = root.GetNextUsedSeat(root.m_nPlayer + 1);
+}
+
+void CEVTreeData::RemoveActions(CEVTreeNode& node, const std::string& strNode, EVRecomputeResult& result)
+{
+    std::string strActions;
+    for (int k = 0; k < kMaxEVActions && node.m_pActions[k]; ++k) {
+        strActions += (k > 0 ? ", " : "") + node.GetActionLabel(k);
+        DeleteTree(node.m_pActions[k]->m_pChild);
+        delete node.m_pActions[k];
+        node.m_pActions[k] = nullptr;
+    }
+    result.astrRemoved.push_back(strNode + ": " + strActions);
+}
+
 void CEVTreeData::RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) const
 {
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
@@ -91,14 +112,7 @@ void CEVTreeData::RecomputeNode(CEVTreeNode& node, EVRecomputeResult& result) co
         if (!(StateOf(*pChild) == before) && pChild->GetActionCount() > 0) {
             // Another seat or street acts here now, or the hand ends: the actions that were made here
             // cannot be made any more.
-            std::string strActions;
-            for (int k = 0; k < kMaxEVActions && pChild->m_pActions[k]; ++k) {
-                strActions += (k > 0 ? ", " : "") + pChild->GetActionLabel(k);
-                DeleteTree(pChild->m_pActions[k]->m_pChild);
-                delete pChild->m_pActions[k];
-                pChild->m_pActions[k] = nullptr;
-            }
-            result.astrRemoved.push_back(strChild + ": " + strActions);
+            RemoveActions(*pChild, strChild, result);
             FillChildNode(*pChild);
         }
         RecomputeNode(*pChild, result);
@@ -116,7 +130,15 @@ EVRecomputeResult CEVTreeData::RecomputeTree(bool bApply)
         pKept = m_pRoot;
         m_pRoot = CEVTreeNode::DeepCopy(pKept);
     }
+    // A seat that lost the chips to act opens no more: the root is the next seat's decision.
+    const NodeState before = StateOf(*m_pRoot);
+    const std::string strRoot = DescribeNode(*m_pRoot);
+    SeatRootPlayer(*m_pRoot);
     FillRootNode(*m_pRoot);
+    if (!(StateOf(*m_pRoot) == before) && m_pRoot->GetActionCount() > 0) {
+        RemoveActions(*m_pRoot, strRoot, result);
+        FillRootNode(*m_pRoot);
+    }
     RecomputeNode(*m_pRoot, result);
     if (!bApply) {
         DeleteTree(m_pRoot);

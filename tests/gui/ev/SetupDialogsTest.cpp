@@ -573,6 +573,41 @@ TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
     EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
 }
 
+// Every stack 0: nobody holds a chance of any place, so the calculator shows no results but says why, and
+// Calculate says it in a box; one chip back gives results again.
+TEST_F(CSetupDialogsTest, IcmCalculatorSaysWhyEveryStackZeroHasNoResults)
+{
+    const wxString strMessage = "Every stack is 0, so no player holds a chance of any place and every result "
+                                "would be 0: give at least one stack above 0.";
+    bool bOpened = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bOpened = true;
+        for (int i = 0; i < kEVSeats; ++i)
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + i), "0");
+        wxString strShown = dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel();
+        strShown.Replace("\n", " "); // wrapped to the dialog's width
+        EXPECT_EQ(strShown, strMessage);
+        for (int i = 0; i < kEVSeats; ++i)
+            EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + i), "") << "player " << i + 1;
+        SaveWindowShot(&dialog, "ev-icm-calculator-every-stack-0");
+        {
+            CMessageBoxRecorder boxes;
+            PressKey('a', wxMOD_ALT); // "C&alculate"
+            ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+            EXPECT_EQ(boxes.GetLastText(), strMessage);
+            EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, IDC_ICM_FIRST_STACK));
+        }
+        // The one player with chips takes the 1st place for sure.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 3), "1");
+        EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + 3), "50.00");
+        PressKey(WXK_ESCAPE);
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
+    });
+    Command(ID_EV_ICM);
+    EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
+}
+
 TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
 {
     m_pFrame->GetView()->SetFocus();
