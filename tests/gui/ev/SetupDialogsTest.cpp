@@ -457,11 +457,13 @@ TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
         TypeInto(Edit(dialog, IDC_GP_RAKEBACK), "0");
         TypeInto(Edit(dialog, IDC_GP_POT), "1000000000");
         const size_t nBoxes = boxes.GetBoxes().size();
+        // A pot above 100 times the largest stack is asked about; the box's default, Yes, takes it.
         ClickWindow(dialog.FindWindow(IDOK));
-        EXPECT_EQ(boxes.GetBoxes().size(), nBoxes);
+        ASSERT_EQ(boxes.GetBoxes().size(), nBoxes + 1);
+        EXPECT_TRUE(boxes.GetLastText().EndsWith("Take this pot anyway?")) << boxes.GetLastText();
     });
     ClickWindow(m_pFrame->GetToolBarButton(7));
-    EXPECT_EQ(boxes.GetBoxes().size(), cases.size() + std::size(aCrossCases));
+    EXPECT_EQ(boxes.GetBoxes().size(), cases.size() + std::size(aCrossCases) + 1);
     EXPECT_EQ(m_tree.m_dSB, 7000.0);
     EXPECT_EQ(m_tree.m_dBB, 7000.0);
     EXPECT_EQ(m_tree.m_dRake, 100.0);
@@ -694,11 +696,13 @@ TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)
             });
             ClickWindow(pButton);
         }
+        EXPECT_EQ(m_tree.m_dStack[9], 80.0);
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     m_pFrame->NewTree();
     EXPECT_EQ(nOpened, 3);
-    EXPECT_EQ(m_tree.m_dStack[9], 80.0);
+    // Cancel leaves the game as it was.
+    EXPECT_EQ(m_tree.m_dStack[9], 100.0);
 }
 
 namespace {
