@@ -594,7 +594,7 @@ TEST_F(CSetupDialogsTest, IcmCalculatorSaysWhyEveryStackZeroHasNoResults)
         SaveWindowShot(&dialog, "ev-icm-calculator-every-stack-0");
         {
             CMessageBoxRecorder boxes;
-            PressKey('a', wxMOD_ALT); // "C&alculate"
+            ClickWindow(dialog.FindWindow(IDC_ICM_CALCULATE));
             ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
             EXPECT_EQ(boxes.GetLastText(), strMessage);
             EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, IDC_ICM_FIRST_STACK));
@@ -603,7 +603,7 @@ TEST_F(CSetupDialogsTest, IcmCalculatorSaysWhyEveryStackZeroHasNoResults)
         TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 3), "1");
         EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
         EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + 3), "50.00");
-        PressKey(WXK_ESCAPE);
+        ClickWindow(dialog.FindWindow(IDCANCEL)); // "&Close"
         EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
     });
     Command(ID_EV_ICM);
