@@ -18,6 +18,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 const double s_adDefaultStacks[kEVSeats] = {10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000};
@@ -192,6 +194,12 @@ wxString CDialogICM::ReadRows(double* adPayouts, double* adStacks, wxTextCtrl** 
         CheckNumberField(m_apPayout[0]->GetValue(), "The payout of the 1st place", paid, adPayouts[0]);
     if (!strMessage.empty())
         return strMessage;
+    // Without chips nobody takes a place: every result would be 0.
+    if (std::all_of(adStacks, adStacks + m_nPlaces, [](double d) { return d <= 0.0; })) {
+        *ppEdit = m_apStack[0];
+        return "Every stack is 0, so no player holds a chance of any place and every result would be 0: "
+               "give at least one stack above 0.";
+    }
     *ppEdit = nullptr;
     return wxString();
 }

@@ -25,7 +25,7 @@ class CDialogICM : public CBrantelDialogBase
 
     // Reads the rows and shows the sums and the equities; while a field holds no number it takes
     // (payouts and stacks from 0 to 1000000000, an empty payout 0), shows no results but the message
-    // naming the field, and returns false.
+    // naming the field, and returns false; so too while every stack is 0, which leaves nothing to share.
     bool OnCalculate();
 
     int GetPlaces() const { return m_nPlaces; }

@@ -1,6 +1,7 @@
 #include "ev/GamePropertiesDialog.h"
 
 #include "common/Formatting.h"
+#include "common/ui/MessageBox.h"
 #include "ev/EVSetupDialogs.h"
 #include "platform/ui/WxText.h"
 
@@ -36,9 +37,15 @@ const Field s_aFields[] = {
      "The pot before the first action", s_amount},
 };
 
-// Where the blinds stand in s_aFields.
+// Where the blinds, the rake, its cap and the pot stand in s_aFields.
 constexpr size_t s_nSB = 0;
 constexpr size_t s_nBB = 1;
+constexpr size_t s_nRake = 2;
+constexpr size_t s_nCap = 3;
+constexpr size_t s_nPot = 5;
+
+// A pot before the first action this many times the largest stack leaves the stacks next to nothing.
+constexpr double s_dPotToStackWarning = 100.0;
 
 } // namespace
 
@@ -90,6 +97,27 @@ bool CGamePropertiesDialog::TransferDataFromWindow()
         RefuseField(*this, *m_apEdit[s_nBB],
                     "The big blind must be at most the largest stack (" +
                         ToWx(FormatDouble(m_dLargestStack, 2)) + ").");
+        return false;
+    }
+    // Each pot pays the rake up to the cap: a cap of 0 takes no rake at all.
+    if (adValue[s_nRake] > 0.0 && adValue[s_nCap] <= 0.0) {
+        RefuseField(*this, *m_apEdit[s_nCap],
+                    "With a rake cap of 0 no pot pays any of the " + ToWx(FormatDouble(adValue[s_nRake], 2)) +
+                        "% rake: give a cap above 0, or a rake of 0 for a game without rake.");
+        return false;
+    }
+    // A pot that dwarfs every stack is taken only when the user means it.
+    const double dPot = adValue[s_nPot];
+    if (m_dLargestStack > 0.0 && dPot > s_dPotToStackWarning * m_dLargestStack &&
+        ShowMessageBoxText(this,
+                           "The pot before the first action (" + ToWx(FormatDouble(dPot, 2)) +
+                               ") is more than " + ToWx(FormatDouble(s_dPotToStackWarning, 0)) +
+                               " times the largest stack (" + ToWx(FormatDouble(m_dLargestStack, 2)) +
+                               "): whatever the players do adds next to nothing to it, and every figure "
+                               "of the tree is nearly all the pot's. Take this pot anyway?",
+                           MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        m_apEdit[s_nPot]->SetFocus();
+        m_apEdit[s_nPot]->SelectAll();
         return false;
     }
     for (size_t i = 0; i < std::size(s_aFields); ++i)

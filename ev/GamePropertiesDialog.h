@@ -19,7 +19,9 @@ enum
 // action of a decision tree. The caller fills the members and copies them back after IDOK. Numbers are
 // shown with one decimal. OK takes amounts from 0 to 1000000000 (the big blind above 0) and percentages
 // from 0 to 100, a small blind up to the big blind and, when m_dLargestStack is set, a big blind up to
-// that stack; anything else is refused with a message naming the field, and nothing is taken.
+// that stack, and a rake cap above 0 when there is a rake; anything else is refused with a message naming
+// the field, and nothing is taken. A pot before the first action more than 100 times m_dLargestStack is
+// taken only when the user answers Yes to the question that says what it means.
 class CGamePropertiesDialog : public CBrantelDialogBase
 {
   public:

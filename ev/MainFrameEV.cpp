@@ -652,9 +652,14 @@ void CMainFrameEV::NewTree()
     const wxRect rc = GetToolBarButtonRect(0);
     dialog.m_ptPos = wxPoint(rc.GetLeft(), rc.GetBottom() + 1);
     const EVGameFigures before = m_tree.GetGameFigures();
+    const int nStartTree = m_tree.m_nStartTree;
+    double adPayout[kEVSeats];
+    std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), adPayout);
     if (dialog.DoModal() != IDOK) {
-        // The figures changed in the dialog stay; the tree on screen follows them.
-        RecomputeTreeForGame(before);
+        // Cancel leaves the game of the tree on screen as it was.
+        m_tree.SetGameFigures(before);
+        m_tree.m_nStartTree = nStartTree;
+        std::copy(std::begin(adPayout), std::end(adPayout), m_tree.m_dPayout);
         return;
     }
     m_strFileName = "Untitled";

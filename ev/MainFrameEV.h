@@ -83,7 +83,8 @@ class CMainFrameEV : public wxFrame
     // Saves to the current file (bAs, or a tree never saved: asks for a name first). False when
     // nothing was written.
     bool SaveTree(bool bAs);
-    // The New command: the new-tree dialog under tool-bar button 0, then the root.
+    // The New command: the new-tree dialog under tool-bar button 0, then the root; Cancel leaves the game
+    // (table, blinds, stacks, seats, start street, payouts) as it was.
     void NewTree();
     // The last undo step (its tree with its game) becomes the tree, the tree on screen going onto the redo
     // stack; Redo the other way round. Ctrl+Z and Ctrl+Y anywhere in the window do the same.

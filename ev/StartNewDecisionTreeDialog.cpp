@@ -3,11 +3,13 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
 #include "controls/ChoiceCtl.h"
 #include "ev/GamePropertiesDialog.h"
 #include "ev/StacksizesDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/PayoutStructures.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
@@ -112,6 +114,10 @@ CStartNewDecisionTreeDialog::CStartNewDecisionTreeDialog(wxWindow* pParent, CWin
             : std::clamp(m_context.Store().GetInt(s_pszStartNewDecisionTreeDialogSection, "GameType", 0), 0,
                          1);
     (nGameType == 0 ? m_pCash : m_pTournament)->SetValue(true);
+    // Payouts the tournament dialog would refuse (the settings' first start pays every place the same)
+    // give way to its own default.
+    if (!ArePayoutsUsable(m_tree.m_dPayout, CountTablePlayers()))
+        SetDefaultPayouts(m_tree.m_dPayout);
     FillPlayerCombo();
     RefreshSeatPanel();
     RefreshGamePanel();
@@ -143,6 +149,23 @@ int CStartNewDecisionTreeDialog::DoModal()
     if (m_ptPos.x >= 0 && m_ptPos.y >= 0)
         Move(m_ptPos);
     return CBrantelDialogBase::DoModal();
+}
+
+int CStartNewDecisionTreeDialog::CountTablePlayers() const
+{
+    const int n = std::clamp(m_tree.m_nTableSize, 0, 8) + 2;
+    return int(std::count_if(m_tree.m_bUsed + kEVSeats - n, m_tree.m_bUsed + kEVSeats,
+                             [](int b) { return b != 0; }));
+}
+
+double CStartNewDecisionTreeDialog::GetLargestTableStack() const
+{
+    const int n = std::clamp(m_tree.m_nTableSize, 0, 8) + 2;
+    double dLargest = 0.0;
+    for (int s = kEVSeats - n; s < kEVSeats; ++s)
+        if (m_tree.m_bUsed[s])
+            dLargest = std::max(dLargest, m_tree.m_dStack[s]);
+    return dLargest;
 }
 
 void CStartNewDecisionTreeDialog::FillPlayerCombo()
@@ -221,7 +244,7 @@ void CStartNewDecisionTreeDialog::OnGameProperties(wxCommandEvent&)
     CGamePropertiesDialog dialog(this);
     dialog.m_ptPos = GetButtonAnchor(IDC_EV_GAME_BUTTON);
     CopyGameProperties(m_tree, dialog);
-    dialog.m_dLargestStack = m_tree.GetLargestStack();
+    dialog.m_dLargestStack = GetLargestTableStack();
     if (dialog.DoModal() != IDOK)
         return;
     CopyGameProperties(dialog, m_tree);
@@ -249,7 +272,7 @@ void CStartNewDecisionTreeDialog::OnStackSizes(wxCommandEvent&)
 
 void CStartNewDecisionTreeDialog::OnTournamentProperties(wxCommandEvent&)
 {
-    CTournamentPropertiesDialog dialog(this, m_context.Drawing(), m_tree.GetPlayerCount());
+    CTournamentPropertiesDialog dialog(this, m_context.Drawing(), CountTablePlayers());
     dialog.m_ptPos = GetButtonAnchor(IDC_EV_PRIZES_BUTTON);
     std::copy(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), dialog.m_dPayout);
     if (dialog.DoModal() != IDOK)
@@ -275,6 +298,30 @@ void CStartNewDecisionTreeDialog::OnPlayers(wxCommandEvent&)
 
 void CStartNewDecisionTreeDialog::OnStartTree(wxCommandEvent&)
 {
-    m_tree.m_bCashGame = m_pCash->GetValue() ? 1 : 0;
+    // The seats taking part decide what the game can be: a big blind none of them can post makes no hand,
+    // and the payouts must tell their results apart.
+    const double dLargest = GetLargestTableStack();
+    if (m_tree.m_dBB > dLargest) {
+        ShowMessageBoxText(this,
+                           "The big blind (" + ToWx(FormatDouble(m_tree.m_dBB, 2)) +
+                               ") is above every stack of the players taking part (the largest is " +
+                               ToWx(FormatDouble(dLargest, 2)) +
+                               "): change the blinds under \"Edit game properties\" or the stacks under "
+                               "\"Edit stack sizes\".",
+                           MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    const bool bCashGame = m_pCash->GetValue();
+    if (!bCashGame && !ArePayoutsUsable(m_tree.m_dPayout, CountTablePlayers())) {
+        ShowMessageBoxText(
+            this,
+            wxString::Format("The payouts %s cannot tell the results of %d players apart: "
+                             "choose them under \"Edit tournament properties\".",
+                             m_pPrizes->GetLabel().empty() ? wxString("of no place") : m_pPrizes->GetLabel(),
+                             CountTablePlayers()),
+            MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_tree.m_bCashGame = bCashGame ? 1 : 0;
     EndDialog(IDOK);
 }

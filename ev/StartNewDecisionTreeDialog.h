@@ -31,9 +31,11 @@ enum
 
 // "Start new decision tree": table size, start street, the seats taking part, cash game or tournament,
 // with the game's figures. Every change goes into the tree data at once; "&Start tree" (IDOK, enabled
-// with two seats or more) takes the game type. The three buttons open the game-properties, stack-sizes
-// and tournament dialogs above their right-bottom corner. Section "EV": Limit (always written 1) and
-// GameType.
+// with two seats or more) takes the game type; it refuses, with a message, a big blind above every stack
+// of the players taking part and, for a tournament, payouts the tournament dialog would refuse. Payouts
+// it would refuse are replaced by its default when the dialog opens. The three buttons open the
+// game-properties, stack-sizes and tournament dialogs above their right-bottom corner. Section "EV":
+// Limit (always written 1) and GameType.
 class CStartNewDecisionTreeDialog : public CBrantelDialogBase
 {
   public:
@@ -46,6 +48,9 @@ class CStartNewDecisionTreeDialog : public CBrantelDialogBase
 
   private:
     CWindowContext& m_context;
+    // The players of the table taking part, and the largest of their stacks (0 without one).
+    int CountTablePlayers() const;
+    double GetLargestTableStack() const;
     void FillPlayerCombo();
     void RefreshSeatPanel();
     void RefreshGamePanel();

@@ -47,6 +47,16 @@ int EVHandEnd::CountInHand() const
     return int(std::count(std::begin(abInHand), std::end(abInHand), 1));
 }
 
+double EVHandEnd::GetPlayedPot() const
+{
+    double dPot = dDeadPot;
+    for (double d : adIn)
+        dPot += d;
+    double dUncalled = 0.0;
+    UncalledSeat(*this, dUncalled);
+    return dPot - dUncalled;
+}
+
 void EVHandEnd::TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats]) const
 {
     double dPot = dDeadPot;

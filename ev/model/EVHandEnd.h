@@ -18,6 +18,9 @@ struct EVHandEnd
     double dRakeCap = 0.0;         // the most rake one pot pays
 
     int CountInHand() const;
+    // The chips played for: the starting pot and every seat's chips, less those of the seat that put in
+    // most that no other seat matched (they go back to him). Chips of folded seats stay in.
+    double GetPlayedPot() const;
     // The stacks when nobody else is left: the one seat in the hand takes every chip in the pot. adFinal
     // holds the stacks before rake; adRake (may be null) what each seat pays of them.
     void TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats] = nullptr) const;

@@ -150,12 +150,7 @@ CEVTreeNode* CEVTreeData::CreateRoot()
 {
     auto* pRoot = new CEVTreeNode();
     std::copy(std::begin(m_bUsed), std::end(m_bUsed), pRoot->m_bUsed);
-    pRoot->m_nPlayer = pRoot->GetNextUsedSeat(0);
-    // A small blind posted all in heads-up has nothing to decide: the next seat that can act opens.
-    int anCanAct[kEVSeats];
-    if (CountSeatsWithChips(pRoot, anCanAct) > 0)
-        for (int i = 0; i < kEVSeats && !anCanAct[pRoot->m_nPlayer]; ++i)
-            pRoot->m_nPlayer = pRoot->GetNextUsedSeat(pRoot->m_nPlayer + 1);
+    SeatRootPlayer(*pRoot);
     m_pRoot = pRoot;
     FillRootNode(*pRoot);
     return pRoot;

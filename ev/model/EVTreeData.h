@@ -154,8 +154,8 @@ class CEVTreeData
     void GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const;
     // Limits the node's figures to what its player can still win: a stack below 0 becomes 0; to-call is
     // at most the stack, and every seat's chips count in the pot only up to the player's total once he
-    // is all in. At a showdown node the chips no other seat still in the hand matched go back to
-    // their owner.
+    // is all in. At a showdown node the pot holds every chip put in, folded seats' too, but for the chips
+    // of the seat that put in most that no other seat matched: they go back to him.
     void LimitToStack(CEVTreeNode* pNode) const;
     // The pot at the start of the node's street: the tree's pot before the flop, else the pot of the
     // street's first node (which already holds the tree's pot).
@@ -274,6 +274,9 @@ class CEVTreeData
     void ReadSettings();
     // The root's pot, investments, amount to call, stack and odds from the blinds and stacks.
     void FillRootNode(CEVTreeNode& root) const;
+    // The root's player: the first seat in use that has chips behind once the blinds are posted (a blind
+    // posted all in has nothing to decide); the first seat in use when none has.
+    void SeatRootPlayer(CEVTreeNode& root) const;
     // Makes the node's action fit the node's figures (see RecomputeTree); true when it can no longer be
     // made as it was.
     bool FitActionToNode(CEVTreeNode& node, int nAction) const;
@@ -281,6 +284,12 @@ class CEVTreeData
     // the actions as the diagram showed them.
     using ActionLabels = std::unordered_map<const CEVTreeNode*, std::vector<std::string>>;
     static void CollectActionLabels(const CEVTreeNode* pNode, ActionLabels& labels);
+    // Action i's label in labels, or as it reads now when labels lack it.
+    static std::string LabelBefore(const ActionLabels& labels, const CEVTreeNode& node, int i);
+    // Deletes the node's actions with their subtrees, naming them (as labels has them) in the result as
+    // made at strNode.
+    static void RemoveActions(CEVTreeNode& node, const std::string& strNode, const ActionLabels& labels,
+                              EVRecomputeResult& result);
     void RecomputeNode(CEVTreeNode& node, const ActionLabels& labels, EVRecomputeResult& result) const;
     // RecomputeTree on m_pRoot itself (there is one), without the layout.
     EVRecomputeResult RecomputeRoot();

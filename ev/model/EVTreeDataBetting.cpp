@@ -1,6 +1,8 @@
 // Betting arithmetic along the path from a node up to the root.
 #include "ev/model/EVTreeData.h"
 
+#include "ev/model/EVHandEnd.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -119,17 +121,14 @@ void CEVTreeData::LimitToStack(CEVTreeNode* pNode) const
     double adSeat[kEVSeats];
     GetSeatTotals(pNode, adSeat);
     if (node.m_bShowdown) {
-        int anIn[kEVSeats];
-        CountActivePlayers(pNode, anIn, false);
-        double dPot = m_dPot;
-        for (int s = 0; s < kEVSeats; ++s) {
-            double dMatched = 0.0;
-            for (int t = 0; t < kEVSeats; ++t)
-                if (t != s && anIn[t])
-                    dMatched = std::max(dMatched, adSeat[t]);
-            dPot += anIn[s] ? std::min(adSeat[s], dMatched) : adSeat[s];
-        }
-        node.m_dPot = dPot;
+        // Every chip put in stays in the pot, the folded seats' too, but for the chips of the seat that
+        // put in most that nobody matched: the pot the hand's end shares out.
+        EVHandEnd end;
+        CountActivePlayers(pNode, end.abInHand, false);
+        end.dDeadPot = m_dPot;
+        for (int s = 0; s < kEVSeats; ++s)
+            end.adIn[s] = adSeat[s];
+        node.m_dPot = end.GetPlayedPot();
         return;
     }
     if (node.m_dToCall <= node.m_dStack)

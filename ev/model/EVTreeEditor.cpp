@@ -326,8 +326,7 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
     // Payouts that pay every place the same were never set: a tournament tree gets the usual ones.
     if (hand.bTournament && std::adjacent_find(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout),
                                                std::not_equal_to<>()) == std::end(m_tree.m_dPayout)) {
-        std::fill(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), 0.0);
-        std::copy(std::begin(kDefaultPayouts), std::end(kDefaultPayouts), m_tree.m_dPayout);
+        SetDefaultPayouts(m_tree.m_dPayout);
     }
     for (auto& anCard : m_tree.m_nBoard)
         anCard[0] = anCard[1] = -1;

@@ -77,6 +77,35 @@ bool CEVTreeData::FitActionToNode(CEVTreeNode& node, int nAction) const
     }
 }
 
+std::string CEVTreeData::LabelBefore(const ActionLabels& labels, const CEVTreeNode& node, int i)
+{
+    const auto found = labels.find(&node);
+    return found != labels.end() && size_t(i) < found->second.size() ? found->second[size_t(i)]
+                                                                     : node.GetActionLabel(i);
+}
+
+void CEVTreeData::SeatRootPlayer(CEVTreeNode& root) const
+{
+    root.m_nPlayer = root.GetNextUsedSeat(0);
+    int anCanAct[kEVSeats];
+    if (CountSeatsWithChips(&root, anCanAct) > 0)
+        for (int i = 0; i < kEVSeats && !anCanAct[root.m_nPlayer]; ++i)
+            root.m_nPlayer = root.GetNextUsedSeat(root.m_nPlayer + 1);
+}
+
+void CEVTreeData::RemoveActions(CEVTreeNode& node, const std::string& strNode, const ActionLabels& labels,
+                                EVRecomputeResult& result)
+{
+    std::string strActions;
+    for (int k = 0; k < kMaxEVActions && node.m_pActions[k]; ++k) {
+        strActions += (k > 0 ? ", " : "") + LabelBefore(labels, node, k);
+        DeleteTree(node.m_pActions[k]->m_pChild);
+        delete node.m_pActions[k];
+        node.m_pActions[k] = nullptr;
+    }
+    result.astrRemoved.push_back(strNode + ": " + strActions);
+}
+
 void CEVTreeData::CollectActionLabels(const CEVTreeNode* pNode, ActionLabels& labels)
 {
     if (!pNode)
@@ -91,13 +120,8 @@ void CEVTreeData::CollectActionLabels(const CEVTreeNode* pNode, ActionLabels& la
 void CEVTreeData::RecomputeNode(CEVTreeNode& node, const ActionLabels& labels,
                                 EVRecomputeResult& result) const
 {
-    const auto labelBefore = [&](const CEVTreeNode& n, int i) {
-        const auto found = labels.find(&n);
-        return found != labels.end() && size_t(i) < found->second.size() ? found->second[size_t(i)]
-                                                                         : n.GetActionLabel(i);
-    };
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
-        const std::string strBefore = labelBefore(node, i);
+        const std::string strBefore = LabelBefore(labels, node, i);
         // An amount that moved only by the rounding of the file's figures shows the same label: nothing to
         // name.
         if (FitActionToNode(node, i) && node.GetActionLabel(i) != strBefore)
@@ -112,14 +136,7 @@ void CEVTreeData::RecomputeNode(CEVTreeNode& node, const ActionLabels& labels,
         if (!(StateOf(*pChild) == before) && pChild->GetActionCount() > 0) {
             // Another seat or street acts here now, or the hand ends: the actions that were made here
             // cannot be made any more.
-            std::string strActions;
-            for (int k = 0; k < kMaxEVActions && pChild->m_pActions[k]; ++k) {
-                strActions += (k > 0 ? ", " : "") + labelBefore(*pChild, k);
-                DeleteTree(pChild->m_pActions[k]->m_pChild);
-                delete pChild->m_pActions[k];
-                pChild->m_pActions[k] = nullptr;
-            }
-            result.astrRemoved.push_back(strChild + ": " + strActions);
+            RemoveActions(*pChild, strChild, labels, result);
             FillChildNode(*pChild);
         }
         RecomputeNode(*pChild, labels, result);
@@ -131,7 +148,15 @@ EVRecomputeResult CEVTreeData::RecomputeRoot()
     EVRecomputeResult result;
     ActionLabels labels;
     CollectActionLabels(m_pRoot, labels);
+    // A seat that lost the chips to act opens no more: the root is the next seat's decision.
+    const NodeState before = StateOf(*m_pRoot);
+    const std::string strRoot = DescribeNode(*m_pRoot);
+    SeatRootPlayer(*m_pRoot);
     FillRootNode(*m_pRoot);
+    if (!(StateOf(*m_pRoot) == before) && m_pRoot->GetActionCount() > 0) {
+        RemoveActions(*m_pRoot, strRoot, labels, result);
+        FillRootNode(*m_pRoot);
+    }
     RecomputeNode(*m_pRoot, labels, result);
     return result;
 }

@@ -66,3 +66,19 @@ std::vector<PayoutStructureEntry> ReadPayoutStructures()
         return {};
     return ParsePayoutStructures(strText);
 }
+
+void SetDefaultPayouts(double adPayout[kEVSeats])
+{
+    std::fill(adPayout, adPayout + kEVSeats, 0.0);
+    std::copy(std::begin(kDefaultPayouts), std::end(kDefaultPayouts), adPayout);
+}
+
+bool ArePayoutsUsable(const double adPayout[kEVSeats], int nPlayers)
+{
+    const double* pEnd = adPayout + kEVSeats;
+    const double* pFirstUnpaid = std::find_if(adPayout, pEnd, [](double d) { return !(d > 0.0); });
+    if (pFirstUnpaid == adPayout || std::any_of(pFirstUnpaid, pEnd, [](double d) { return d > 0.0; }))
+        return false;
+    const int n = std::clamp(nPlayers, 2, kEVSeats);
+    return !std::all_of(adPayout, adPayout + n, [&](double d) { return d == adPayout[0]; });
+}

@@ -35,5 +35,10 @@ std::vector<PayoutStructureEntry> ReadPayoutStructures();
 
 // The payouts of places 1 to 3 (percent) a tournament gets before any were chosen.
 inline constexpr double kDefaultPayouts[3] = {50.0, 30.0, 20.0};
+// Places 1 to 3 the usual payouts, the other places none.
+void SetDefaultPayouts(double adPayout[kEVSeats]);
+// Whether the payouts of places 1..10 value a tournament of nPlayers (2-10): some place paid, no place
+// without payout before a paid one, and not every player paid the same (every result would be 0).
+bool ArePayoutsUsable(const double adPayout[kEVSeats], int nPlayers);
 
 constexpr const char* kPayoutStructuresFile = "ICMPayoutStructures.ini";

@@ -13,8 +13,10 @@
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/KeyboardReach.h"
 #include "tests/support/WindowShot.h"
 
+#include <wx/checklst.h>
 #include <wx/choice.h>
 #include <wx/textctrl.h>
 
@@ -93,6 +95,46 @@ class CGameChangeWindowTest : public CTreeEditingTest
         ClickWindow(m_pFrame->GetToolBarButton(nButton));
     }
 
+    // Replaces the text of the dialog's edit as a user does: click into it, select all, type.
+    static void TypeOver(wxDialog& dialog, int nId, const char* pszText)
+    {
+        auto* pEdit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(nId));
+        ASSERT_TRUE(ClickIntoField(pEdit));
+        pEdit->SelectAll();
+        TypeKeys(pszText);
+    }
+
+    // In the new-tree dialog: the table-size list takes the focus and the keys choose the entry.
+    static void ChooseTableSize(wxDialog& dialog, int nEntry)
+    {
+        wxWindow* pSize = dialog.FindWindow(IDC_EV_TABLE_SIZE);
+        ASSERT_TRUE(TabTo(dialog, pSize));
+        PressKey(WXK_HOME);
+        for (int i = 0; i < nEntry; ++i)
+            PressKey(WXK_DOWN);
+        ASSERT_TRUE(
+            WaitFor([&] { return dynamic_cast<wxChoice*>(pSize)->GetSelection() == nEntry; }, kEventLimit));
+    }
+
+    // In the new-tree dialog: Tab to the players' list, Space ticks or clears its first entry.
+    static void ToggleFirstPlayer(wxDialog& dialog)
+    {
+        auto* pPlayers = dynamic_cast<wxCheckListBox*>(dialog.FindWindow(IDC_EV_PLAYERS));
+        ASSERT_TRUE(TabTo(dialog, pPlayers));
+        PressKey(WXK_HOME);
+        const bool bBefore = pPlayers->IsChecked(0);
+        PressKey(WXK_SPACE);
+        ASSERT_TRUE(WaitFor([&] { return pPlayers->IsChecked(0) != bBefore; }, kEventLimit));
+    }
+
+    // Moves the focus with Tab until the control has it; false when it never does.
+    static bool TabTo(wxDialog& dialog, wxWindow* pControl)
+    {
+        for (int nPress = 0; nPress < 40 && FindFocusedControl(&dialog) != pControl; ++nPress)
+            PressKey(WXK_TAB);
+        return FindFocusedControl(&dialog) == pControl;
+    }
+
     // The texts of the boxes about the game change (the calculation may warn of the unknown flop too).
     static std::vector<wxString> GameChangeBoxes(const CMessageBoxRecorder& recorder)
     {
@@ -165,42 +207,224 @@ TEST_F(CGameChangeWindowTest, DeletingActionsIsAskedFirst)
     EXPECT_EQ(apPath[5]->GetActionCount(), 0);
 }
 
-// The new-tree dialog, cancelled after the table size was changed, leaves the new size with the tree on
-// screen: heads-up the big blind acts first after the flop, three-handed the small blind does, so the big
-// blind's flop check goes; the question comes first, and No keeps the heads-up table.
-TEST_F(CGameChangeWindowTest, ACancelledNewTreeWithAnotherTableSizeIsAskedAbout)
+// New, 4-handed chosen and the CO ticked with the keys, then Cancel: the game and the tree on screen are
+// as they were, with no seat in the game that no node lets act.
+TEST_F(CGameChangeWindowTest, ACancelledNewTreeLeavesTheGameAndTheTreeAsTheyWere)
 {
-    CEVTreeNode* pFlop = BuildHeadsUpCheckdown();
-    ASSERT_NE(pFlop, nullptr);
-    auto cancelWithThreeSeats = [&] {
-        AnswerModal([](wxDialog& dialog) {
-            auto* pSize = dynamic_cast<wxChoice*>(dialog.FindWindow(IDC_EV_TABLE_SIZE));
-            pSize->SetSelection(1);
-            wxCommandEvent choice(wxEVT_CHOICE, IDC_EV_TABLE_SIZE);
-            choice.SetInt(1);
-            pSize->GetEventHandler()->ProcessEvent(choice);
-            PressButton(&dialog, IDCANCEL);
-        });
-        m_pFrame->NewTree();
-    };
-    for (const int nAnswer : {IDNO, IDYES}) {
-        SCOPED_TRACE(nAnswer);
-        CMessageBoxRecorder recorder;
-        recorder.QueueAnswer(nAnswer);
-        cancelWithThreeSeats();
-        const std::vector<wxString> astrBoxes = GameChangeBoxes(recorder);
-        ASSERT_EQ(astrBoxes.size(), 1u);
-        EXPECT_NE(astrBoxes[0].Find("BB flop: Check\n"), wxNOT_FOUND);
-        if (nAnswer == IDNO) {
-            EXPECT_EQ(m_tree.m_nTableSize, 0);
-            EXPECT_EQ(pFlop->m_nPlayer, 9);
-            EXPECT_EQ(pFlop->GetActionCount(), 1);
-        }
-    }
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    ASSERT_NE(editor.InsertAction(*pBB, CEVTreeAction::kCheck), nullptr);
+    m_pView->UpdateDiagram();
+    m_pView->m_bModified = false;
+    m_tree.m_dStack[6] = 6000.0; // the CO's stack of an earlier game
+    const std::string strBefore = m_tree.GetTreeText();
+    const EVGameFigures before = m_tree.GetGameFigures();
+    const std::vector<double> adPayouts(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout));
+    const int nStartTree = m_tree.m_nStartTree;
+    CMessageBoxRecorder recorder;
+    bool bCancelled = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ChooseTableSize(dialog, 2);
+        ASSERT_EQ(m_tree.m_nTableSize, 2);
+        auto* pPlayers = dynamic_cast<wxCheckListBox*>(dialog.FindWindow(IDC_EV_PLAYERS));
+        ASSERT_NE(pPlayers, nullptr);
+        ASSERT_EQ(pPlayers->GetCount(), 4u);
+        ASSERT_FALSE(pPlayers->IsChecked(0));
+        ToggleFirstPlayer(dialog); // "CO"
+        ASSERT_TRUE(pPlayers->IsChecked(0));
+        EXPECT_EQ(m_tree.m_bUsed[6], 1);
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+        bCancelled = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(0));
+    ASSERT_TRUE(WaitFor([&] { return bCancelled; }, kEventLimit));
+    EXPECT_TRUE(recorder.GetBoxes().empty());
     EXPECT_EQ(m_tree.m_pRoot, m_pRoot);
-    EXPECT_EQ(m_tree.m_nTableSize, 1);
-    EXPECT_EQ(pFlop->m_nPlayer, 8);
-    EXPECT_EQ(pFlop->GetActionCount(), 0);
+    EXPECT_TRUE(m_tree.GetGameFigures() == before);
+    EXPECT_EQ(m_tree.m_bUsed[6], 0);
+    EXPECT_EQ(m_tree.m_nTableSize, 0);
+    EXPECT_EQ(m_tree.m_nStartTree, nStartTree);
+    EXPECT_EQ(std::vector<double>(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout)), adPayouts);
+    // The saved text, header and nodes, is that of the tree before.
+    EXPECT_EQ(m_tree.GetTreeText(), strBefore);
+}
+
+// Blinds 1000 / 2000 that only the BU's 10000 cover: with the BU cleared from the players no seat can post
+// the big blind, and "Start tree" says so and starts nothing; ticked again, the tree starts with the BU.
+TEST_F(CGameChangeWindowTest, ABigBlindAboveEveryStackTakingPartStartsNoTree)
+{
+    StartNewTree(1000, 2000, {10000, 100, 100});
+    ASSERT_NE(m_pRoot, nullptr);
+    ASSERT_EQ(m_pRoot->m_nPlayer, 7);
+    m_pView->m_bModified = false;
+    CEVTreeNode* const pRootBefore = m_pRoot;
+    CMessageBoxRecorder recorder;
+    bool bStarted = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ToggleFirstPlayer(dialog); // the BU cleared
+        EXPECT_EQ(m_tree.m_bUsed[7], 0);
+        wxWindow* pStart = dialog.FindWindow(IDOK);
+        ASSERT_TRUE(pStart->IsEnabled());
+        ClickWindow(pStart);
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(recorder.GetLastText(),
+                  "The big blind (2000) is above every stack of the players taking part (the largest is "
+                  "100): change the blinds under \"Edit game properties\" or the stacks under \"Edit stack "
+                  "sizes\".");
+        EXPECT_EQ(m_tree.m_pRoot, pRootBefore);
+        ToggleFirstPlayer(dialog); // the BU back
+        ClickWindow(pStart);
+        bStarted = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(0));
+    ASSERT_TRUE(WaitFor([&] { return bStarted; }, kEventLimit));
+    EXPECT_EQ(recorder.GetBoxes().size(), 1u);
+    ASSERT_NE(m_tree.m_pRoot, nullptr);
+    EXPECT_EQ(m_tree.m_pRoot->m_nPlayer, 7);
+    EXPECT_EQ(m_tree.m_pRoot->m_dStack, 10000.0);
+}
+
+// Heads-up 0.5 / 1, SB 100 and BB 50: the SB limps, the BB moves all in. A stack of 0.25 leaves the SB
+// all in with his blind: he has nothing to decide, so the root becomes the BB's decision, as a new tree with
+// these figures starts; the SB's limp and what follows go, asked first.
+TEST_F(CGameChangeWindowTest, ASeatLeftWithoutChipsGivesTheRootToTheNextSeat)
+{
+    StartNewTree(0.5, 1.0, {100, 50});
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    ASSERT_NE(editor.InsertAction(*pBB, CEVTreeAction::kBetRaise, 50), nullptr);
+    m_pView->UpdateDiagram();
+    CMessageBoxRecorder recorder;
+    recorder.QueueAnswer(IDYES);
+    EditThroughButton(8, {{IDC_SS_FIRST_STACK + 8, "0.25"}});
+    const std::vector<wxString> astrBoxes = GameChangeBoxes(recorder);
+    ASSERT_EQ(astrBoxes.size(), 1u);
+    EXPECT_NE(astrBoxes[0].Find("\nSB preflop: Call 0.5\n"), wxNOT_FOUND) << astrBoxes[0];
+    EXPECT_EQ(m_tree.m_dStack[8], 0.25);
+    ASSERT_EQ(m_tree.m_pRoot, m_pRoot);
+    // The BB has 1 in of his 50 and nothing to call: the SB's 0.25 are all he could put in.
+    EXPECT_EQ(m_pRoot->m_nPlayer, 9);
+    EXPECT_EQ(m_pRoot->GetActionCount(), 0);
+    EXPECT_EQ(m_pRoot->m_dStack, 49.0);
+    EXPECT_EQ(m_pRoot->m_dToCall, 0.0);
+    EXPECT_EQ(m_pRoot->m_dPot, 1.25);
+    SaveWindowShot(m_pFrame, "ev-root-after-small-blind-without-chips");
+
+    // A new tree with the same figures starts at the same node.
+    m_pView->m_bModified = false;
+    StartNewTree(0.5, 1.0, {0.25, 50});
+    ASSERT_NE(m_pRoot, nullptr);
+    EXPECT_EQ(m_pRoot->m_nPlayer, 9);
+    EXPECT_EQ(m_pRoot->m_dStack, 49.0);
+    EXPECT_EQ(m_pRoot->m_dToCall, 0.0);
+    EXPECT_EQ(m_pRoot->m_dPot, 1.25);
+}
+
+// A rake with a cap of 0 would charge nothing: refused, naming the cap. A pot before the first action that
+// dwarfs the stacks is asked about, saying what it means: No keeps the dialog open and the game as it was,
+// Yes takes it.
+TEST_F(CGameChangeWindowTest, ARakeWithoutCapIsRefusedAndAPotDwarfingTheStacksIsAsked)
+{
+    {
+        CMessageBoxRecorder recorder;
+        bool bClosed = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            TypeOver(dialog, IDC_GP_RAKE, "5");
+            TypeOver(dialog, IDC_GP_CAP, "0");
+            ClickWindow(dialog.FindWindow(IDOK));
+            EXPECT_TRUE(dialog.IsModal());
+            ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+            EXPECT_EQ(recorder.GetLastText(),
+                      "With a rake cap of 0 no pot pays any of the 5% rake: give a cap "
+                      "above 0, or a rake of 0 for a game without rake.");
+            EXPECT_EQ(wxWindow::FindFocus(), dialog.FindWindow(IDC_GP_CAP));
+            // No rake and no cap is a game without rake.
+            TypeOver(dialog, IDC_GP_RAKE, "0");
+            ClickWindow(dialog.FindWindow(IDOK));
+            bClosed = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+        });
+        ClickWindow(m_pFrame->GetToolBarButton(7));
+        ASSERT_TRUE(WaitFor([&] { return bClosed; }, kEventLimit));
+        EXPECT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(m_tree.m_dRake, 0.0);
+        EXPECT_EQ(m_tree.m_dCap, 0.0);
+    }
+    CMessageBoxRecorder recorder;
+    recorder.QueueAnswer(IDNO);
+    recorder.QueueAnswer(IDYES);
+    bool bClosed = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        TypeOver(dialog, IDC_GP_POT, "1000000000");
+        ClickWindow(dialog.FindWindow(IDOK));
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(
+            recorder.GetLastText(),
+            "The pot before the first action (1000000000) is more than 100 times the largest stack "
+            "(100): whatever the players do adds next to nothing to it, and every figure of the tree is "
+            "nearly all the pot's. Take this pot anyway?");
+        EXPECT_EQ(m_tree.m_dPot, 0.0);
+        ClickWindow(dialog.FindWindow(IDOK));
+        bClosed = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(7));
+    ASSERT_TRUE(WaitFor([&] { return bClosed; }, kEventLimit));
+    EXPECT_EQ(m_tree.m_dPot, 1e9);
+    EXPECT_EQ(m_pRoot->m_dPot, 1e9 + 1.5);
+}
+
+// With the settings of a first start (every payout 100), a tournament started without opening its
+// properties gets the tournament dialog's default 50 / 30 / 20; payouts that pay the players left the same
+// start no tree.
+TEST_F(CGameChangeWindowTest, ANewTournamentNeverStartsWithPayoutsTheDialogRefuses)
+{
+    const CEVTreeData fresh(nullptr);
+    std::copy(std::begin(fresh.m_dPayout), std::end(fresh.m_dPayout), m_tree.m_dPayout);
+    m_pView->m_bModified = false;
+    wxString strShown;
+    bool bStarted = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ClickWindow(dialog.FindWindow(IDC_EV_TOURNAMENT));
+        strShown = dialog.FindWindow(IDC_EV_PRIZE_TEXT)->GetLabel();
+        ClickWindow(dialog.FindWindow(IDOK));
+        bStarted = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(0));
+    ASSERT_TRUE(WaitFor([&] { return bStarted; }, kEventLimit));
+    EXPECT_EQ(strShown, "50/30/20");
+    EXPECT_EQ(m_tree.m_bCashGame, 0);
+    EXPECT_EQ(std::vector<double>(std::begin(m_tree.m_dPayout), std::begin(m_tree.m_dPayout) + 4),
+              (std::vector<double>{50, 30, 20, 0}));
+    SaveWindowShot(m_pFrame, "ev-new-tournament-default-payouts");
+
+    // 50 / 50 tell three players' results apart, not two.
+    StartNewTree(0.5, 1.0, {100, 100, 100});
+    m_pView->m_bModified = false;
+    std::fill(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), 0.0);
+    m_tree.m_dPayout[0] = m_tree.m_dPayout[1] = 50.0;
+    CEVTreeNode* const pRootBefore = m_tree.m_pRoot;
+    CMessageBoxRecorder recorder;
+    bool bCancelled = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        ClickWindow(dialog.FindWindow(IDC_EV_TOURNAMENT));
+        EXPECT_EQ(dialog.FindWindow(IDC_EV_PRIZE_TEXT)->GetLabel(), "50/50");
+        ToggleFirstPlayer(dialog); // the BU cleared
+        ClickWindow(dialog.FindWindow(IDOK));
+        EXPECT_TRUE(dialog.IsModal());
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(recorder.GetLastText(),
+                  "The payouts 50/50 cannot tell the results of 2 players apart: choose "
+                  "them under \"Edit tournament properties\".");
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+        bCancelled = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    });
+    ClickWindow(m_pFrame->GetToolBarButton(0));
+    ASSERT_TRUE(WaitFor([&] { return bCancelled; }, kEventLimit));
+    EXPECT_EQ(m_tree.m_pRoot, pRootBefore);
+    EXPECT_EQ(m_tree.m_bUsed[7], 1);
 }
 
 namespace {

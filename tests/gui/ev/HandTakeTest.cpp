@@ -137,6 +137,66 @@ TEST_F(CHandTakeTest, ABigBlindPostedAllInForLessStaysTheLevel)
     SaveWindowShot(m_pFrame, "ev-window-all-in-blind-tree");
 }
 
+// A big blind posted all in for less, and a raise called by a player who folds later: the chips the two
+// put in over the big blind's level are a side pot the raiser takes, still chips of the hand, so the
+// showdown pot is the hand's total pot.
+TEST_F(CHandTakeTest, ChipsOfACallerWhoFoldsLaterStayInTheShowdownPot)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        double dSB, dBB, dDeadPot;
+        int bCashGame, nTableSize;
+        std::vector<Step> aSteps;
+        double dTotalPot; // "Total pot" of the hand
+    };
+    const Case aCases[] = {
+        // Antes 30 + 25 + 11 = 66 at the root; the hero raises to 180 (246), Olga calls (426); on the flop
+        // the hero bets 300 (726), Olga folds and the 300 go back: 30 + 25 + 11 + 180 + 180.
+        {"tournament, antes, big blind all in for 11",
+         kStarsAllInBlindFoldedCallerHand,
+         25,
+         50,
+         30,
+         0,
+         4,
+         {{4, 66, 50, 1885, A::kFold, 0},
+          {5, 66, 50, 2345, A::kBetRaise, 180},
+          {6, 246, 180, 1255, A::kCall, 180},
+          {7, 426, 180, 3000, A::kFold, 0},
+          {8, 426, 155, 1445, A::kFold, 0},
+          {5, 426, 0, 2165, A::kBetRaise, 300},
+          {6, 726, 300, 1075, A::kFold, 0}},
+         426},
+        // 50 + 40 = 90 at the root; raise to 300 (390), call (690), the flop bet of 450 folded to and
+        // returned: 50 + 40 + 300 + 300.
+        {"cash, big blind all in for 40",
+         kStarsCashAllInBlindFoldedCallerHand,
+         50,
+         100,
+         0,
+         1,
+         3,
+         {{5, 90, 100, 12000, A::kBetRaise, 300},
+          {6, 390, 300, 9500, A::kCall, 300},
+          {7, 690, 300, 10000, A::kFold, 0},
+          {8, 690, 250, 7950, A::kFold, 0},
+          {5, 690, 0, 11700, A::kBetRaise, 450},
+          {6, 1140, 450, 9200, A::kFold, 0}},
+         690},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(Take(c.pszHand));
+        ExpectGame(c.dSB, c.dBB, c.dDeadPot, c.bCashGame, c.nTableSize);
+        const CEVTreeNode* pEnd = ExpectLine(c.aSteps);
+        ASSERT_NE(pEnd, nullptr);
+        EXPECT_EQ(pEnd->m_bShowdown, 1);
+        EXPECT_NEAR(pEnd->m_dPot, c.dTotalPot, 1e-9);
+    }
+}
+
 // Names with brackets take their own seats; nothing of the tree taken before stays.
 TEST_F(CHandTakeTest, NamesWithBracketsTakeTheirSeats)
 {

@@ -457,11 +457,13 @@ TEST_F(CSetupDialogsTest, GamePropertiesRefuseTextsThatAreNoSensibleNumber)
         TypeInto(Edit(dialog, IDC_GP_RAKEBACK), "0");
         TypeInto(Edit(dialog, IDC_GP_POT), "1000000000");
         const size_t nBoxes = boxes.GetBoxes().size();
+        // A pot above 100 times the largest stack is asked about; the box's default, Yes, takes it.
         ClickWindow(dialog.FindWindow(IDOK));
-        EXPECT_EQ(boxes.GetBoxes().size(), nBoxes);
+        ASSERT_EQ(boxes.GetBoxes().size(), nBoxes + 1);
+        EXPECT_TRUE(boxes.GetLastText().EndsWith("Take this pot anyway?")) << boxes.GetLastText();
     });
     ClickWindow(m_pFrame->GetToolBarButton(7));
-    EXPECT_EQ(boxes.GetBoxes().size(), cases.size() + std::size(aCrossCases));
+    EXPECT_EQ(boxes.GetBoxes().size(), cases.size() + std::size(aCrossCases) + 1);
     EXPECT_EQ(m_tree.m_dSB, 7000.0);
     EXPECT_EQ(m_tree.m_dBB, 7000.0);
     EXPECT_EQ(m_tree.m_dRake, 100.0);
@@ -573,6 +575,41 @@ TEST_F(CSetupDialogsTest, IcmCalculatorRefusesTextsThatAreNoSensibleNumber)
     EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
 }
 
+// Every stack 0: nobody holds a chance of any place, so the calculator shows no results but says why, and
+// Calculate says it in a box; one chip back gives results again.
+TEST_F(CSetupDialogsTest, IcmCalculatorSaysWhyEveryStackZeroHasNoResults)
+{
+    const wxString strMessage = "Every stack is 0, so no player holds a chance of any place and every result "
+                                "would be 0: give at least one stack above 0.";
+    bool bOpened = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bOpened = true;
+        for (int i = 0; i < kEVSeats; ++i)
+            TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + i), "0");
+        wxString strShown = dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel();
+        strShown.Replace("\n", " "); // wrapped to the dialog's width
+        EXPECT_EQ(strShown, strMessage);
+        for (int i = 0; i < kEVSeats; ++i)
+            EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + i), "") << "player " << i + 1;
+        SaveWindowShot(&dialog, "ev-icm-calculator-every-stack-0");
+        {
+            CMessageBoxRecorder boxes;
+            ClickWindow(dialog.FindWindow(IDC_ICM_CALCULATE));
+            ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+            EXPECT_EQ(boxes.GetLastText(), strMessage);
+            EXPECT_EQ(wxWindow::FindFocus(), Edit(dialog, IDC_ICM_FIRST_STACK));
+        }
+        // The one player with chips takes the 1st place for sure.
+        TypeInto(Edit(dialog, IDC_ICM_FIRST_STACK + 3), "1");
+        EXPECT_EQ(dialog.FindWindow(IDC_ICM_MESSAGE)->GetLabel(), "");
+        EXPECT_EQ(PanelText(dialog, IDC_ICM_FIRST_RESULT + 3), "50.00");
+        ClickWindow(dialog.FindWindow(IDCANCEL)); // "&Close"
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit));
+    });
+    Command(ID_EV_ICM);
+    EXPECT_TRUE(WaitFor([&] { return bOpened; }, kEventLimit));
+}
+
 TEST_F(CSetupDialogsTest, IcmCalculatorOpensAtF11AndEveryRowIsTheModelsEquity)
 {
     m_pFrame->GetView()->SetFocus();
@@ -659,11 +696,13 @@ TEST_F(CSetupDialogsTest, NewTreeDialogsButtonsOpenTheSubDialogsAboveThem)
             });
             ClickWindow(pButton);
         }
+        EXPECT_EQ(m_tree.m_dStack[9], 80.0);
         ClickWindow(dialog.FindWindow(IDCANCEL));
     });
     m_pFrame->NewTree();
     EXPECT_EQ(nOpened, 3);
-    EXPECT_EQ(m_tree.m_dStack[9], 80.0);
+    // Cancel leaves the game as it was.
+    EXPECT_EQ(m_tree.m_dStack[9], 100.0);
 }
 
 namespace {

@@ -35,7 +35,9 @@ class CTreeEditingTest : public ::testing::Test
         for (int n : {1, 2})
             EXPECT_TRUE(
                 TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
-        // A new heads-up tree: blinds 0.5 / 1, stacks 100.
+        // A new heads-up cash tree: blinds 0.5 / 1, stacks 100 (the new-tree dialog keeps the game type of
+        // the tree on screen, which an earlier test may have left a tournament).
+        m_tree.m_bCashGame = 1;
         StartNewTree(0.5, 1.0, {100.0, 100.0});
     }
 

@@ -245,6 +245,94 @@ Seat 5: J.R. folded before Flop (didn't bet)
 Seat 6: Hero collected ($4.41)
 )";
 
+// Six players, antes 6 x 5 at blinds 25/50; the big blind (Sven, seat 6) has 11 left after his ante and
+// posts them all in. The hero raises to 180, Olga calls, and folds to the hero's flop bet: the 169 each
+// put in over the big blind's level stay in the side pot the hero takes.
+inline const char* const kStarsAllInBlindFoldedCallerHand =
+    R"(PokerStars Hand #171234567001: Tournament #2012345678, $1.50+$0.15 USD Hold'em No Limit - Level III (25/50) - 2017/05/06 20:11:12 CET [2017/05/06 14:11:12 ET]
+Table '2012345678 3' 6-max Seat #4 is the button
+Seat 1: Nils (1890 in chips)
+Seat 2: Hero (2350 in chips)
+Seat 3: Olga (1260 in chips)
+Seat 4: Pit (3005 in chips)
+Seat 5: Rut (1475 in chips)
+Seat 6: Sven (16 in chips)
+Nils: posts the ante 5
+Hero: posts the ante 5
+Olga: posts the ante 5
+Pit: posts the ante 5
+Rut: posts the ante 5
+Sven: posts the ante 5
+Rut: posts small blind 25
+Sven: posts big blind 11 and is all-in
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kd]
+Nils: folds
+Hero: raises 130 to 180
+Olga: calls 180
+Pit: folds
+Rut: folds
+*** FLOP *** [Kc 8d 3s]
+Hero: bets 300
+Olga: folds
+Uncalled bet (300) returned to Hero
+*** TURN *** [Kc 8d 3s] [5h]
+*** RIVER *** [Kc 8d 3s 5h] [Jc]
+*** SHOW DOWN ***
+Hero: shows [Ah Kd] (a pair of Kings)
+Sven: shows [7c 7d] (a pair of Sevens)
+Hero collected 352 from side pot
+Hero collected 74 from main pot
+*** SUMMARY ***
+Total pot 426 Main pot 74. Side pot 352. | Rake 0
+Board [Kc 8d 3s 5h Jc]
+Seat 1: Nils folded before Flop (didn't bet)
+Seat 2: Hero showed [Ah Kd] and won (426) with a pair of Kings
+Seat 3: Olga folded on the Flop
+Seat 4: Pit (button) folded before Flop (didn't bet)
+Seat 5: Rut (small blind) folded before Flop
+Seat 6: Sven (big blind) showed [7c 7d] and lost with a pair of Sevens
+)";
+
+// A cash hand at $50/$100: the big blind (Walt, seat 3) posts his $40 all in, the hero raises to $300,
+// Xena calls and folds to the hero's flop bet.
+inline const char* const kStarsCashAllInBlindFoldedCallerHand =
+    R"(PokerStars Hand #212345678902:  Hold'em No Limit ($50/$100 USD) - 2020/02/02 22:00:00 CET [2020/02/02 16:00:00 ET]
+Table 'Beta' 6-max Seat #1 is the button
+Seat 1: Ulf ($10000 in chips)
+Seat 2: Vera ($8000 in chips)
+Seat 3: Walt ($40 in chips)
+Seat 4: Hero ($12000 in chips)
+Seat 5: Xena ($9500 in chips)
+Vera: posts small blind $50
+Walt: posts big blind $40 and is all-in
+*** HOLE CARDS ***
+Dealt to Hero [Qs Qd]
+Hero: raises $200 to $300
+Xena: calls $300
+Ulf: folds
+Vera: folds
+*** FLOP *** [9h 6c 2d]
+Hero: bets $450
+Xena: folds
+Uncalled bet ($450) returned to Hero
+*** TURN *** [9h 6c 2d] [Ts]
+*** RIVER *** [9h 6c 2d Ts] [3h]
+*** SHOW DOWN ***
+Hero: shows [Qs Qd] (a pair of Queens)
+Walt: shows [Ah 4h] (high card Ace)
+Hero collected $530 from side pot
+Hero collected $160 from main pot
+*** SUMMARY ***
+Total pot $690 Main pot $160. Side pot $530. | Rake $0
+Board [9h 6c 2d Ts 3h]
+Seat 1: Ulf (button) folded before Flop (didn't bet)
+Seat 2: Vera (small blind) folded before Flop
+Seat 3: Walt (big blind) showed [Ah 4h] and lost with high card Ace
+Seat 4: Hero showed [Qs Qd] and won ($690) with a pair of Queens
+Seat 5: Xena folded on the Flop
+)";
+
 // A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
 // in file order; *pnHands gets the number of hands.
 inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)

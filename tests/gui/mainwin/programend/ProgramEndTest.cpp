@@ -935,6 +935,13 @@ const std::vector<NestedDialog>& GetNestedDialogs()
         {"CTournamentPropertiesDialog::TransferDataFromWindow",
          Then(kEVStart, {{"Start new decision tree", kPrizesKeys, "Tournament properties"},
                          {"Tournament properties", "Tab ctrl+a x Return", "Brantel", true}})},
+        // A big blind taken before any player was ticked, then two players ticked: "Start tree" says that
+        // none of them can post it.
+        {"CStartNewDecisionTreeDialog::OnStartTree",
+         Then(kEVStart,
+              {{"Start new decision tree", "shift+Tab shift+Tab space", "Game properties"},
+               Closing("Game properties", "Tab ctrl+a 5 0 0 Return", "Start new decision tree"),
+               {"Start new decision tree", "shift+Tab shift+Tab space Down space alt+s", "Brantel", true}})},
         {"CGamePropertiesDialog::TransferDataFromWindow",
          Then(kEVStart, {{"Start new decision tree", "shift+Tab shift+Tab space", "Game properties"},
                          {"Game properties", "ctrl+a x Return", "Brantel", true}})},
