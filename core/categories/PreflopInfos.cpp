@@ -3,6 +3,7 @@
 #include "common/UserNotices.h"
 #include "core/categories/FlopHitStatistics.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <algorithm>
 #include <bit>
@@ -30,6 +31,11 @@ int CPreflopInfos::IsLoaded() const
 void CPreflopInfos::Load()
 {
     const std::string& strPath = m_strPath;
+    // A file that differs from the program folder's list is not read; the start-up check tells it.
+    if (CompareWithFileList(strPath) == ListedFileState::Differs) {
+        m_bLoaded = 0;
+        return;
+    }
     m_bLoaded = 1;
     m_hFlopSets.reset(new (std::nothrow) std::uint8_t[kPreflopFileBytes]);
     if (!m_hFlopSets) {
@@ -53,7 +59,8 @@ void CPreflopInfos::Load()
     }
     if (!CheckFlopSets()) {
         m_bLoaded = 0;
-        ReportUserMessage("Preflop.bin is damaged: its flop sets do not match the flop counts. The flop-hit "
+        ReportUserMessage("The file " + strPath +
+                          " is damaged: its flop sets do not match the flop counts. The flop-hit "
                           "statistics are not available. Please re-install the application.");
     }
 }

@@ -31,7 +31,8 @@ class CPreflopInfos
     // 1 after a complete load, 0 after any failure. A failure is reported once through ReportUserMessage:
     // "Not enough memory for Preflop-Infos ...", "Can't open Preflop.bin ..." or "Can't read
     // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes), or that Preflop.bin is
-    // damaged (HasConsistentFlopSets fails); there is no retry.
+    // damaged (HasConsistentFlopSets fails); there is no retry. A file that differs from the program
+    // folder's list is not read and not reported here (the start-up check tells it).
     int IsLoaded() const;
 
     // The kPreflopBlockBytes bytes of block (a, b, k); null when a or b is above 12, k above 47 or the
