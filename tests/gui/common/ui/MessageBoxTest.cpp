@@ -1,3 +1,4 @@
+#include "common/ProgramFolderFiles.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
@@ -9,6 +10,9 @@
 #include <wx/html/htmlwin.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -234,6 +238,39 @@ TEST(MessageBoxWindowTest, FileBoxesShowTheirWholeText)
                 EXPECT_LE(textSize.x, clientSize.x);
                 EXPECT_LE(textSize.y, clientSize.y);
             }
+}
+
+// The boxes about a missing or damaged file of the program folder show their whole text for every file, in
+// a long program folder.
+TEST(MessageBoxWindowTest, ProgramFolderBoxesShowTheirWholeText)
+{
+    std::vector<ProgramFolderFile> files = GetProgramFolderFiles();
+    files.insert(files.end(), GetProgramFolderTables().begin(), GetProgramFolderTables().end());
+    const std::string strFolder = "/tmp/a-copy-of-the-brantel-program-folder-made-with-cp-r";
+    for (const ProgramFolderFile& file : files) {
+        const std::string strPath = strFolder + "/" + file.pszName;
+        const std::string strMissing =
+            file.missing == ProgramFileMissing::ReaderEnds
+                ? "Can't open the file " + strPath + ", application is corrupted.\nThe program closes."
+                : FormatProgramFileMessage(file, strPath, std::string());
+        for (const std::string& strText :
+             {strMissing,
+              FormatProgramFileMessage(file, strPath, "it is not the file the program was installed with")}) {
+            SCOPED_TRACE(strText);
+            wxSize textSize, clientSize;
+            AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
+                HandlePendingEvents();
+                wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
+                textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
+                clientSize = box.GetHtmlWindow()->GetClientSize();
+                PressButton(&box, IDOK);
+            });
+            ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
+            EXPECT_GT(textSize.y, 0);
+            EXPECT_LE(textSize.x, clientSize.x);
+            EXPECT_LE(textSize.y, clientSize.y);
+        }
+    }
 }
 
 TEST(MessageBoxWindowTest, TimedBoxPressesItsDefaultButton)
