@@ -197,6 +197,24 @@ TEST(MessageBoxWindowTest, LongPathsWrapInsideTheBox)
     EXPECT_LE(nTextWidth, nWindowWidth);
 }
 
+// Shows the text in a box and expects every line of it inside the text window (no scroll bar hides the
+// last one).
+void ExpectWholeTextShown(const std::string& strText)
+{
+    wxSize textSize, clientSize;
+    AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
+        HandlePendingEvents();
+        wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
+        textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
+        clientSize = box.GetHtmlWindow()->GetClientSize();
+        PressButton(&box, IDOK);
+    });
+    ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
+    EXPECT_GT(textSize.y, 0);
+    EXPECT_LE(textSize.x, clientSize.x);
+    EXPECT_LE(textSize.y, clientSize.y);
+}
+
 // The boxes about a data file that could not be read show their whole text, whatever the length of the
 // path: every line is inside the text window (no scroll bar hides the last one), for short and long names
 // of the data files in a shallow and a deep data folder.
@@ -225,18 +243,7 @@ TEST(MessageBoxWindowTest, FileBoxesShowTheirWholeText)
                              : "The file " + strPath +
                                    " exists but could not be read.\nIt is left as it is, and changes to what "
                                    "it holds are not saved.";
-                wxSize textSize, clientSize;
-                AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
-                    HandlePendingEvents();
-                    wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
-                    textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
-                    clientSize = box.GetHtmlWindow()->GetClientSize();
-                    PressButton(&box, IDOK);
-                });
-                ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
-                EXPECT_GT(textSize.y, 0);
-                EXPECT_LE(textSize.x, clientSize.x);
-                EXPECT_LE(textSize.y, clientSize.y);
+                ExpectWholeTextShown(strText);
             }
 }
 
@@ -257,18 +264,7 @@ TEST(MessageBoxWindowTest, ProgramFolderBoxesShowTheirWholeText)
              {strMissing,
               FormatProgramFileMessage(file, strPath, "it is not the file the program was installed with")}) {
             SCOPED_TRACE(strText);
-            wxSize textSize, clientSize;
-            AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
-                HandlePendingEvents();
-                wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
-                textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
-                clientSize = box.GetHtmlWindow()->GetClientSize();
-                PressButton(&box, IDOK);
-            });
-            ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
-            EXPECT_GT(textSize.y, 0);
-            EXPECT_LE(textSize.x, clientSize.x);
-            EXPECT_LE(textSize.y, clientSize.y);
+            ExpectWholeTextShown(strText);
         }
     }
 }
