@@ -11,6 +11,12 @@
 #include <iterator>
 #include <new>
 
+namespace {
+// What goes without the file, ending each message about it.
+constexpr const char* kWithout =
+    ". The flop-hit statistics are not available. Please re-install the application.";
+} // namespace
+
 CPreflopInfos::CPreflopInfos() : CPreflopInfos(GetProgramFilePath("Preflop.bin")) {}
 
 CPreflopInfos::CPreflopInfos(const std::string& strPath) : m_strPath(strPath) {}
@@ -46,7 +52,7 @@ void CPreflopInfos::Load()
     std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
     if (!pFile) {
         m_bLoaded = 0;
-        ReportUserMessage("Can't open Preflop.bin ...");
+        ReportUserMessage("Can't open " + strPath + kWithout);
         return;
     }
     // Extra bytes after the last block are not read.
@@ -54,14 +60,13 @@ void CPreflopInfos::Load()
     std::fclose(pFile);
     if (nRead != static_cast<size_t>(kPreflopFileBytes)) {
         m_bLoaded = 0;
-        ReportUserMessage("Can't read Preflop-Infos ...");
+        ReportUserMessage("Can't read Preflop-Infos from " + strPath + kWithout);
         return;
     }
     if (!CheckFlopSets()) {
         m_bLoaded = 0;
-        ReportUserMessage("The file " + strPath +
-                          " is damaged: its flop sets do not match the flop counts. The flop-hit "
-                          "statistics are not available. Please re-install the application.");
+        ReportUserMessage("The file " + strPath + " is damaged: its flop sets do not match the flop counts" +
+                          kWithout);
     }
 }
 

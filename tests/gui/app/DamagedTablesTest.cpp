@@ -107,7 +107,7 @@ TEST(DamagedTablesTest, MissingFlopHitTableIsNamed)
         std::filesystem::create_symlink(GetProgramFilePath(pszName), JoinPath(strFolder, pszName));
     const std::vector<std::string> texts = StartWithProgramFolder(strFolder);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("open Preflop.bin"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("open " + JoinPath(strFolder, "Preflop.bin")), std::string::npos) << texts[0];
 }
 
 } // namespace
