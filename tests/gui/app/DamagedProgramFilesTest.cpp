@@ -209,13 +209,14 @@ TEST(DamagedProgramFilesTest, FilesThatDifferFromTheInstalledOnesAreToldAndNotUs
     };
     // Printable text of the file's size in lines.
     auto junkText = [&](const char* pszName) {
+        const size_t nBytes = whole(pszName).size();
         std::string bytes;
-        while (bytes.size() < whole(pszName).size())
+        while (bytes.size() < nBytes)
             bytes += "[Junk]\nsome text that is no entry, 12 34\n";
         return bytes;
     };
     auto preflopTables = [] { return GetEquityEngine().GetPreflopEquities(); };
-    auto shared = [] { return GetWindowContext().Shared().m_pPreflopInfos.get(); };
+    auto flopHitTable = [] { return GetWindowContext().Shared().m_pPreflopInfos.get(); };
     struct Case
     {
         const char* pszFile;
@@ -239,7 +240,7 @@ TEST(DamagedProgramFilesTest, FilesThatDifferFromTheInstalledOnesAreToldAndNotUs
     std::vector<Case> cases = {
         {"River.bin", whole("Turn.bin"), riverUnused},
         {"Preflop.bin", innerDamage("Preflop.bin", 1 << 20),
-         [&](const std::string&) { return shared()->IsLoaded() == 0; }},
+         [&](const std::string&) { return flopHitTable()->IsLoaded() == 0; }},
     };
     for (size_t nOffset : {size_t{65536}, size_t{300000}, size_t{900000}})
         cases.push_back({"HandEvaluator.bin", innerDamage("HandEvaluator.bin", nOffset), listedAsDiffering});
