@@ -5,6 +5,7 @@
 #include "platform/base/Encoding.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,7 +46,7 @@ const std::vector<ProgramFolderFile> s_aFiles = {
      "the equity trainer lacks its no-limit quizzes"},
     {"EquityTrainerSNG.ini", s_utf8, Missing::Told, "", false,
      "the equity trainer lacks its sit-and-go quizzes"},
-    {"FlopFilter.ini", s_utf8, Missing::ReaderTells, "", false,
+    {"FlopFilter.ini", s_utf8, Missing::Told, "", false,
      "the flop filter offers only your own filters"},
     {"Forbidden.ini", s_utf8, Missing::NotShipped, "", false,
      "only the process names you added yourself are forbidden"},
@@ -199,16 +200,33 @@ std::string FormatProgramFileMessage(const ProgramFolderFile& file, const std::s
     if (strDamage.empty())
         return "The file " + strPath + " is missing from the program folder, so " + file.pszWithout +
                ".\nInstall the program again to get the file back.";
-    return "The file " + strPath + " in the program folder is damaged (" + strDamage + "), so " +
-           file.pszWithout +
-           " as far as the file cannot be read.\nThe file is left as it is; install the "
-           "program again to get it whole.";
+    return "The file " + strPath + " in the program folder is damaged (" + strDamage +
+           "). The program does not read it, so " + file.pszWithout +
+           ".\nThe file is left as it is; install the program again to get it whole.";
+}
+
+const std::vector<ProgramFolderFile>& GetProgramFolderTables()
+{
+    static const std::vector<ProgramFolderFile> s_aTables = {
+        {"HandEvaluator.bin", s_utf8, Missing::NotShipped, "", false,
+         "the hand evaluator builds its tables in memory, which makes each start slower"},
+        {"LutRanks.bin", s_utf8, Missing::NotShipped, "", false,
+         "the equity engine builds its table of ranks in memory when it first computes"},
+        {"Preflop.bin", s_utf8, Missing::NotShipped, "", false,
+         "the flop-hit statistics of the range editor are not available"},
+    };
+    return s_aTables;
 }
 
 void CheckProgramFolderFiles()
 {
+    SetWithheldFiles({});
+    std::vector<std::string> withheld;
     for (const ProgramFolderFile& file : s_aFiles) {
         const std::string strPath = GetProgramFilePath(file.pszName);
+        const ListedFileState listed = CompareWithFileList(strPath);
+        if (listed == ListedFileState::Whole)
+            continue;
         std::string bytes;
         const FileReadResult result = ReadFileBytesChecked(strPath, bytes, s_nMaxFileBytes);
         std::string strDamage;
@@ -228,7 +246,20 @@ void CheckProgramFolderFiles()
             strDamage = "it cannot be read";
             break;
         }
-        if (!strDamage.empty())
+        // A file cut at a line's end, or other text in the place of the file, has the form of a whole one.
+        if (strDamage.empty() && listed == ListedFileState::Differs)
+            strDamage = "it is not the file the program was installed with";
+        if (!strDamage.empty()) {
             ReportUserMessage(FormatProgramFileMessage(file, strPath, strDamage));
+            withheld.push_back(strPath);
+        }
     }
+    // The tables tell a missing file themselves, or do without it; a damaged one is told here.
+    for (const ProgramFolderFile& table : GetProgramFolderTables()) {
+        const std::string strPath = GetProgramFilePath(table.pszName);
+        if (CompareWithFileList(strPath) == ListedFileState::Differs)
+            ReportUserMessage(FormatProgramFileMessage(table, strPath,
+                                                       "it is not the file the program was installed with"));
+    }
+    SetWithheldFiles(std::move(withheld));
 }

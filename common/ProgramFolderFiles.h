@@ -4,10 +4,12 @@
 #include <string_view>
 #include <vector>
 
-// The authored data files of the program folder (read only; the precomputed .bin tables check themselves
-// when they are read): what each needs to be whole, and what the program does when it is missing or
-// damaged. At start every file is looked at once; a missing or damaged one is told once, naming the file
-// and what goes without it. Nothing is ever written to the program folder.
+// The authored data files of the program folder (read only): what each needs to be whole, and what the
+// program does when it is missing or damaged. At start, before any reader runs, every file is compared
+// with the build's list of the folder (platform/base/ProgramFileList.h), and an unlisted one is looked at
+// by its form; a missing or damaged one is told once, naming the file with its folder and what goes
+// without it, and a damaged one is withheld from its readers, which find it empty. The precomputed .bin
+// tables are compared with the list when they are read. Nothing is ever written to the program folder.
 
 // How a file's text is stored.
 enum class ProgramFileEncoding
@@ -20,9 +22,8 @@ enum class ProgramFileEncoding
 enum class ProgramFileMissing
 {
     ReaderEnds, // its reader says "Can't open the file …, application is corrupted." and the program ends
-    ReaderTells, // its reader says "Can't open the file …, application is corrupted." and the program goes on
-    Told,        // the start-up check tells it and the program goes on without it
-    NotShipped   // the program comes without it; only a damaged one is told
+    Told,       // the start-up check tells it and the program goes on without it
+    NotShipped  // the program comes without it; only a damaged one is told
 };
 
 struct ProgramFolderFile
@@ -42,6 +43,10 @@ struct ProgramFolderFile
 // Every authored program-folder file.
 const std::vector<ProgramFolderFile>& GetProgramFolderFiles();
 
+// The precomputed tables the start-up check tells when they differ from the build's list (a missing one
+// is told by its reader or built in memory; the preflop equity tables tell their own state).
+const std::vector<ProgramFolderFile>& GetProgramFolderTables();
+
 // Why the bytes are not a whole file of the kind (such as "it is not text"); "" when they are.
 std::string FindProgramFileDamage(const ProgramFolderFile& file, std::string_view bytes);
 
@@ -49,6 +54,7 @@ std::string FindProgramFileDamage(const ProgramFolderFile& file, std::string_vie
 std::string FormatProgramFileMessage(const ProgramFolderFile& file, const std::string& strPath,
                                      const std::string& strDamage);
 
-// Looks at every file of the table and tells each one missing (ProgramFileMissing::Told) or damaged once
-// (ReportUserMessage). The files are only read.
+// Looks at every file of both tables and tells each one missing (ProgramFileMissing::Told) or damaged once
+// (ReportUserMessage); the damaged authored files are withheld from their readers (SetWithheldFiles)
+// until the next check. Runs before the readers. The files are only read.
 void CheckProgramFolderFiles();

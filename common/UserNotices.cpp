@@ -46,7 +46,7 @@ void ReportUserMessage(const std::string& strText)
 
 void ReportMissingProgramFile(const std::string& strPath)
 {
-    ReportUserMessage("Can't open the file " + strPath + ", application is corrupted.");
+    ReportUserMessage("Can't open the file " + strPath + ", application is corrupted.\nThe program closes.");
     RequestProgramClose();
 }
 

@@ -17,7 +17,7 @@ UserMessageSink SetUserMessageSink(UserMessageSink sink);
 void ReportUserMessage(const std::string& strText);
 
 // Reports that a file the program needs cannot be opened: "Can't open the file %s, application is
-// corrupted." with the path, then RequestProgramClose.
+// corrupted." with the path and "The program closes." on a line of its own, then RequestProgramClose.
 void ReportMissingProgramFile(const std::string& strPath);
 
 // Tells the user that a file in the data folder could not be saved, so the change is not kept: "The file

@@ -56,6 +56,9 @@ bool CWindowApp::StartApplication()
     m_rcVirtualScreen = GetVirtualScreenRect();
 
     ClearProgramCloseRequest();
+    // A damaged or missing file of the program folder is told once, and a damaged one is withheld from
+    // the readers the shared objects run.
+    CheckProgramFolderFiles();
     CreateSharedObjects();
     // What the start stores goes to the settings file once, at the end of this.
     m_pIniProfile->BeginWriteBatch();
@@ -68,8 +71,6 @@ bool CWindowApp::StartApplication()
     m_pIniProfile->EndWriteBatch();
     if (IsProgramCloseRequested())
         return false;
-    // What the readers took without a word from a damaged or missing file of the program folder is told.
-    CheckProgramFolderFiles();
 
     InitEquityEngine(m_strRandom);
     CreateWeightBrushes(GetWeightingColors().data());

@@ -20,8 +20,8 @@ CFlopFilterPool::CFlopFilterPool(int bWithFiles) : m_bWithFiles(bWithFiles)
 {
     if (!m_bWithFiles)
         return;
-    if (!LoadFile(GetProgramFilePath(kFileName), false))
-        ReportUserMessage(std::string("Can't open the file ") + kFileName + ", application is corrupted.");
+    // A missing file is told by the start-up check of the program folder; the pool goes on without it.
+    LoadFile(GetProgramFilePath(kFileName), false);
     const std::string strUserPath = GetUserFilePath();
     // Each filter is its name line and one definition line.
     ReadGuardedUserFile(

@@ -22,8 +22,8 @@ class CFlopFilterPool : public CEntryPool<CFlopFilterPoolEntry>
     static constexpr const char* kFileName = "FlopFilter.ini";
     static constexpr const char* kUserFileName = "UserdefinedFlopFilter.ini";
 
-    // With files: loads FlopFilter.ini of the program folder (when missing, "Can't open the file
-    // FlopFilter.ini, application is corrupted." is reported and the pool holds the user filters only)
+    // With files: loads FlopFilter.ini of the program folder (when missing, the pool holds the user filters
+    // only; the start-up check of the program folder tells it)
     // and the user file of the data folder (missing: no user filters; present but unreadable: reported,
     // and never written over). Without files: an empty scratch pool.
     explicit CFlopFilterPool(int bWithFiles);

@@ -2,6 +2,8 @@
 
 #include "core/cards/HandRanking.h"
 
+#include "platform/base/ProgramFileList.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -275,8 +277,9 @@ bool RowOffsetsFit()
 
 // Maps the tables file beside the executable over the tables (copy-on-write; the pages are read when
 // first used) and reads the rest; false, the tables then unspecified, when it is missing or does not
-// hold tables of this layout. The build writes the file from the tables it builds and checks: its
-// contents are not read again at start, only its header, size and the rank hash's rows.
+// hold tables of this layout. A file as the program folder's list gives it is what the build wrote from
+// the tables it built and checked: only its header, size and the rank hash's rows are read again. A listed
+// file that differs is not used; an unlisted one is read whole and taken when its checksum fits.
 bool MapTablesFile()
 {
     char szExe[4096];
@@ -285,13 +288,23 @@ bool MapTablesFile()
         return false;
     std::string strPath(szExe, static_cast<size_t>(nLength));
     strPath = strPath.substr(0, strPath.rfind('/') + 1) + kHandEvaluatorTablesFile;
+    const ListedFileState listed = CompareWithFileList(strPath);
+    if (listed != ListedFileState::Whole && listed != ListedFileState::Unlisted)
+        return false;
     const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (nFile < 0)
         return false;
     struct stat info;
+    bool bSized = fstat(nFile, &info) == 0 && static_cast<size_t>(info.st_size) == s_layout.nBytes;
+    if (listed == ListedFileState::Unlisted) {
+        std::string bytes(bSized ? s_layout.nBytes : 0, '\0');
+        bSized = bSized && ReadWholeAt(nFile, bytes.data(), bytes.size(), 0);
+        close(nFile);
+        return bSized && LoadHandEvaluatorTables(bytes) && RowOffsetsFit();
+    }
     char achHeader[kHeaderBytes];
-    bool bRead = fstat(nFile, &info) == 0 && static_cast<size_t>(info.st_size) == s_layout.nBytes &&
-                 ReadWholeAt(nFile, achHeader, sizeof(achHeader), 0) && HeaderFits(achHeader, nullptr);
+    bool bRead =
+        bSized && ReadWholeAt(nFile, achHeader, sizeof(achHeader), 0) && HeaderFits(achHeader, nullptr);
     for (size_t i = 0; bRead && i < std::size(s_aBlocks); ++i) {
         const TableBlock& block = s_aBlocks[i];
         if (block.nBytes % kPageBytes == 0)

@@ -3,12 +3,19 @@
 #include "common/UserNotices.h"
 #include "core/categories/FlopHitStatistics.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <iterator>
 #include <new>
+
+namespace {
+// What goes without the file, ending each message about it.
+constexpr const char* kWithout =
+    ". The flop-hit statistics are not available. Please re-install the application.";
+} // namespace
 
 CPreflopInfos::CPreflopInfos() : CPreflopInfos(GetProgramFilePath("Preflop.bin")) {}
 
@@ -30,6 +37,11 @@ int CPreflopInfos::IsLoaded() const
 void CPreflopInfos::Load()
 {
     const std::string& strPath = m_strPath;
+    // A file that differs from the program folder's list is not read; the start-up check tells it.
+    if (CompareWithFileList(strPath) == ListedFileState::Differs) {
+        m_bLoaded = 0;
+        return;
+    }
     m_bLoaded = 1;
     m_hFlopSets.reset(new (std::nothrow) std::uint8_t[kPreflopFileBytes]);
     if (!m_hFlopSets) {
@@ -40,7 +52,7 @@ void CPreflopInfos::Load()
     std::FILE* pFile = std::fopen(strPath.c_str(), "rb");
     if (!pFile) {
         m_bLoaded = 0;
-        ReportUserMessage("Can't open Preflop.bin ...");
+        ReportUserMessage("Can't open " + strPath + kWithout);
         return;
     }
     // Extra bytes after the last block are not read.
@@ -48,13 +60,13 @@ void CPreflopInfos::Load()
     std::fclose(pFile);
     if (nRead != static_cast<size_t>(kPreflopFileBytes)) {
         m_bLoaded = 0;
-        ReportUserMessage("Can't read Preflop-Infos ...");
+        ReportUserMessage("Can't read Preflop-Infos from " + strPath + kWithout);
         return;
     }
     if (!CheckFlopSets()) {
         m_bLoaded = 0;
-        ReportUserMessage("Preflop.bin is damaged: its flop sets do not match the flop counts. The flop-hit "
-                          "statistics are not available. Please re-install the application.");
+        ReportUserMessage("The file " + strPath + " is damaged: its flop sets do not match the flop counts" +
+                          kWithout);
     }
 }
 

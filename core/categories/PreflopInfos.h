@@ -28,10 +28,12 @@ class CPreflopInfos
     CPreflopInfos(const CPreflopInfos&) = delete;
     CPreflopInfos& operator=(const CPreflopInfos&) = delete;
 
-    // 1 after a complete load, 0 after any failure. A failure is reported once through ReportUserMessage:
-    // "Not enough memory for Preflop-Infos ...", "Can't open Preflop.bin ..." or "Can't read
-    // Preflop-Infos ..." (the file holds fewer than kPreflopFileBytes bytes), or that Preflop.bin is
-    // damaged (HasConsistentFlopSets fails); there is no retry.
+    // 1 after a complete load, 0 after any failure. A failure is reported once through ReportUserMessage,
+    // naming the file with its folder and that the flop-hit statistics are not available: "Not enough
+    // memory for Preflop-Infos ...", "Can't open <path>. ...", "Can't read Preflop-Infos from <path>. ..."
+    // (the file holds fewer than kPreflopFileBytes bytes), or that the file is damaged
+    // (HasConsistentFlopSets fails); there is no retry. A file that differs from the program
+    // folder's list is not read and not reported here (the start-up check tells it).
     int IsLoaded() const;
 
     // The kPreflopBlockBytes bytes of block (a, b, k); null when a or b is above 12, k above 47 or the

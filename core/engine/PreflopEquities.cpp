@@ -6,6 +6,7 @@
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <cerrno>
 #include <cinttypes>
@@ -59,118 +60,11 @@ bool HandsCollide(const PreflopTableHand& a, const PreflopTableHand& b)
            same(a.r2, a.s2, b.r2, b.s2);
 }
 
-// True when text holds line ("\n" included) as one of its lines.
-bool HoldsLine(std::string_view text, std::string_view line)
-{
-    for (size_t nAt = 0; nAt < text.size();) {
-        const size_t nEnd = text.find('\n', nAt);
-        const size_t nNext = nEnd == std::string_view::npos ? text.size() : nEnd + 1;
-        if (text.substr(nAt, nNext - nAt) == line)
-            return true;
-        nAt = nNext;
-    }
-    return false;
-}
-
-// HashPreflopTable in parts: four independent lanes of multiply-rotate rounds over 8-byte words (the
-// rounds of xxHash64) take whole 32-byte stripes at memory speed; Finish folds in the tail and the length.
-class CTableHash
-{
-  public:
-    static constexpr size_t kStripe = 32;
-
-    // nBytes a multiple of kStripe.
-    void AddStripes(const unsigned char* pBytes, size_t nBytes)
-    {
-        for (size_t nAt = 0; nAt < nBytes; nAt += kStripe)
-            for (int i = 0; i < 4; ++i)
-                m_anLane[i] = Round(m_anLane[i], Word(pBytes + nAt + 8 * i));
-        m_nBytes += nBytes;
-    }
-
-    // The hash of everything added and the last nTail bytes (fewer than kStripe).
-    uint64_t Finish(const unsigned char* pTail, size_t nTail) const
-    {
-        uint64_t nHash = Rotate(m_anLane[0], 1) + Rotate(m_anLane[1], 7) + Rotate(m_anLane[2], 12) +
-                         Rotate(m_anLane[3], 18);
-        for (uint64_t nLane : m_anLane)
-            nHash = (nHash ^ Round(0, nLane)) * kPrime1 + kPrime3;
-        nHash += m_nBytes + nTail;
-        size_t nAt = 0;
-        for (; nAt + 8 <= nTail; nAt += 8)
-            nHash = Rotate(nHash ^ Round(0, Word(pTail + nAt)), 27) * kPrime1 + kPrime3;
-        for (; nAt < nTail; ++nAt)
-            nHash = Rotate(nHash ^ (pTail[nAt] * kPrime1), 11) * kPrime2;
-        nHash ^= nHash >> 33;
-        nHash *= kPrime2;
-        nHash ^= nHash >> 29;
-        nHash *= kPrime3;
-        return nHash ^ (nHash >> 32);
-    }
-
-  private:
-    static constexpr uint64_t kPrime1 = 0x9E3779B185EBCA87ull;
-    static constexpr uint64_t kPrime2 = 0xC2B2AE3D27D4EB4Full;
-    static constexpr uint64_t kPrime3 = 0x165667B19E3779F9ull;
-
-    static uint64_t Rotate(uint64_t n, int nBits) { return (n << nBits) | (n >> (64 - nBits)); }
-    static uint64_t Round(uint64_t nAcc, uint64_t nWord)
-    {
-        return Rotate(nAcc + nWord * kPrime2, 31) * kPrime1;
-    }
-    static uint64_t Word(const unsigned char* p)
-    {
-        uint64_t n;
-        std::memcpy(&n, p, sizeof(n));
-        return n;
-    }
-
-    uint64_t m_anLane[4] = {kPrime1 + kPrime2, kPrime2, 0, 0 - kPrime1};
-    uint64_t m_nBytes = 0;
-};
-
-// Reads up to nBytes; fewer only at the end of the file. -1 on an error.
-ssize_t ReadUpTo(int nFile, unsigned char* pBuffer, size_t nBytes)
-{
-    size_t nRead = 0;
-    while (nRead < nBytes) {
-        const ssize_t n = read(nFile, pBuffer + nRead, nBytes - nRead);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        nRead += static_cast<size_t>(n);
-    }
-    return static_cast<ssize_t>(nRead);
-}
-
-std::string FormatTableSum(const char* pszName, size_t nBytes, uint64_t nHash)
-{
-    char szLine[128];
-    std::snprintf(szLine, sizeof(szLine), "%s %zu %016" PRIx64 "\n", pszName, nBytes, nHash);
-    return szLine;
-}
-
 } // namespace
 
 const char* PreflopTableFileName(int nStreet)
 {
     return nStreet >= 0 && nStreet < kPreflopStreets ? s_apszTableFiles[nStreet] : nullptr;
-}
-
-uint64_t HashPreflopTable(const unsigned char* pBytes, size_t nBytes)
-{
-    CTableHash hash;
-    const size_t nWhole = nBytes / CTableHash::kStripe * CTableHash::kStripe;
-    hash.AddStripes(pBytes, nWhole);
-    return hash.Finish(pBytes + nWhole, nBytes - nWhole);
-}
-
-std::string FormatPreflopTableSum(const char* pszName, const unsigned char* pBytes, size_t nBytes)
-{
-    return FormatTableSum(pszName, nBytes, HashPreflopTable(pBytes, nBytes));
 }
 
 const std::array<PreflopTableHand, kPreflopTableHands>& GetPreflopTableHands()
@@ -198,20 +92,22 @@ CPreflopEquities::~CPreflopEquities()
 void CPreflopEquities::Load(const std::string& strFolder)
 {
     std::string strMissing, strDamaged;
-    std::string strChecked;
-    if (!ReadFileBytes(JoinPath(strFolder, kPreflopTableSumFile), strChecked, 4096))
-        strChecked.clear();
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
         const std::string strPath = JoinPath(strFolder, s_apszTableFiles[nStreet]);
-        if (!strChecked.empty() && IsListedTable(strPath, s_apszTableFiles[nStreet], strChecked)) {
+        const ListedFileState listed = CompareWithFileList(strPath);
+        if (listed == ListedFileState::Whole) {
             m_aState[nStreet] = TableState::Loaded;
             m_astrPending[nStreet] = strPath;
             m_abPending[nStreet].store(true, std::memory_order_release);
             continue;
         }
         std::string bytes;
-        if (!ReadFileBytes(strPath, bytes, kPreflopTableBytes + 1)) {
-            m_aState[nStreet] = FileExists(strPath) ? TableState::Damaged : TableState::Missing;
+        if (listed == ListedFileState::Missing) {
+            m_aState[nStreet] = TableState::Missing;
+        } else if (listed == ListedFileState::Differs ||
+                   !ReadFileBytes(strPath, bytes, kPreflopTableBytes + 1)) {
+            // Another street's table passes every inner check: a listed table must be the listed one.
+            m_aState[nStreet] = TableState::Damaged;
         } else {
             std::vector<Cell> cells;
             m_aState[nStreet] = ReadTable(bytes, cells) ? TableState::Loaded : TableState::Damaged;
@@ -222,46 +118,10 @@ void CPreflopEquities::Load(const std::string& strFolder)
         }
         std::string& strList = m_aState[nStreet] == TableState::Missing ? strMissing : strDamaged;
         if (m_aState[nStreet] != TableState::Loaded)
-            strList += std::string(strList.empty() ? "" : ", ") + s_apszTableFiles[nStreet];
+            strList += (strList.empty() ? "" : ", ") + strPath;
     }
     if (!strMissing.empty() || !strDamaged.empty())
         ReportUserMessage(DescribeUnusableTables(strMissing, strDamaged));
-}
-
-bool CPreflopEquities::IsListedTable(const std::string& strPath, const char* pszName,
-                                     const std::string& strList)
-{
-    // Read through a small buffer rather than mapped: a mapping's page-table work costs several times the
-    // hash, and the buffer stays in the processor's cache.
-    const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
-    if (nFile < 0)
-        return false;
-    struct stat info;
-    bool bListed = fstat(nFile, &info) == 0 && S_ISREG(info.st_mode) &&
-                   static_cast<size_t>(info.st_size) == kPreflopTableBytes;
-    CTableHash hash;
-    std::vector<unsigned char> buffer(size_t{256} << 10); // a whole number of stripes
-    size_t nTotal = 0;
-    while (bListed) {
-        const ssize_t nRead = ReadUpTo(nFile, buffer.data(), buffer.size());
-        if (nRead < 0 || nTotal + static_cast<size_t>(nRead) > kPreflopTableBytes) {
-            bListed = false;
-            break;
-        }
-        nTotal += static_cast<size_t>(nRead);
-        if (static_cast<size_t>(nRead) < buffer.size()) {
-            const size_t nWhole = static_cast<size_t>(nRead) / CTableHash::kStripe * CTableHash::kStripe;
-            hash.AddStripes(buffer.data(), nWhole);
-            bListed = nTotal == kPreflopTableBytes &&
-                      HoldsLine(strList, FormatTableSum(pszName, nTotal,
-                                                        hash.Finish(buffer.data() + nWhole,
-                                                                    static_cast<size_t>(nRead) - nWhole)));
-            break;
-        }
-        hash.AddStripes(buffer.data(), buffer.size());
-    }
-    close(nFile);
-    return bListed;
 }
 
 std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissing,
@@ -272,8 +132,8 @@ std::string CPreflopEquities::DescribeUnusableTables(const std::string& strMissi
         strText += "\nmissing: " + strMissing;
     if (!strDamaged.empty())
         strText += "\ndamaged: " + strDamaged;
-    return strText +
-           "\nPreflop equities that need them cannot be computed. Please re-install the application.";
+    return strText + "\nThe program does not read them: preflop equities that need them cannot be computed. "
+                     "Please re-install the application.";
 }
 
 void CPreflopEquities::ReadPending(int nStreet) const

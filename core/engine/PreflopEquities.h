@@ -28,18 +28,10 @@ constexpr int kPreflopStreets = 3;
 // File name of a street's table ("Flop.bin", "Turn.bin", "River.bin"); null for another street.
 const char* PreflopTableFileName(int nStreet);
 
-// The tables the build checked in full (every test of CPreflopEquities::ReadTable), written beside them:
-// one line "<file> <bytes> <hash of the content, 16 hex digits>" per sound table (FormatPreflopTableSum).
-// A table whose content hashes to its listed line is trusted at start-up without being decoded, in the
-// build's folder and in any copy of it, and mapped when its street is first needed; any other table is
-// checked in full.
-constexpr const char* kPreflopTableSumFile = "PreflopTables.sum";
-
-// 64-bit hash of a table file's bytes: it tells damage, not deliberate forgery.
-uint64_t HashPreflopTable(const unsigned char* pBytes, size_t nBytes);
-
-// The line of PreflopTables.sum for a table file of these bytes, "\n" included.
-std::string FormatPreflopTableSum(const char* pszName, const unsigned char* pBytes, size_t nBytes);
+// The build checks the tables in full before it lists them in the program folder's list
+// (platform/base/ProgramFileList.h). A table whose size and content are as listed is trusted at start-up
+// without being decoded and mapped when its street is first needed; a listed table that differs is
+// refused; a table the folder does not list is checked in full.
 
 // One hand of the files' order, in range-model cards.
 struct PreflopTableHand
@@ -63,7 +55,7 @@ class CPreflopEquities
         uint16_t nTieShare = 0;
     };
 
-    // Loads the three files from the program folder (see kPreflopTableSumFile for tables read later).
+    // Loads the three files from the program folder (tables trusted by the folder's list are read later).
     CPreflopEquities();
     // Loads the three files from strFolder.
     explicit CPreflopEquities(const std::string& strFolder);
@@ -96,12 +88,13 @@ class CPreflopEquities
 
     // True when the street's file was read whole.
     bool IsStreetLoaded(int nStreet) const;
-    // True when the street's file was decoded and its records compared at load; false for a table listed
-    // in kPreflopTableSumFile with its content's hash, and for one that could not be read.
+    // True when the street's file was decoded and its records compared at load; false for a table as the
+    // folder's list gives it, and for one that could not be read.
     bool IsStreetCheckedInFull(int nStreet) const;
 
-    // How a street's table fared at load: loaded, missing, or refused as damaged (wrong size, a record
-    // out of range, or records that disagree with each other; see IsConsistentTable).
+    // How a street's table fared at load: loaded, missing, or refused as damaged (not the table the
+    // folder's list gives, or unlisted with a wrong size, a record out of range, or records that disagree
+    // with each other; see IsConsistentTable).
     enum class TableState
     {
         Loaded,
@@ -120,12 +113,10 @@ class CPreflopEquities
     static bool IsConsistentTable(const std::vector<Cell>& cells);
 
   private:
-    // Reads the three files, or takes those whose content the folder's kPreflopTableSumFile lists as they
-    // are for reading later; a missing or damaged one is reported once with all of them named
+    // Takes the tables as the folder's list gives them for reading later, and reads and checks the
+    // unlisted ones; a missing or damaged one is reported once with all of them named by path
     // (ReportUserMessage) and leaves its street empty.
     void Load(const std::string& strFolder);
-    // True when the file is a whole table whose line (FormatPreflopTableSum) the list holds.
-    static bool IsListedTable(const std::string& strPath, const char* pszName, const std::string& strList);
     // Maps the table of a street trusted at load into memory, once; a file gone or cut since leaves the
     // street empty (not reported: it may run on a worker thread).
     void ReadPending(int nStreet) const;

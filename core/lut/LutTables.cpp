@@ -1,6 +1,7 @@
 #include "core/lut/LutTables.h"
 
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <bit>
 #include <cstdio>
@@ -418,6 +419,10 @@ std::string SaveLutRanks(const uint32_t* pBlock)
 
 const uint32_t* MapLutRanksFile(const std::string& strPath)
 {
+    // A file that differs from the program folder's list is not used (the header alone cannot tell).
+    const ListedFileState listed = CompareWithFileList(strPath);
+    if (listed != ListedFileState::Whole && listed != ListedFileState::Unlisted)
+        return nullptr;
     const int nFile = open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (nFile < 0)
         return nullptr;

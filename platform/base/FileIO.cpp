@@ -2,6 +2,7 @@
 
 #include "platform/base/Encoding.h"
 #include "platform/base/FileFaults.h"
+#include "platform/base/ProgramFileList.h"
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,9 @@ namespace {
 FileReadResult ReadRegularFile(const std::string& strPath, std::string& out, size_t nMaxBytes, bool bHead)
 {
     out.clear();
+    // A program-folder file that differs from the build's list is read as nothing at all.
+    if (IsFileWithheld(strPath))
+        return FileReadResult::Ok;
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = Checked(FileCall::Open, strPath,
                            [&] { return ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); });

@@ -18,7 +18,7 @@ enum class FileReadResult
 };
 
 // Reads the whole regular file into out when it holds at most nMaxBytes; otherwise out is left empty and
-// the result says why. Never waits on a FIFO.
+// the result says why. Never waits on a FIFO. A withheld file (SetWithheldFiles) reads as empty.
 FileReadResult ReadFileBytesChecked(const std::string& strPath, std::string& out, size_t nMaxBytes);
 
 // As ReadFileBytesChecked, but a longer file gives its first nMaxBytes (Ok).

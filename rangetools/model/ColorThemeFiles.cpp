@@ -3,6 +3,7 @@
 #include "common/StringTokenizer.h"
 #include "common/UserNotices.h"
 #include "platform/base/Encoding.h"
+#include "platform/base/Folders.h"
 #include "platform/base/NumberText.h"
 
 namespace {
@@ -92,5 +93,5 @@ bool CThemeFileReader::ReadLine(std::string& strLine)
 
 void ReportMissingThemeFile(const char* pszFileName)
 {
-    ReportMissingProgramFile(pszFileName);
+    ReportMissingProgramFile(GetProgramFilePath(pszFileName));
 }

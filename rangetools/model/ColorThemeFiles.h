@@ -65,6 +65,6 @@ class CThemeFileReader
     std::string m_strLast; // the bytes of the last line read
 };
 
-// The message for a predefined theme file that cannot be opened ("Can't open the file %s, application
-// is corrupted." with the bare file name, and a request to close the program).
+// The message for a predefined theme file of the program folder that cannot be opened
+// (ReportMissingProgramFile with its path, and a request to close the program).
 void ReportMissingThemeFile(const char* pszFileName);

@@ -265,7 +265,7 @@ void CPlayabilities::Load()
         for (const ProfileLines& profile : ReadProfileFile(aLines, false, nUnnamed))
             Append(profile.strValues, profile.strName, false);
     } else {
-        ReportMissingProgramFile(kFileName);
+        ReportMissingProgramFile(GetProgramFilePath(kFileName));
     }
     const std::string strUser = GetUserFilePath();
     // Each profile is its name line and one line of 169 numbers.

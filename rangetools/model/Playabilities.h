@@ -71,9 +71,9 @@ class CPlayabilities
     void SetProfile(int nIndex, const std::string& strValues, std::string strName, bool bUserdefined);
     // No profiles.
     void Reset();
-    // Reads the predefined file (a missing one is reported: "Can't open the file Playabilities.ini,
-    // application is corrupted." and a request to close) and the user file (missing: no user profiles).
-    // Profiles beyond kMaxProfiles are left out and the user is told how many.
+    // Reads the predefined file (a missing one is reported: "Can't open the file <program
+    // folder>/Playabilities.ini, application is corrupted." and a request to close) and the user file
+    // (missing: no user profiles). Profiles beyond kMaxProfiles are left out and the user is told how many.
     void Load();
     // Appends the profiles of a file: CSV when the path ends in "csv" (any case), else the profile file
     // format; with bMarkImported a name that exists already gets " (imported)". False (nothing changed)

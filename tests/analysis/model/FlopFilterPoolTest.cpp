@@ -179,12 +179,12 @@ TEST_F(FlopFilterPoolTest, UnreadableUserFileIsNeverWrittenOver)
     EXPECT_FALSE(m_messages.empty());
 }
 
-TEST_F(FlopFilterPoolTest, MissingPredefinedFileShowsTheMessageAndKeepsUserFilters)
+// The start-up check of the program folder tells the missing file; the pool goes on with the user's own.
+TEST_F(FlopFilterPoolTest, MissingPredefinedFileKeepsUserFiltersWithoutAWord)
 {
     WriteDataFile(CFlopFilterPool::kUserFileName, "[Mine]\r\n" + kAllSet + "\r\n\r\n");
     CFlopFilterPool pool(1);
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], "Can't open the file FlopFilter.ini, application is corrupted.");
+    EXPECT_TRUE(m_messages.empty());
     EXPECT_FALSE(IsProgramCloseRequested());
     ExpectPool(pool, {{"Mine", kAllSet, 1}});
 }

@@ -177,8 +177,8 @@ TEST_F(AutomaticGroupingTest, MissingFileReportsAndAsksToClose)
     CAutomaticGrouping table(m_strFolder + "/AutomaticGrouping.ini");
     EXPECT_EQ(table.m_nSectionCount, 0);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0],
-              "Can't open the file " + m_strFolder + "/AutomaticGrouping.ini, application is corrupted.");
+    EXPECT_EQ(m_messages[0], "Can't open the file " + m_strFolder +
+                                 "/AutomaticGrouping.ini, application is corrupted.\nThe program closes.");
     EXPECT_TRUE(IsProgramCloseRequested());
 }
 

@@ -139,7 +139,9 @@ TEST_F(PreflopInfosDamageTest, FileOneByteShortIsNotLoaded)
     CPreflopInfos infos(strPath);
     EXPECT_EQ(infos.IsLoaded(), 0);
     ASSERT_EQ(recorder.m_messages.size(), 1u);
-    EXPECT_EQ(recorder.m_messages[0], "Can't read Preflop-Infos ...");
+    EXPECT_EQ(recorder.m_messages[0], "Can't read Preflop-Infos from " + strPath +
+                                          ". The flop-hit statistics are not available. Please re-install "
+                                          "the application.");
 }
 
 // Bytes that keep the size but not the content: the bit counts no longer match the count table.
@@ -188,9 +190,9 @@ TEST_F(PreflopInfosDamageTest, MissingOrUnreadableFileIsNotLoaded)
     MakeFolders(m_strFolder + "/folder");
     ASSERT_TRUE(WriteFileAtomic(m_strFolder + "/empty", ""));
     const Case cases[] = {
-        {"missing", "Can't open Preflop.bin ..."},
-        {"empty", "Can't read Preflop-Infos ..."},
-        {"folder", "Can't read Preflop-Infos ..."},
+        {"missing", "Can't open "},
+        {"empty", "Can't read Preflop-Infos from "},
+        {"folder", "Can't read Preflop-Infos from "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -198,7 +200,9 @@ TEST_F(PreflopInfosDamageTest, MissingOrUnreadableFileIsNotLoaded)
         CPreflopInfos infos(m_strFolder + "/" + c.pszName);
         EXPECT_EQ(infos.IsLoaded(), 0);
         ASSERT_EQ(recorder.m_messages.size(), 1u);
-        EXPECT_EQ(recorder.m_messages[0], c.pszMessage);
+        EXPECT_EQ(recorder.m_messages[0], c.pszMessage + m_strFolder + "/" + c.pszName +
+                                              ". The flop-hit statistics are not available. Please "
+                                              "re-install the application.");
     }
 }
 
@@ -212,7 +216,9 @@ TEST_F(PreflopInfosDamageTest, FileIsReadWhenFirstAskedFor)
     // Reported once.
     EXPECT_EQ(infos.IsLoaded(), 0);
     ASSERT_EQ(recorder.m_messages.size(), 1u);
-    EXPECT_EQ(recorder.m_messages[0], "Can't open Preflop.bin ...");
+    EXPECT_EQ(recorder.m_messages[0], "Can't open " + m_strFolder +
+                                          "/missing. The flop-hit statistics are not available. Please "
+                                          "re-install the application.");
 }
 
 } // namespace

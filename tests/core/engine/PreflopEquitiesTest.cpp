@@ -5,6 +5,7 @@
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 #include "tests/core/engine/EngineTestSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -278,27 +279,28 @@ TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
         EXPECT_EQ(tables.GetTableState(1), CPreflopEquities::TableState::Missing);
         EXPECT_EQ(tables.GetTableState(2), CPreflopEquities::TableState::Damaged);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_NE(messages[0].find("missing: Turn.bin"), std::string::npos) << messages[0];
-        EXPECT_NE(messages[0].find("damaged: River.bin"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("missing: " + JoinPath(strFolder, "Turn.bin")), std::string::npos)
+            << messages[0];
+        EXPECT_NE(messages[0].find("damaged: " + JoinPath(strFolder, "River.bin")), std::string::npos)
+            << messages[0];
         EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
     }
 }
 
-// A table listed with the hash of its content in PreflopTables.sum is taken without a check and read when
-// its street is first needed; a listed name whose file has changed since is checked in full again.
+// A table listed with the hash of its content in the folder's list is taken without a check and read when
+// its street is first needed; a listed name whose file has changed since is refused.
 TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
 {
     std::string bytes;
     ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
-    const auto* pBytes = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("listed");
     std::string strSum;
     for (const char* pszName : {"Flop.bin", "Turn.bin", "River.bin"}) {
         ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, pszName), bytes));
-        strSum += FormatPreflopTableSum(pszName, pBytes, bytes.size());
+        strSum += FormatProgramFileListLine(pszName, bytes);
     }
-    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile), strSum));
-    // Turn.bin damaged after the list was written: its content differs, so it is checked and refused.
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kProgramFileList), strSum));
+    // Turn.bin damaged after the list was written: its content differs, so it is refused.
     std::string damaged = bytes;
     damaged[1] = static_cast<char>(200);
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), damaged));
@@ -311,8 +313,10 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
     const CPreflopEquities tables(strFolder);
     SetUserMessageSink(previous);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("damaged: Turn.bin"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("missing: River.bin"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("damaged: " + JoinPath(strFolder, "Turn.bin")), std::string::npos)
+        << messages[0];
+    EXPECT_NE(messages[0].find("missing: " + JoinPath(strFolder, "River.bin")), std::string::npos)
+        << messages[0];
     EXPECT_EQ(messages[0].find("Flop.bin"), std::string::npos) << messages[0];
 
     // Flop.bin (a copy of the river table) is read on the first lookup.
@@ -327,8 +331,8 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
 
     // A listed file that is gone by its first use leaves its street empty.
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), bytes));
-    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kPreflopTableSumFile),
-                                FormatPreflopTableSum("River.bin", pBytes, bytes.size())));
+    ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kProgramFileList),
+                                FormatProgramFileListLine("River.bin", bytes)));
     const CPreflopEquities later(strFolder);
     ASSERT_EQ(0, std::remove(JoinPath(strFolder, "River.bin").c_str()));
     EXPECT_EQ(later.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 0);
@@ -337,11 +341,11 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
 
 // A copy of the program folder (an installer, an archive, cp -r: new inodes and times) keeps the build's
 // check of its tables: they are taken without being decoded again; a table damaged in the copy, or
-// another street's table under its name, is still checked in full and a damaged one is told.
+// another street's table under its name, is refused and told.
 TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedOne)
 {
     namespace fs = std::filesystem;
-    const std::vector<std::string> files = {"Flop.bin", "Turn.bin", "River.bin", kPreflopTableSumFile};
+    const std::vector<std::string> files = {"Flop.bin", "Turn.bin", "River.bin", kProgramFileList};
     auto copyProgramFolder = [&](const std::string& strName) {
         const std::string strFolder = CTestEnvironment::MakeScratchFolder(strName);
         for (const std::string& strFile : files)
@@ -384,7 +388,6 @@ TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedO
         const char* pszName;
         const char* pszFile;
         std::function<void(std::string&)> change;
-        bool bDamaged;
     };
     const Case cases[] = {
         // AhAd against KcKs at 2.02 %, and KcKs against AhAd to match: only the renamed suits disagree.
@@ -392,16 +395,18 @@ TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedO
          [&](std::string& s) {
              PutRecord(s, nAA, nKK, 202, 10);
              PutRecord(s, nKK, nAA, 10000 - 202 - 20, 10);
-         },
-         true},
-        {"a record out of range", "River.bin", [](std::string& s) { s[1] = static_cast<char>(200); }, true},
-        {"one byte short", "Flop.bin", [](std::string& s) { s.pop_back(); }, true},
-        // A sound table, but not the one the list names for the flop.
+         }},
+        {"a record out of range", "River.bin", [](std::string& s) { s[1] = static_cast<char>(200); }},
+        {"one byte short", "Flop.bin", [](std::string& s) { s.pop_back(); }},
+        // A sound table of the same size, but not the one the list names.
         {"the river's table as the flop's", "Flop.bin",
          [](std::string& s) {
              ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), s, kPreflopTableBytes));
-         },
-         false},
+         }},
+        {"the turn's table as the river's", "River.bin",
+         [](std::string& s) {
+             ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Turn.bin"), s, kPreflopTableBytes));
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -415,17 +420,12 @@ TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedO
         for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
             SCOPED_TRACE(nStreet);
             const bool bChanged = PreflopTableFileName(nStreet) == std::string(c.pszFile);
-            EXPECT_EQ(loaded.pTables->IsStreetCheckedInFull(nStreet), bChanged && !c.bDamaged);
-            EXPECT_EQ(loaded.pTables->GetTableState(nStreet), bChanged && c.bDamaged
+            EXPECT_FALSE(loaded.pTables->IsStreetCheckedInFull(nStreet));
+            EXPECT_EQ(loaded.pTables->GetTableState(nStreet), bChanged
                                                                   ? CPreflopEquities::TableState::Damaged
                                                                   : CPreflopEquities::TableState::Loaded);
         }
-        if (!c.bDamaged) {
-            EXPECT_TRUE(loaded.messages.empty());
-            continue;
-        }
         ASSERT_EQ(loaded.messages.size(), 1u);
-        EXPECT_NE(loaded.messages[0].find(std::string("damaged: ") + c.pszFile), std::string::npos)
-            << loaded.messages[0];
+        EXPECT_NE(loaded.messages[0].find("damaged: " + strPath), std::string::npos) << loaded.messages[0];
     }
 }

@@ -163,7 +163,7 @@ TEST_F(CPredefinedHandRangesTest, MissingProgramFileIsReportedAndTheUserFileStil
     ASSERT_EQ(m_messages.size(), 1u);
     EXPECT_EQ(m_messages[0], "Can't open the file " + m_strProgramFolder +
                                  "/HandRankings.ini, application is "
-                                 "corrupted.");
+                                 "corrupted.\nThe program closes.");
     EXPECT_TRUE(IsProgramCloseRequested());
     ASSERT_EQ(rankings.GetCount(), 1);
     EXPECT_TRUE(rankings.IsUserdefined(0));

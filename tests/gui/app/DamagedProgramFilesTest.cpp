@@ -6,9 +6,13 @@
 #include "common/ProgramFolderFiles.h"
 #include "common/UserNotices.h"
 #include "common/ui/MessageBox.h"
+#include "core/categories/PreflopInfos.h"
 #include "core/engine/EquityEngine.h"
+#include "core/engine/PreflopEquities.h"
+#include "core/lut/LutTables.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -16,6 +20,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -42,15 +47,15 @@ std::string ProgramFolderWith(const std::map<std::string, std::optional<std::str
     return strFolder;
 }
 
-// The boxes the application's start-up shows on the program folder, and whether it started; the
-// application is started again on its own folder afterwards.
+// The boxes the application's start-up shows on the program folder, and whether it started (whileStarted
+// runs on the started program); the application is started again on its own folder afterwards.
 struct StartOutcome
 {
     bool bStarted = false;
     std::vector<std::string> texts;
 };
 
-StartOutcome StartOn(const std::string& strFolder)
+StartOutcome StartOn(const std::string& strFolder, const std::function<void()>& whileStarted = {})
 {
     CBrantelApp& app = *GetBrantelApp();
     const std::string strOwn = GetProgramFolder();
@@ -60,6 +65,8 @@ StartOutcome StartOn(const std::string& strFolder)
     app.DeleteSharedObjects();
     SetProgramFolderOverride(strFolder);
     outcome.bStarted = app.StartApplication();
+    if (whileStarted)
+        whileStarted();
     for (const MessageBoxRequest& box : recorder.GetBoxes())
         outcome.texts.push_back(ToUtf8(box.strText));
     ShutdownEquityEngine();
@@ -69,9 +76,9 @@ StartOutcome StartOn(const std::string& strFolder)
     return outcome;
 }
 
-std::string RandomBytes(size_t nBytes)
+std::string RandomBytes(size_t nBytes, unsigned nSeed = 20261216)
 {
-    std::mt19937 random(20261216);
+    std::mt19937 random(nSeed);
     std::string bytes(nBytes, '\0');
     for (char& c : bytes)
         c = static_cast<char>(random() & 0xFF);
@@ -179,6 +186,88 @@ TEST(DamagedProgramFilesTest, EachMissingFileIsToldOnceByName)
     }
 }
 
+// A file of the program folder that is not the one the build installed, though its size, header or form
+// are those of a whole one: each is told once by path with what the program does next, the program does not
+// use it, and it keeps its bytes.
+TEST(DamagedProgramFilesTest, FilesThatDifferFromTheInstalledOnesAreToldAndNotUsed)
+{
+    auto whole = [](const char* pszName) {
+        std::string bytes;
+        EXPECT_TRUE(ReadFileBytes(GetProgramFilePath(pszName), bytes)) << pszName;
+        return bytes;
+    };
+    // 2 KB of random bytes at nOffset, size and header kept.
+    auto innerDamage = [&](const char* pszName, size_t nOffset) {
+        std::string bytes = whole(pszName);
+        bytes.replace(nOffset, 2048, RandomBytes(2048, static_cast<unsigned>(nOffset)));
+        return bytes;
+    };
+    // The first lines up to about half the file, ending at a line's end.
+    auto cutAtLineEnd = [&](const char* pszName) {
+        const std::string bytes = whole(pszName);
+        return bytes.substr(0, bytes.find('\n', bytes.size() / 2) + 1);
+    };
+    // Printable text of the file's size in lines.
+    auto junkText = [&](const char* pszName) {
+        const size_t nBytes = whole(pszName).size();
+        std::string bytes;
+        while (bytes.size() < nBytes)
+            bytes += "[Junk]\nsome text that is no entry, 12 34\n";
+        return bytes;
+    };
+    auto preflopTables = [] { return GetEquityEngine().GetPreflopEquities(); };
+    auto flopHitTable = [] { return GetWindowContext().Shared().m_pPreflopInfos.get(); };
+    struct Case
+    {
+        const char* pszFile;
+        std::string bytes;
+        // True when the started program does not use the file.
+        std::function<bool(const std::string& strPath)> isUnused;
+    };
+    auto withheld = [](const std::string& strPath) {
+        std::string bytes;
+        return IsFileWithheld(strPath) && ReadFileBytes(strPath, bytes) && bytes.empty();
+    };
+    auto riverUnused = [&](const std::string&) {
+        double dEquity, dWin, dTie;
+        return preflopTables()->GetTableState(2) == CPreflopEquities::TableState::Damaged &&
+               preflopTables()->Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2) == 0;
+    };
+    auto lutUnused = [](const std::string& strPath) { return MapLutRanksFile(strPath) == nullptr; };
+    auto listedAsDiffering = [](const std::string& strPath) {
+        return CompareWithFileList(strPath) == ListedFileState::Differs;
+    };
+    std::vector<Case> cases = {
+        {"River.bin", whole("Turn.bin"), riverUnused},
+        {"Preflop.bin", innerDamage("Preflop.bin", 1 << 20),
+         [&](const std::string&) { return flopHitTable()->IsLoaded() == 0; }},
+    };
+    for (size_t nOffset : {size_t{65536}, size_t{300000}, size_t{900000}})
+        cases.push_back({"HandEvaluator.bin", innerDamage("HandEvaluator.bin", nOffset), listedAsDiffering});
+    for (size_t nOffset : {size_t{8192}, size_t{65536}, size_t{1000000}, size_t{1600000}})
+        cases.push_back({"LutRanks.bin", innerDamage("LutRanks.bin", nOffset), lutUnused});
+    for (const char* pszFile : {"PreflopPredefined.ini", "ColorThemesGrouping.ini", "ICMPayoutStructures.ini",
+                                "PreflopShortcuts.ini", "ColorThemes.ini"}) {
+        cases.push_back({pszFile, cutAtLineEnd(pszFile), withheld});
+        cases.push_back({pszFile, junkText(pszFile), withheld});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszFile) + " of " + std::to_string(c.bytes.size()) + " bytes");
+        const std::string strFolder = ProgramFolderWith({{c.pszFile, c.bytes}});
+        const std::string strPath = JoinPath(strFolder, c.pszFile);
+        bool bUnused = false;
+        const StartOutcome outcome = StartOn(strFolder, [&] { bUnused = c.isUnused(strPath); });
+        EXPECT_TRUE(outcome.bStarted);
+        EXPECT_TRUE(bUnused);
+        ASSERT_EQ(outcome.texts.size(), 1u) << Joined(outcome.texts);
+        EXPECT_NE(outcome.texts[0].find(strPath), std::string::npos) << outcome.texts[0];
+        EXPECT_NE(outcome.texts[0].find("does not read"), std::string::npos) << outcome.texts[0];
+        std::string after;
+        EXPECT_TRUE(ReadFileBytes(strPath, after));
+        EXPECT_EQ(after, c.bytes); // nothing written over it
+    }
+}
+
 // The files of the folder that are not whole, each with why: not read (but a file the program comes
 // without), or damaged.
 std::vector<std::string> FindFilesNotWhole(const std::string& strFolder)
@@ -220,6 +309,19 @@ TEST(DamagedProgramFilesTest, AFileLeftOutOrDamagedIsNotWhole)
     }
     ASSERT_EQ(expected.size(), 2u);
     EXPECT_EQ(FindFilesNotWhole(ProgramFolderWith(planted)), expected);
+}
+
+// The build lists every file it installs, each as it is in the build's folder.
+TEST(DamagedProgramFilesTest, TheBuildListsEveryInstalledFileAsWhole)
+{
+    std::vector<std::string> names = {"Flop.bin", "Turn.bin", "River.bin"};
+    for (const ProgramFolderFile& file : GetProgramFolderTables())
+        names.push_back(file.pszName);
+    for (const ProgramFolderFile& file : GetProgramFolderFiles())
+        if (file.missing != ProgramFileMissing::NotShipped)
+            names.push_back(file.pszName);
+    for (const std::string& strName : names)
+        EXPECT_EQ(CompareWithFileList(GetProgramFilePath(strName)), ListedFileState::Whole) << strName;
 }
 
 // What makes a file damaged, on small texts.

@@ -84,10 +84,12 @@ TEST(DamagedTablesTest, StartUpNamesMissingAndDamagedTables)
 
     const std::vector<std::string> texts = StartWithProgramFolder(strFolder);
     ASSERT_EQ(texts.size(), 2u);
-    EXPECT_TRUE(AnyContains(texts, "missing: Flop.bin")) << texts[0] << "\n" << texts[1];
-    EXPECT_TRUE(AnyContains(texts, "damaged: Turn.bin")) << texts[0] << "\n" << texts[1];
+    EXPECT_TRUE(AnyContains(texts, "missing: " + JoinPath(strFolder, "Flop.bin"))) << texts[0] << "\n"
+                                                                                   << texts[1];
+    EXPECT_TRUE(AnyContains(texts, "damaged: " + JoinPath(strFolder, "Turn.bin"))) << texts[0] << "\n"
+                                                                                   << texts[1];
     EXPECT_FALSE(AnyContains(texts, "River.bin"));
-    EXPECT_TRUE(AnyContains(texts, "Preflop.bin is damaged"));
+    EXPECT_TRUE(AnyContains(texts, JoinPath(strFolder, "Preflop.bin") + " in the program folder is damaged"));
 }
 
 TEST(DamagedTablesTest, WholeTablesStartWithoutAWord)
@@ -105,7 +107,7 @@ TEST(DamagedTablesTest, MissingFlopHitTableIsNamed)
         std::filesystem::create_symlink(GetProgramFilePath(pszName), JoinPath(strFolder, pszName));
     const std::vector<std::string> texts = StartWithProgramFolder(strFolder);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_NE(texts[0].find("open Preflop.bin"), std::string::npos) << texts[0];
+    EXPECT_NE(texts[0].find("open " + JoinPath(strFolder, "Preflop.bin")), std::string::npos) << texts[0];
 }
 
 } // namespace

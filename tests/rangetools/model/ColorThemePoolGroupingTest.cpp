@@ -1,5 +1,6 @@
 #include "rangetools/model/ColorThemePoolGrouping.h"
 
+#include "platform/base/Folders.h"
 #include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -84,11 +85,13 @@ TEST_F(ColorThemePoolGroupingTest, EmptyGroupNameBecomesGroupNumberAndCommaCutsA
 
 TEST_F(ColorThemePoolGroupingTest, MissingPredefinedFileIsReportedAndUserThemesStillLoad)
 {
-    SetProgramFolderOverride(CTestEnvironment::MakeScratchFolder("empty-program"));
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("empty-program");
+    SetProgramFolderOverride(strFolder);
     WriteDataFile(CColorThemePoolGrouping::kUserFileName, "[Own]\n" + GroupLines("U"));
     CColorThemePoolGrouping pool;
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], "Can't open the file ColorThemesGrouping.ini, application is corrupted.");
+    EXPECT_EQ(m_messages[0], "Can't open the file " + JoinPath(strFolder, "ColorThemesGrouping.ini") +
+                                 ", application is corrupted.\nThe program closes.");
     EXPECT_TRUE(IsProgramCloseRequested());
     ASSERT_EQ(pool.GetSize(), 1);
     EXPECT_EQ(pool.GetName(0), "Own");

@@ -1,6 +1,7 @@
 #include "rangetools/model/ColorThemePool.h"
 
 #include "rangetools/model/ColorThemeFiles.h"
+#include "platform/base/Folders.h"
 #include "tests/support/PoolTestFixture.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,8 @@ TEST_F(ColorThemePoolTest, MissingFileIsReportedAndAsksToClose)
     CColorThemePool pool;
     EXPECT_EQ(pool.GetSize(), 0);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], "Can't open the file ColorThemes.ini, application is corrupted.");
+    EXPECT_EQ(m_messages[0], "Can't open the file " + GetProgramFilePath("ColorThemes.ini") +
+                                 ", application is corrupted.\nThe program closes.");
     EXPECT_TRUE(IsProgramCloseRequested());
 }
 

@@ -446,7 +446,9 @@ TEST_F(PlayabilitiesTest, MissingProgramFileIsReportedAndAsksToClose)
     CPlayabilities store;
     EXPECT_EQ(store.GetCount(), 0);
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0], "Can't open the file Playabilities.ini, application is corrupted.");
+    EXPECT_EQ(m_messages[0], "Can't open the file " +
+                                 JoinPath(m_strProgramFolder, CPlayabilities::kFileName) +
+                                 ", application is corrupted.\nThe program closes.");
     EXPECT_TRUE(IsProgramCloseRequested());
 }
 

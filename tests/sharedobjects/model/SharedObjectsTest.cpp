@@ -169,7 +169,8 @@ TEST_F(SharedObjectsTest, MissingThemeFileIsReportedWithItsName)
     model.CreateSharedObjects();
     EXPECT_EQ(CountThemeMessages(), 1);
     EXPECT_NE(std::find(m_messages.begin(), m_messages.end(),
-                        "Can't open the file ColorThemesGrouping.ini, application is corrupted."),
+                        "Can't open the file " + JoinPath(m_strProgramFolder, "ColorThemesGrouping.ini") +
+                            ", application is corrupted.\nThe program closes."),
               m_messages.end());
     EXPECT_TRUE(IsProgramCloseRequested());
 }

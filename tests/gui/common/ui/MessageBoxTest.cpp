@@ -1,3 +1,4 @@
+#include "common/ProgramFolderFiles.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/MessageBoxDialog.h"
 #include "platform/ui/MainWindow.h"
@@ -9,6 +10,9 @@
 #include <wx/html/htmlwin.h>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -223,6 +227,24 @@ TEST(MessageBoxWindowTest, LongPathsWrapInsideTheBox)
     EXPECT_LE(nTextWidth, nWindowWidth);
 }
 
+// Shows the text in a box and expects every line of it inside the text window (no scroll bar hides the
+// last one).
+void ExpectWholeTextShown(const std::string& strText)
+{
+    wxSize textSize, clientSize;
+    AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
+        HandlePendingEvents();
+        wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
+        textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
+        clientSize = box.GetHtmlWindow()->GetClientSize();
+        PressButton(&box, IDOK);
+    });
+    ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
+    EXPECT_GT(textSize.y, 0);
+    EXPECT_LE(textSize.x, clientSize.x);
+    EXPECT_LE(textSize.y, clientSize.y);
+}
+
 // The boxes about a data file that could not be read show their whole text, whatever the length of the
 // path: every line is inside the text window (no scroll bar hides the last one), for short and long names
 // of the data files in a shallow and a deep data folder.
@@ -251,19 +273,30 @@ TEST(MessageBoxWindowTest, FileBoxesShowTheirWholeText)
                              : "The file " + strPath +
                                    " exists but could not be read.\nIt is left as it is, and changes to what "
                                    "it holds are not saved.";
-                wxSize textSize, clientSize;
-                AnswerModalAs<CMessageBoxDialog>([&](CMessageBoxDialog& box) {
-                    HandlePendingEvents();
-                    wxHtmlContainerCell* pCell = box.GetHtmlWindow()->GetInternalRepresentation();
-                    textSize = wxSize(pCell->GetWidth(), pCell->GetHeight());
-                    clientSize = box.GetHtmlWindow()->GetClientSize();
-                    PressButton(&box, IDOK);
-                });
-                ShowMessageBoxText(nullptr, ToWx(strText), MB_OK);
-                EXPECT_GT(textSize.y, 0);
-                EXPECT_LE(textSize.x, clientSize.x);
-                EXPECT_LE(textSize.y, clientSize.y);
+                ExpectWholeTextShown(strText);
             }
+}
+
+// The boxes about a missing or damaged file of the program folder show their whole text for every file, in
+// a long program folder.
+TEST(MessageBoxWindowTest, ProgramFolderBoxesShowTheirWholeText)
+{
+    std::vector<ProgramFolderFile> files = GetProgramFolderFiles();
+    files.insert(files.end(), GetProgramFolderTables().begin(), GetProgramFolderTables().end());
+    const std::string strFolder = "/tmp/a-copy-of-the-brantel-program-folder-made-with-cp-r";
+    for (const ProgramFolderFile& file : files) {
+        const std::string strPath = strFolder + "/" + file.pszName;
+        const std::string strMissing =
+            file.missing == ProgramFileMissing::ReaderEnds
+                ? "Can't open the file " + strPath + ", application is corrupted.\nThe program closes."
+                : FormatProgramFileMessage(file, strPath, std::string());
+        for (const std::string& strText :
+             {strMissing,
+              FormatProgramFileMessage(file, strPath, "it is not the file the program was installed with")}) {
+            SCOPED_TRACE(strText);
+            ExpectWholeTextShown(strText);
+        }
+    }
 }
 
 TEST(MessageBoxWindowTest, TimedBoxPressesItsDefaultButton)
