@@ -35,6 +35,7 @@
 #include <wx/activityindicator.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/settings.h>
@@ -130,11 +131,22 @@ class CHeatmapMatrixPanel : public wxWindow
         m_pBar = pBar;
     }
 
+    // The width of the scale and the share bar with their gaps.
+    int GetSideWidth() const
+    {
+        return m_pScale && m_pBar ? 4 + m_pScale->GetSize().x + 2 + m_pBar->GetSize().x : 0;
+    }
+
+    // The panel's size for cells of the pitch.
+    wxSize GetSizeForPitch(int nPitch) const
+    {
+        return wxSize(13 * nPitch - 1 + GetSideWidth(), 13 * nPitch - 1);
+    }
+
     void Arrange()
     {
         const wxSize size = GetClientSize();
-        const int nSideWidth = m_pScale && m_pBar ? 4 + m_pScale->GetSize().x + 2 + m_pBar->GetSize().x : 0;
-        const int nSide = std::max(std::min(size.x - nSideWidth, size.y), 13 * 8);
+        const int nSide = std::max(std::min(size.x - GetSideWidth() + 1, size.y + 1), 13 * 8);
         const int nPitch = nSide / 13;
         for (int i = 0; i < 169; ++i)
             if (m_apCells[static_cast<size_t>(i)])
@@ -150,7 +162,7 @@ class CHeatmapMatrixPanel : public wxWindow
     }
 
   protected:
-    wxSize DoGetBestSize() const override { return wxSize(13 * 32 + 70, 13 * 32); }
+    wxSize DoGetBestSize() const override { return GetMinSize(); }
 
   private:
     const std::array<COwnerdrawedColoredButton*, 169>& m_apCells;
@@ -329,7 +341,7 @@ void CHeatmapDialog::CreateControls()
     m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
     m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
     // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
-    m_pList->SetMinSize(wxSize(300, 300));
+    m_pList->SetMinSize(wxSize(200, 150));
     const CIniProfile& ini = m_context.Store();
     for (int c = 0; c < kHeatmapColumns; ++c) {
         const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
@@ -352,6 +364,8 @@ void CHeatmapDialog::LayoutControls()
     pTop->Add(m_pGivenTitle, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     pTop->Add(m_pGivenRanges, 0, wxEXPAND | wxALL, 6);
 
+    // The matrix at the left, as large as the window's height allows (FitMatrix); the table, its filters and
+    // the playability profile beside it take the rest of the width.
     auto* pLeft = new wxBoxSizer(wxVERTICAL);
     auto* pMatrixHead = new wxBoxSizer(wxHORIZONTAL);
     pMatrixHead->Add(m_pMatrixTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
@@ -362,14 +376,50 @@ void CHeatmapDialog::LayoutControls()
         wxSize(dc.GetTextExtent("Equity matrix").x + 16, m_pStartStop->GetBestSize().y));
     pMatrixHead->Add(m_pStartStop, 0, wxRIGHT, 4);
     pMatrixHead->Add(m_pRunning, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    pMatrixHead->Add(m_pStreet, 1, wxALIGN_CENTER_VERTICAL);
     pLeft->Add(pMatrixHead, 0, wxEXPAND | wxBOTTOM, 4);
-    pLeft->Add(m_pMatrix, 1, wxEXPAND | wxBOTTOM, 6);
+    {
+        // Cells large enough for every class text with its mean below it.
+        wxClientDC cellDC(m_pMatrix);
+        m_nSmallestPitch =
+            COwnerdrawedColoredButton::GetSmallestSideForTexts(cellDC, m_context.Drawing().Fonts()) + 1;
+    }
+    auto* pPanel = static_cast<CHeatmapMatrixPanel*>(m_pMatrix);
+    m_pMatrix->SetMinSize(pPanel->GetSizeForPitch(m_nSmallestPitch));
+    pLeft->Add(m_pMatrix, 1, wxBOTTOM, 6);
+
+    m_pRightSizer = new wxBoxSizer(wxVERTICAL);
+    // The street beside the Start button where the matrix is wide enough for both, else above the table.
+    if (pMatrixHead->CalcMin().x + m_pStreet->GetBestSize().x <= m_pMatrix->GetMinSize().x)
+        pMatrixHead->Add(m_pStreet, 1, wxALIGN_CENTER_VERTICAL);
+    else
+        m_pRightSizer->Add(m_pStreet, 0, wxBOTTOM, 4);
+    auto* pTableHead = new wxBoxSizer(wxHORIZONTAL);
+    m_pTableTitle->SetMinSize(wxSize(dc.GetTextExtent("Equity table").x + 16, m_pOptions->GetBestSize().y));
+    pTableHead->Add(m_pTableTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    pTableHead->Add(m_pOptions, 0);
+    m_pRightSizer->Add(pTableHead, 0, wxBOTTOM, 4);
+    m_pRightSizer->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 4);
+    m_pRightSizer->Add(m_pSave, 0, wxALIGN_RIGHT | wxBOTTOM, 4);
+
+    // The rows under the table; where the screen leaves them too little width beside the matrix, what
+    // stands side by side in them stacks.
+    const wxRect rcArea = GetWorkArea();
+    const int nBesideMatrix = rcArea.width - m_pMatrix->GetMinSize().x - 2 * 6 - 8 - 16;
     auto* pPlay = new wxBoxSizer(wxHORIZONTAL);
     pPlay->Add(m_pUsePlayability, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    pPlay->Add(m_pPlayability, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
-    pPlay->Add(m_pEditPlayability, 0, wxALIGN_CENTER_VERTICAL);
-    pLeft->Add(pPlay, 0, wxEXPAND | wxBOTTOM, 4);
+    auto* pPlayChoice = new wxBoxSizer(wxHORIZONTAL);
+    pPlayChoice->Add(m_pPlayability, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    pPlayChoice->Add(m_pEditPlayability, 0, wxALIGN_CENTER_VERTICAL);
+    pPlay->Add(pPlayChoice, 1, wxALIGN_CENTER_VERTICAL);
+    if (pPlay->CalcMin().x > nBesideMatrix) {
+        pPlay->Detach(pPlayChoice);
+        pPlay->Detach(m_pUsePlayability);
+        delete pPlay;
+        pPlay = new wxBoxSizer(wxVERTICAL);
+        pPlay->Add(m_pUsePlayability, 0, wxBOTTOM, 2);
+        pPlay->Add(pPlayChoice, 0, wxEXPAND);
+    }
+    m_pRightSizer->Add(pPlay, 0, wxEXPAND | wxBOTTOM, 4);
     const char* apszLabels[2] = {"Equity from ", "Only best"};
     CRangeSlider* apSliders[2] = {m_pSliderEquity, m_pSliderBest};
     // The two labels share one width, wide enough for the longer in the window's font.
@@ -377,40 +427,50 @@ void CHeatmapDialog::LayoutControls()
     for (const char* pszLabel : apszLabels)
         nLabelWidth = std::max(nLabelWidth, GetTextExtent(pszLabel).x);
     for (size_t w = 0; w < 2; ++w) {
-        auto* pRow = new wxBoxSizer(wxHORIZONTAL);
-        wxStaticText* pLabel = label(apszLabels[w]);
-        pLabel->SetMinSize(wxSize(nLabelWidth, -1));
-        pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
+        auto* pBounds = new wxBoxSizer(wxHORIZONTAL);
         for (size_t k = 0; k < 2; ++k) {
             if (k == 1)
-                pRow->Add(label("to"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
-            pRow->Add(m_apEdits[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
-            pRow->Add(m_apSpins[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
+                pBounds->Add(label("to"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 4);
+            pBounds->Add(m_apEdits[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
+            pBounds->Add(m_apSpins[2 * w + k], 0, wxALIGN_CENTER_VERTICAL);
         }
-        pRow->Add(apSliders[w], 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
-        pLeft->Add(pRow, 0, wxEXPAND | wxBOTTOM, 2);
+        wxStaticText* pLabel = label(apszLabels[w]);
+        pLabel->SetMinSize(wxSize(nLabelWidth, -1));
+        const int nBounds = pBounds->CalcMin().x;
+        if (nLabelWidth + nBounds + 6 + apSliders[w]->GetMinSize().x <= nBesideMatrix) {
+            auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+            pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
+            pRow->Add(pBounds, 0, wxALIGN_CENTER_VERTICAL);
+            pRow->Add(apSliders[w], 1, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
+            m_pRightSizer->Add(pRow, 0, wxEXPAND | wxBOTTOM, 2);
+            continue;
+        }
+        // The slider under its bounds, and where even the label and the bounds are too wide, the label
+        // above them.
+        if (nLabelWidth + nBounds <= nBesideMatrix) {
+            auto* pRow = new wxBoxSizer(wxHORIZONTAL);
+            pRow->Add(pLabel, 0, wxALIGN_CENTER_VERTICAL);
+            pRow->Add(pBounds, 0, wxALIGN_CENTER_VERTICAL);
+            m_pRightSizer->Add(pRow, 0, wxBOTTOM, 2);
+        } else {
+            m_pRightSizer->Add(pLabel, 0, wxBOTTOM, 2);
+            m_pRightSizer->Add(pBounds, 0, wxBOTTOM, 2);
+        }
+        m_pRightSizer->Add(apSliders[w], 0, wxEXPAND | wxBOTTOM, 4);
     }
+
+    m_pMiddleSizer = new wxBoxSizer(wxHORIZONTAL);
+    m_pMiddleSizer->Add(pLeft, 0, wxEXPAND | wxRIGHT, 8);
+    m_pMiddleSizer->Add(m_pRightSizer, 1, wxEXPAND);
+    pTop->Add(m_pMiddleSizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    // The counts line and the selected range under both.
     m_pCounts->SetMinSize(
         wxSize(dc.GetTextExtent("Range contains 1326/1326 hands (100%), 1326/1326 hands (100%) "
                                 "with card removal.")
                        .x +
                    16,
                dc.GetCharHeight() + 8));
-    pLeft->Add(m_pCounts, 0, wxEXPAND | wxTOP, 4);
-
-    auto* pRight = new wxBoxSizer(wxVERTICAL);
-    auto* pTableHead = new wxBoxSizer(wxHORIZONTAL);
-    m_pTableTitle->SetMinSize(wxSize(dc.GetTextExtent("Equity table").x + 16, m_pOptions->GetBestSize().y));
-    pTableHead->Add(m_pTableTitle, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    pTableHead->Add(m_pOptions, 0);
-    pRight->Add(pTableHead, 0, wxBOTTOM, 4);
-    pRight->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 4);
-    pRight->Add(m_pSave, 0, wxALIGN_RIGHT);
-
-    auto* pMiddle = new wxBoxSizer(wxHORIZONTAL);
-    pMiddle->Add(pLeft, 1, wxEXPAND | wxRIGHT, 8);
-    pMiddle->Add(pRight, 1, wxEXPAND);
-    pTop->Add(pMiddle, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
+    pTop->Add(m_pCounts, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     pTop->Add(m_pSelectedRange, 0, wxEXPAND | wxALL, 6);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
@@ -418,14 +478,44 @@ void CHeatmapDialog::LayoutControls()
     pButtons->Add(new wxButton(this, wxID_CANCEL, "&Cancel"), 0);
     pTop->Add(pButtons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(pTop);
-    SetMinSize(wxSize(900, 640));
-    // Wide enough for every column of the table beside its scroll bar (the matrix and the table share the
-    // extra width); on a small screen the window is kept on it and the table scrolls sideways.
+    const wxSize fit = GetSize();
+    SetMinSize(fit);
+    // Wide enough for every column of the table beside its scroll bar and a matrix that takes the height the
+    // screen leaves; on a small screen the table scrolls sideways.
     int nColumns = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) + 4;
     for (int c = 0; c < kHeatmapColumns; ++c)
         nColumns += m_pList->GetColumnWidth(c);
+    const int nHeight = std::max(fit.y, std::min(760, rcArea.height));
     const int nShort = std::max(0, nColumns - m_pList->GetSize().x);
-    SetSize(wxSize(std::max(1100, GetSize().x + 2 * nShort), 760));
+    SetSize(wxSize(std::clamp(fit.x + nShort + (nHeight - fit.y), fit.x, std::max(fit.x, rcArea.width)),
+                   nHeight));
+    Layout();
+    FitMatrix();
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        Layout();
+        FitMatrix();
+        event.Skip();
+    });
+}
+
+wxRect CHeatmapDialog::GetWorkArea() const
+{
+    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
+    return wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+}
+
+void CHeatmapDialog::FitMatrix()
+{
+    // The matrix takes the middle's height, as far as the width leaves the table its own minimum.
+    auto* pPanel = static_cast<CHeatmapMatrixPanel*>(m_pMatrix);
+    const int nWidth = m_pMiddleSizer->GetSize().x - 8 - m_pRightSizer->CalcMin().x - pPanel->GetSideWidth();
+    const int nHeight = m_pMatrix->GetSize().y;
+    const int nPitch = std::max(m_nSmallestPitch, (std::min(nWidth, nHeight) + 1) / 13);
+    const wxSize size(pPanel->GetSizeForPitch(nPitch).x, pPanel->GetSizeForPitch(m_nSmallestPitch).y);
+    if (m_pMatrix->GetMinSize() != size) {
+        m_pMatrix->SetMinSize(size);
+        Layout();
+    }
 }
 
 void CHeatmapDialog::BindEvents()

@@ -35,6 +35,7 @@ class wxCheckBox;
 class wxListEvent;
 class wxSpinButton;
 class wxSpinEvent;
+class wxSizer;
 class wxStaticBitmap;
 
 enum HeatmapDialogId
@@ -156,6 +157,9 @@ class CHeatmapDialog : public CBrantelDialogBase
     CWindowContext& m_context;
     void CreateControls();
     void LayoutControls();
+    // Widens the matrix to the height it is given, as far as the table keeps its minimum width.
+    void FitMatrix();
+    wxRect GetWorkArea() const;
     void BindEvents();
     void ReadOptions();
     void FillGivenRanges();
@@ -228,6 +232,9 @@ class CHeatmapDialog : public CBrantelDialogBase
     wxActivityIndicator* m_pRunning = nullptr;
     COwnerdrawedCombobox* m_pStreet = nullptr;
     wxWindow* m_pMatrix = nullptr;
+    int m_nSmallestPitch = 33; // cells one pixel smaller show every class text and mean whole
+    wxSizer* m_pMiddleSizer = nullptr;
+    wxSizer* m_pRightSizer = nullptr;
     std::array<COwnerdrawedColoredButton*, 169> m_apCells{};
     wxStaticBitmap* m_pScale = nullptr;
     COwnerdrawedPercentageBar* m_pShareBar = nullptr;

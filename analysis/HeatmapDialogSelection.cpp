@@ -80,7 +80,10 @@ void CHeatmapDialog::UpdateSelection()
     m_strResult = ToUtf8(strText);
     const CAppSettings& settings = m_context.Settings();
     // A run that could compute nothing says why in place of the counts.
-    const std::string& strNothing = m_calc.GetNothingReason();
+    std::string strNothing = m_calc.GetNothingReason();
+    // A window that hides every computed hand says so: the matrix and the table would look uncomputed.
+    if (strNothing.empty())
+        strNothing = FormatHeatmapHiddenLine(*m_pModel, m_filter);
     m_pCounts->SetLabel(
         ToWx(!strNothing.empty()
                  ? strNothing

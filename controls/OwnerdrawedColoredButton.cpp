@@ -189,37 +189,65 @@ void COwnerdrawedColoredButton::Draw(wxDC& dc, const wxRect& rc)
     const int nSizeClass = GetMatrixFontSizeClass(rc.width);
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(ToWxColour(m_bOutsideRange ? s_crTextOutside : s_crText));
-    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
     const wxString strHand = GetHandName();
-    const int nHandHeight = dc.GetTextExtent(strHand).y;
-    const auto drawHand = [&](int nTop) {
-        dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
-        dc.DrawLabel(strHand, wxRect(l, t + nTop, rc.width, rc.height - nTop),
-                     wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
-    };
-    // Alone, the class text stands 5 pixels below the top, nearer in a cell too low for that.
-    const int nHandAloneTop = std::clamp((rc.height - nHandHeight) / 2, 0, 5);
-    if (m_bOutsideRange || dAverage < 0.0 || dAverage > 100.0) {
-        drawHand(nHandAloneTop);
-        return;
+    const bool bAverage = !m_bOutsideRange && dAverage >= 0.0 && dAverage <= 100.0;
+    const wxString strAverage = bAverage ? wxString::Format("%0.1f%%", dAverage) : wxString();
+    const CellTextPlace place = PlaceCellTexts(dc, Drawing().Fonts(), rc.GetSize(), strHand, strAverage);
+    if (place.bAverage) {
+        dc.SetFont(GetFigureFont(Drawing().Fonts(), place.nAverageFont));
+        dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - 1),
+                     wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
     }
+    dc.SetFont(GetMatrixFont(Drawing().Fonts(), nSizeClass + 5));
+    dc.DrawLabel(strHand, wxRect(l, t + place.nHandTop, rc.width, rc.height - place.nHandTop),
+                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_TOP);
+}
+
+COwnerdrawedColoredButton::CellTextPlace
+COwnerdrawedColoredButton::PlaceCellTexts(wxDC& dc, CFontContainer& fonts, const wxSize& size,
+                                          const wxString& strHand, const wxString& strAverage)
+{
+    dc.SetFont(GetMatrixFont(fonts, GetMatrixFontSizeClass(size.x) + 5));
+    const int nHandHeight = dc.GetTextExtent(strHand).y;
+    // Alone, the class text stands 5 pixels below the top, nearer in a cell too low for that.
+    CellTextPlace place;
+    place.nHandTop = std::clamp((size.y - nHandHeight) / 2, 0, 5);
+    if (strAverage.empty())
+        return place;
     // The mean at the bottom in the largest readable font that fits below the class text; in a small cell
     // the class text rises from 5 pixels below the top towards the frame to make that room. A cell too
     // small for both lines side by side, or too narrow for the mean, shows the class alone: a mean drawn
     // over the class text or in smaller figures could not be read (it stays in the cell's tip and the table).
-    const wxString strAverage = wxString::Format("%0.1f%%", dAverage);
-    const int nFont = FindReadableFigureFont(dc, Drawing().Fonts(), strAverage,
-                                             wxSize(rc.width - 2, rc.height - 2 - nHandHeight));
-    dc.SetFont(GetFigureFont(Drawing().Fonts(), nFont));
+    const int nFont =
+        FindReadableFigureFont(dc, fonts, strAverage, wxSize(size.x - 2, size.y - 2 - nHandHeight));
+    dc.SetFont(GetFigureFont(fonts, nFont));
     const wxSize average = dc.GetTextExtent(strAverage);
-    const int nHandTop = std::min(5, rc.height - 1 - average.y - nHandHeight);
-    if (nHandTop < 1 || average.x > rc.width - 2) {
-        drawHand(nHandAloneTop);
-        return;
+    const int nHandTop = std::min(5, size.y - 1 - average.y - nHandHeight);
+    if (nHandTop < 1 || average.x > size.x - 2)
+        return place;
+    place.nHandTop = nHandTop;
+    place.bAverage = true;
+    place.nAverageFont = nFont;
+    return place;
+}
+
+int COwnerdrawedColoredButton::GetSmallestSideForTexts(wxDC& dc, CFontContainer& fonts)
+{
+    // Every class text within the cell's width, with the widest mean below it.
+    constexpr int kLargestSide = 80;
+    for (int nSide = 8; nSide < kLargestSide; ++nSide) {
+        bool bWhole = true;
+        for (int r = 0; r < 13 && bWhole; ++r)
+            for (int c = 0; c < 13 && bWhole; ++c) {
+                const wxString strHand = wxString::FromUTF8(GetMatrixClassText(r, c));
+                dc.SetFont(GetMatrixFont(fonts, GetMatrixFontSizeClass(nSide) + 5));
+                bWhole = dc.GetTextExtent(strHand).x <= nSide - 2 &&
+                         PlaceCellTexts(dc, fonts, wxSize(nSide, nSide), strHand, "100.0%").bAverage;
+            }
+        if (bWhole)
+            return nSide;
     }
-    dc.DrawLabel(strAverage, wxRect(l + 1, t, rc.width - 1, rc.height - 1),
-                 wxALIGN_CENTRE_HORIZONTAL | wxALIGN_BOTTOM);
-    drawHand(nHandTop);
+    return kLargestSide;
 }
 
 void COwnerdrawedColoredButton::OnPaint(wxPaintEvent&)

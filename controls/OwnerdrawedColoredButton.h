@@ -8,6 +8,7 @@
 
 #include <array>
 
+class CFontContainer;
 class CHandRangeBase;
 class wxBitmap;
 class wxDC;
@@ -51,6 +52,8 @@ class COwnerdrawedColoredButton : public wxControl, public CHandedDrawing
     int SetColorScale(const wxBitmap* pBitmap);
     // The colour of a percentage for nPlayers players, from the picture when one is set.
     COLORREF GetColorForValue(double dPercent, int nPlayers) const;
+    // The smallest side of a square cell that shows each class text with a mean of "100.0%" below it.
+    static int GetSmallestSideForTexts(wxDC& dc, CFontContainer& fonts);
 
     int m_nPlayers = 2;
     double m_dMinValue = 0.0;
@@ -58,6 +61,16 @@ class COwnerdrawedColoredButton : public wxControl, public CHandedDrawing
     bool m_bOutsideRange = false; // set by every paint
 
   private:
+    // The top of the class text in a cell of the size, and whether the mean (strAverage, "" for none) is
+    // drawn below it, in figure font nAverageFont.
+    struct CellTextPlace
+    {
+        int nHandTop = 0;
+        bool bAverage = false;
+        int nAverageFont = 0;
+    };
+    static CellTextPlace PlaceCellTexts(wxDC& dc, CFontContainer& fonts, const wxSize& size,
+                                        const wxString& strHand, const wxString& strAverage);
     using Table = std::array<std::array<double, 4>, 4>;
     static double ValueOf(const Table& table, const COwnerdrawedColoredButton& cell, int nSuit1, int nSuit2);
     void OnPaint(wxPaintEvent& event);

@@ -12,6 +12,7 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScrolledPage.h"
 #include "controls/ScreenshotUpload.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/Accessible.h"
@@ -38,6 +39,7 @@
 #include "sharedobjects/model/SharedObjects.h"
 
 #include <wx/app.h>
+#include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -53,6 +55,7 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -342,9 +345,22 @@ void CHandRangeDialog::CreateControls()
     pTop->Add(pButtons, 0, wxEXPAND | wxALL, 8);
 
     SetSizerAndFit(pTop);
+    // On a screen too short for the panel's pages the panel gives up the height the screen lacks (down to
+    // the matrix's) and scrolls, the other controls keeping theirs.
+    wxWindow* pRightPanel = m_tabSelection->GetParent();
+    {
+        const int nDisplay = wxDisplay::GetFromWindow(this);
+        const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+        const int nFrame = 40; // the window manager's title bar and borders
+        const int nOver = GetSizer()->CalcMin().y + nFrame - rcArea.height;
+        if (nOver > 0) {
+            const wxSize panel = pRightPanel->GetMinSize();
+            pRightPanel->SetMinSize(wxSize(panel.x, std::max(m_pMatrix->GetMinSize().y, panel.y - nOver)));
+            Fit();
+        }
+    }
     SetMinSize(GetSize());
     // Once the window has its whole size, a smaller one takes height from the lower tabs first.
-    wxWindow* pRightPanel = m_tabSelection->GetParent();
     pRightPanel->Bind(wxEVT_SIZE, [this, pRightPanel](wxSizeEvent& event) {
         FitSelectionTabs(pRightPanel);
         event.Skip();
@@ -377,33 +393,46 @@ void CHandRangeDialog::CreateControls()
 
 wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
 {
-    auto* pPanel = new wxPanel(pParent, wxID_ANY);
+    // Where the screen is too short for the pages' least height, the panel scrolls.
+    auto* pPanel = new CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL);
     pPanel->SetBackgroundColour(GetBackgroundColour());
+    pPanel->SetScrollRate(0, 8);
     // Wide enough for the three tab titles side by side where the screen has room beside the matrix and the
     // weight column; on a small screen the tab titles scroll and the matrix keeps its size.
     int nWidth = GetCharWidth() * 46;
     int nBesideMatrix = nWidth;
+    // Where the titles on one line are wider than the room, each title takes two lines.
+    std::array<wxString, 3> astrTitles = {"Predefined hand ranges", "Flop hand strength distribution",
+                                          "Grouping options"};
     {
-        int nTitles = 0;
-        for (const char* pszTitle :
-             {"Predefined hand ranges", "Flop hand strength distribution", "Grouping options"})
-            nTitles += GetTextExtent(pszTitle).x + 48;
+        const auto titlesWidth = [this](const std::array<wxString, 3>& astr) {
+            int nTitles = 0;
+            for (const wxString& strTitle : astr) {
+                int nLine = 0;
+                for (const wxString& strLine : wxSplit(strTitle, '\n', 0))
+                    nLine = std::max(nLine, GetTextExtent(strLine).x);
+                nTitles += nLine + 48;
+            }
+            return nTitles;
+        };
         const int nDisplay = wxDisplay::GetFromWindow(pParent);
         const int nScreen =
             wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
         nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
-        nWidth = std::max(nWidth, std::min(nTitles, nBesideMatrix));
+        if (titlesWidth(astrTitles) > nBesideMatrix)
+            astrTitles = {"Predefined\nhand ranges", "Flop hand strength\ndistribution", "Grouping\noptions"};
+        nWidth = std::max(std::min(nWidth, nBesideMatrix), std::min(titlesWidth(astrTitles), nBesideMatrix));
     }
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
     m_pRangeTreePage = new CHandRangeTreePage(m_tabHandRange, *this);
-    m_tabHandRange->AddPage(m_pRangeTreePage, "Predefined hand ranges");
+    m_tabHandRange->AddPage(m_pRangeTreePage, astrTitles[0]);
     m_pHandStrengthPage = new CHandStrengthPage(m_tabHandRange, *this);
-    m_tabHandRange->AddPage(m_pHandStrengthPage, "Flop hand strength distribution");
+    m_tabHandRange->AddPage(m_pHandStrengthPage, astrTitles[1]);
     m_pGroupsPage = new CHandRangeGroupsPage(m_tabHandRange, *this);
     m_richInfo2 = m_pGroupsPage->GetStatisticsField();
-    m_tabHandRange->AddPage(m_pGroupsPage, "Grouping options");
+    m_tabHandRange->AddPage(m_pGroupsPage, astrTitles[2]);
     pSizer->Add(m_tabHandRange, 1, wxEXPAND);
 
     m_tabSelection = new wxNotebook(pPanel, IDC_HR_TAB_SELECTION);
@@ -462,6 +491,7 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
     m_nSelectionTabStrip = std::max(0, m_tabSelection->GetBestSize().y - nAsked);
     m_nSelectionTabsHeight = m_nSelectionTabStrip + std::max(nAsked, nContent);
     m_tabSelection->SetMinSize(wxSize(-1, m_nSelectionTabsHeight));
+    pPanel->SetMinSize(wxSize(nWidth, pSizer->CalcMin().y));
     return pPanel;
 }
 
@@ -481,8 +511,10 @@ void CHandRangeDialog::FitSelectionTabs(wxWindow* pPanel)
                  m_nSelectionTabStrip + std::max(4 * GetCharHeight(), m_pTextInputPage->GetBestSize().y));
     const int nHeight = std::clamp(pPanel->GetClientSize().y - nOthers - nUpper, nFloor,
                                    std::max(nFloor, m_nSelectionTabsHeight));
-    if (m_tabSelection->GetMinSize().y != nHeight)
+    if (m_tabSelection->GetMinSize().y != nHeight) {
         m_tabSelection->SetMinSize(wxSize(-1, nHeight));
+        pPanel->FitInside();
+    }
 }
 
 void CHandRangeDialog::HighlightHands(CHandRangeBase* pRange)

@@ -50,6 +50,22 @@ RunoutValues ValueCombos(const std::vector<HeatmapCombo>& combos, CardMask board
     return table;
 }
 
+// Whether the ranges from nPlayer on can each be dealt a combination, no two sharing a card nor one of
+// the taken cards. The search gives up after nSteps tries and then counts the ranges as dealable.
+bool CanDealTogether(const std::vector<std::vector<HeatmapCombo>>& ranges, size_t nPlayer, CardMask taken,
+                     int& nSteps)
+{
+    if (nPlayer >= ranges.size())
+        return true;
+    for (const HeatmapCombo& combo : ranges[nPlayer]) {
+        if (--nSteps < 0)
+            return true;
+        if (!combo.mask.Overlaps(taken) && CanDealTogether(ranges, nPlayer + 1, taken | combo.mask, nSteps))
+            return true;
+    }
+    return false;
+}
+
 // What every worker of the threaded route reads; nothing in it changes while they run.
 struct HeatmapWorkTable
 {
@@ -252,6 +268,19 @@ std::string CHeatmapCalculation::FindNothingReason(const HeatmapInput& input, in
         if (!hasDealableHand(input.astrRanges[static_cast<size_t>(i)]))
             return "No hand of the range of opponent " + std::to_string(i) +
                    " can be dealt with the board and dead cards.";
+    // Each range alone can be dealt; together the players may still need the same cards.
+    std::vector<std::vector<HeatmapCombo>> ranges;
+    for (int i = 0; i < nPlayers && i < kMaxEquityPlayers; ++i)
+        ranges.push_back(ExpandRangeToCombos(input.astrRanges[static_cast<size_t>(i)], input.strKeyword));
+    constexpr int kDealSteps = 200000;
+    int nSteps = kDealSteps;
+    if (!CanDealTogether(ranges, 0, known, nSteps)) {
+        nSteps = kDealSteps;
+        if (CanDealTogether(ranges, 1, known, nSteps))
+            return "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead "
+                   "cards.";
+        return "The opponents' ranges cannot be dealt together with the board and dead cards.";
+    }
     if (ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos) == HeatmapRoute::None)
         return "The heatmap needs the range of an opponent.";
     return {};

@@ -29,10 +29,8 @@ void RemoveCard(CHandRangeBase& a, CHandRangeBase& b, const std::string& strCard
     b.RemoveCardCombos(nRank, nSuit);
 }
 
-} // namespace
-
-bool SelectFilteredCombos(const CHeatmapModel& model, const CHandRangeBase& hero, const HeatmapFilter& filter,
-                          CHandRangeBase& selected)
+// The combinations with a computed playability equity.
+std::vector<FilterEntry> ListComputedCombos(const CHeatmapModel& model)
 {
     std::vector<FilterEntry> entries;
     for (int r2 = 0; r2 < kRankCount; ++r2)
@@ -45,6 +43,15 @@ bool SelectFilteredCombos(const CHeatmapModel& model, const CHandRangeBase& hero
                     if (d >= 0.0)
                         entries.push_back({r1, s1, r2, s2, d});
                 }
+    return entries;
+}
+
+} // namespace
+
+bool SelectFilteredCombos(const CHeatmapModel& model, const CHandRangeBase& hero, const HeatmapFilter& filter,
+                          CHandRangeBase& selected)
+{
+    std::vector<FilterEntry> entries = ListComputedCombos(model);
     std::stable_sort(entries.begin(), entries.end(),
                      [](const FilterEntry& a, const FilterEntry& b) { return a.dValue < b.dValue; });
     std::erase_if(entries, [&](const FilterEntry& e) {
@@ -110,4 +117,17 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
            FormatDouble(p1, nDecimalsPercentages) + "%), \033E" + FormatDouble(c2, 2) + "\033F/" +
            FormatDouble(c3, 2) + " hands (" + FormatDouble(p2, nDecimalsPercentages) +
            "%) with card removal.";
+}
+
+std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter)
+{
+    const std::vector<FilterEntry> entries = ListComputedCombos(model);
+    if (entries.empty() || std::any_of(entries.begin(), entries.end(), [&](const FilterEntry& e) {
+            return filter.dEquityFrom <= e.dValue && e.dValue <= filter.dEquityTo;
+        }))
+        return {};
+    const bool bOne = entries.size() == 1;
+    return "The \033E" + std::to_string(entries.size()) + "\033F computed hand" + (bOne ? " lies" : "s lie") +
+           " outside \"Equity from\" " + FormatHeatmapBound(filter.dEquityFrom) + " \"to\" " +
+           FormatHeatmapBound(filter.dEquityTo) + ".";
 }

@@ -27,3 +27,7 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
                                     const std::array<std::string, 10>& astrRanges,
                                     const std::string& strBoard, const std::string& strDead,
                                     const std::string& strKeyword, int nDecimalsPercentages);
+
+// When the model holds computed combinations and the equity window hides every one of them: the line that
+// says so, with their number in bold (ESC "E" ... ESC "F"); else "".
+std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter);

@@ -409,6 +409,20 @@ TEST_F(HeatmapCalculationTest, RunThatCannotComputeSaysWhy)
          "Ah7c2d",
          "No hand of the range of opponent 2 can be dealt with the board and dead cards."},
         {{"JJ-88,KQs", "QQ+,AKs,AQo", "22+,A2s+,K9s+,QTs+,JTs,T9s,98s,87s,76s,65s"}, "Ah7c2d", ""},
+        // Each range keeps AsAc alone beside the board; the players cannot both hold it.
+        {{"AA", "AA"},
+         "AhAd2c",
+         "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead cards."},
+        {{"AA", "AA", "KK"},
+         "AhAd2c",
+         "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead cards."},
+        {{"AA", "KK", "AA"},
+         "AhAd2c5s",
+         "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead cards."},
+        {{"random", "KsKc", "KsKh"},
+         "2c",
+         "The opponents' ranges cannot be dealt together with the board and dead cards."},
+        {{"AA", "AA"}, "2c3d4h", ""},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszReason);

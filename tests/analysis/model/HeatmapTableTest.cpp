@@ -271,6 +271,39 @@ TEST(HeatmapSelectionTest, CountsLineRemovesKnownCards)
     }
 }
 
+// A window that hides every computed combination says how many lie outside it; a window that keeps one,
+// or a model without values, says nothing.
+TEST(HeatmapSelectionTest, HiddenLineCountsTheCombinationsOutsideTheEquityWindow)
+{
+    struct Case
+    {
+        const char* pszWhat;
+        double dFrom, dTo;
+        bool bValues;
+        int nSuit; // -1: the whole class AA, else the first suit of one combination
+        const char* pszExpected;
+    };
+    const Case aCases[] = {
+        {"all below", 35.0, 100.0, true, -1,
+         "The \033E6\033F computed hands lie outside \"Equity from\" 35.00 % \"to\" 100.00 %."},
+        {"one above", 0.0, 20.0, true, 1,
+         "The \033E1\033F computed hand lies outside \"Equity from\" 0.00 % \"to\" 20.00 %."},
+        {"inside", 20.0, 100.0, true, -1, ""},
+        {"bound on the value", 30.0, 100.0, true, -1, ""},
+        {"no values", 35.0, 100.0, false, -1, ""},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszWhat);
+        CHeatmapModel model;
+        if (c.bValues)
+            model.SetComboValues(0, 0, 30.0, 29.0, 2.0, 30.0, 1, c.nSuit, c.nSuit < 0 ? -1 : 0);
+        HeatmapFilter filter;
+        filter.dEquityFrom = c.dFrom;
+        filter.dEquityTo = c.dTo;
+        EXPECT_EQ(FormatHeatmapHiddenLine(model, filter), c.pszExpected);
+    }
+}
+
 TEST(HeatmapSelectionTest, BoundTexts)
 {
     EXPECT_EQ(FormatHeatmapBound(35.0), "35.00 %");

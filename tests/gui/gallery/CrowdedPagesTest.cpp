@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -141,7 +142,9 @@ TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
     pTabs->SetSelection(2);
     ASSERT_TRUE(WaitFor([&] { return pTabs->GetPage(2)->IsShownOnScreen(); }, kEventLimit));
     HandlePendingEvents();
-    ASSERT_EQ(pTabs->GetPageText(2), "Grouping options");
+    wxString strTitle = pTabs->GetPageText(2); // on two lines where the tabs are narrow
+    strTitle.Replace("\n", " ");
+    ASSERT_EQ(strTitle, "Grouping options");
     SaveWindowShot(pWindow, ("GroupingOptions-" + ScreenName()).c_str());
 
     // A picked group shows its edit buttons.
@@ -233,9 +236,11 @@ TEST_F(CrowdedPagesTest, TabArrowsPageThroughTheRangeWindowsNotebooks)
         for (int nPage = nPages - 2; nPage >= 0; --nPage)
             clickArrow(false, nPage);
     }
-    // On the small screen neither notebook has room for its tabs.
-    if (wxGetDisplaySize().x <= 1024) {
-        EXPECT_EQ(nScrolled, 2);
+    // On the small screen at the usual text the upper notebook's titles take two lines and fit; the lower
+    // notebook has no room for its tabs.
+    const char* pszScale = std::getenv("GDK_DPI_SCALE");
+    if (wxGetDisplaySize().x <= 1024 && !(pszScale && *pszScale)) {
+        EXPECT_EQ(nScrolled, 1);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "analysis/HeatmapDialog.h"
 #include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
+#include "controls/OwnerdrawedColoredButton.h"
 #include "ev/MainFrameEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
@@ -21,7 +22,9 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,6 +74,80 @@ void WaitForHeatmap(wxTopLevelWindow& window)
     EXPECT_TRUE(
         WaitFor([&] { return pHeatmap->IsStopped() && pHeatmap->GetModel().CountValues() > 0; }, 120000));
     HandlePendingEvents();
+}
+
+// The main window's first two rows and the board, then the heat map of the first row.
+void OpenHeatmapOf(CMainFrame& frame, const char* pszHero, const char* pszVillain, const char* pszFlop,
+                   const char* pszTurn, const char* pszRiver)
+{
+    CPlayerRowsDriver rows(*frame.GetMainDialog());
+    rows.Range(0)->ChangeValue(pszHero);
+    rows.Range(1)->ChangeValue(pszVillain);
+    CBoardEntryDriver board(*frame.GetMainDialog());
+    board.Flop()->ChangeValue(pszFlop);
+    board.Turn()->ChangeValue(pszTurn);
+    board.River()->ChangeValue(pszRiver);
+    board.FlopBox()->SetValue(*pszFlop != 0);
+    board.TurnBox()->SetValue(*pszTurn != 0);
+    board.RiverBox()->SetValue(*pszRiver != 0);
+    HandlePendingEvents();
+    frame.GetMainDialog()->RowWindows().OnHeatmapRow(0);
+}
+
+// Every cell the calculation filled inside the hero's range draws its class and its mean as the cell's
+// tip gives it; the means drawn, for the caller.
+std::vector<std::string> CheckDrawnMeans(CHeatmapDialog& heatmap)
+{
+    std::vector<std::string> means;
+    int nComputed = 0;
+    for (int r1 = 0; r1 < 13; ++r1)
+        for (int r2 = 0; r2 < 13; ++r2) {
+            COwnerdrawedColoredButton* pCell = heatmap.GetCell(r1, r2);
+            const double dMean = pCell->GetPlayabilityEquity(-1, -1);
+            if (dMean < 0.0 || dMean > 100.0)
+                continue;
+            ++nComputed;
+            const std::string strMean = wxString::Format("%0.1f%%", dMean).utf8_string();
+            bool bMean = false, bName = false;
+            for (const DrawnItem& item :
+                 RecordDrawing(pCell->GetFont(), pCell->GetSize(),
+                               [pCell](wxDC&dc, const wxRect&rc) { pCell->Draw(dc, rc); })) {
+                bMean = bMean || item.strText == strMean;
+                bName = bName || item.strText == pCell->GetHandName().utf8_string();
+            }
+            EXPECT_TRUE(bMean && bName) << pCell->GetHandName() << " (" << pCell->GetSize().x << "x"
+                                        << pCell->GetSize().y << " pixels) does not draw " << strMean;
+            if (bMean)
+                means.push_back(strMean);
+        }
+    EXPECT_GT(nComputed, 0) << "no cell computed";
+    return means;
+}
+
+// A hand that wins every deal: AA's four quads with the ace beat 22's on KhKdKc Ks 8h, 76s ties.
+void CheckWholeMeans(wxTopLevelWindow& window)
+{
+    WaitForHeatmap(window);
+    auto* pHeatmap = dynamic_cast<CHeatmapDialog*>(&window);
+    ASSERT_NE(pHeatmap, nullptr);
+    const std::vector<std::string> means = CheckDrawnMeans(*pHeatmap);
+    EXPECT_NE(std::find(means.begin(), means.end(), "100.0%"), means.end());
+    EXPECT_NE(std::find(means.begin(), means.end(), "50.0%"), means.end());
+}
+
+// "Equity from" above every computed equity: the cells still draw their means and the counts line says
+// how many computed hands lie outside the bounds.
+void CheckHiddenMeans(wxTopLevelWindow& window)
+{
+    WaitForHeatmap(window);
+    auto* pHeatmap = dynamic_cast<CHeatmapDialog*>(&window);
+    ASSERT_NE(pHeatmap, nullptr);
+    EXPECT_EQ(pHeatmap->GetSelectedRange().CountCombos(), 0);
+    CheckDrawnMeans(*pHeatmap);
+    const wxString strCounts = window.FindWindow(IDC_HM_COUNTS)->GetLabel();
+    EXPECT_EQ(strCounts.utf8_string(), "The \033E" + std::to_string(pHeatmap->GetModel().CountValues()) +
+                                           "\033F computed hands lie outside \"Equity from\" 35.00 % \"to\" "
+                                           "100.00 %.");
 }
 
 // The heat map with part of its range chosen: the player types a lower bound into "Equity from" and
@@ -135,6 +212,17 @@ const std::vector<GalleryWindow>& GalleryStates()
          [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHeatmapRow(0); },
          {.sidewaysLists = {1373}},
          WaitForHeatmap},
+        {"HeatmapWholeMeans",
+         true,
+         [](CMainFrame& frame) { OpenHeatmapOf(frame, "AA,76s", "22", "KhKdKc", "Ks", "8h"); },
+         {.sidewaysLists = {1373}},
+         CheckWholeMeans},
+        // Every hand of the hero's range below the 35 % "Equity from" opens with.
+        {"HeatmapAllHidden",
+         true,
+         [](CMainFrame& frame) { OpenHeatmapOf(frame, "72o,32o,42o,52o,62o,82o", "AA,KK,QQ", "", "", ""); },
+         {.sidewaysLists = {1373}},
+         CheckHiddenMeans},
         {"HeatmapSelection",
          true,
          [](CMainFrame& frame) { frame.GetMainDialog()->RowWindows().OnHeatmapRow(0); },

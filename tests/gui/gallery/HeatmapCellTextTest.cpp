@@ -1,12 +1,12 @@
-// The heat map's cells at every size its window gives them: the matrix shrinks with the window and with
-// larger desktop text (at one and a half times the text on a 768-pixel screen its cells are about 27
-// pixels, less under a window manager's title bar).
+// The heat-map cell at every size from the narrowest that holds a class name: the heat map's window keeps
+// its cells at least as large as the side that shows every class name with a mean of 100 % below it.
 #include "tests/gui/gallery/LayoutCheck.h"
 
 #include "controls/OwnerdrawedColoredButton.h"
 #include "core/range/HandRangeBase.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <wx/dcclient.h>
 #include <wx/dialog.h>
 
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@ namespace {
 
 // The gallery's check finds nothing in a cell of any size from the narrowest that holds a class name: the
 // name and the mean stand apart, inside the cell, in letters and figures tall enough to read. A cell too
-// small for both shows the name alone; from 27 pixels on (the cells at one and a half times the text on a
-// 768-pixel screen) the mean of up to two digits is there too.
+// small for both shows the name alone; from 27 pixels on the mean of up to two digits is there too, and a
+// mean of 100 % from the side the heat map gives its cells at the least.
 TEST(HeatmapCellTextTest, ClassNameAndMeanStandApartAtEverySize)
 {
     struct Case
@@ -29,12 +29,20 @@ TEST(HeatmapCellTextTest, ClassNameAndMeanStandApartAtEverySize)
         const char* pszMean;
         int nMeanFrom; // the smallest cell that shows the mean, 0 for one not asked
     };
-    const Case aCases[] = {{3, 3, 3.0, "3.0%", 27}, {0, 1, 57.8, "57.8%", 27}, {1, 0, 100.0, "100.0%", 0}};
     // The widest class name, "AKo" of 20 pixels, fits from 21 on.
     constexpr int kSmallest = 21, kLargest = 44;
     CHandRangeBase range;
     range.SelectAll();
     auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Heat-map cells", wxPoint(10, 10), wxSize(200, 200));
+    // The heat map's cells are never smaller than the side that shows "100.0%" below every class name.
+    int nWhole = 0;
+    {
+        wxClientDC dc(pDialog);
+        nWhole = COwnerdrawedColoredButton::GetSmallestSideForTexts(dc, BuiltInControlDrawing().Fonts());
+    }
+    ASSERT_LE(nWhole, kLargest);
+    const Case aCases[] = {
+        {3, 3, 3.0, "3.0%", 27}, {0, 1, 57.8, "57.8%", 27}, {1, 0, 100.0, "100.0%", nWhole}};
     std::vector<COwnerdrawedColoredButton*> cells;
     for (const Case& c : aCases) {
         auto* pCell =

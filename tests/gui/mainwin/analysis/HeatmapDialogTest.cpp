@@ -334,6 +334,30 @@ TEST_F(HeatmapDialogTest, RunThatCannotComputeSaysWhy)
     PressButton(&dialog, wxID_CANCEL);
 }
 
+// Ranges that each hold a hand beside the board but cannot be dealt together: the counts line says so in
+// place of an empty count, on the two-player and the multiway routes.
+TEST_F(HeatmapDialogTest, RangesTheOtherPlayersEmptySayWhy)
+{
+    struct Case
+    {
+        std::vector<std::string> ranges;
+        const char* pszBoard;
+    };
+    const Case aCases[] = {
+        {{"AA", "AA"}, "AhAd2c"}, {{"AA", "AA", "KK"}, "AhAd2c"}, {{"AA", "KK", "AA"}, "AhAd2c5s"}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.ranges.size()) + " players on " + c.pszBoard);
+        auto pDialog = Open(c.ranges, c.pszBoard);
+        CHeatmapDialog& dialog = *pDialog;
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped() && !dialog.IsCalculating(); }, kEventLimit));
+        EXPECT_EQ(dialog.FindWindow(IDC_HM_COUNTS)->GetLabel(),
+                  "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead "
+                  "cards.");
+        EXPECT_EQ(dialog.GetModel().CountValues(), 0);
+        PressButton(&dialog, wxID_CANCEL);
+    }
+}
+
 TEST_F(HeatmapDialogTest, ThreeWayRunOnAFlopIsCountedExactlyAndEndsByItself)
 {
     App().m_nEvaluationTime2 = 0; // no time limit: the run ends when every runout is counted
