@@ -1,11 +1,13 @@
 #include "controls/PPToolTip.h"
 
 #include "controls/PPHtmlPanel.h"
+#include "controls/TipGuard.h"
 #include "controls/model/TipPlacement.h"
 
 #include <wx/display.h>
 #include <wx/popupwin.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <algorithm>
@@ -16,6 +18,8 @@ namespace {
 
 constexpr int s_nDelayTimer = 1;
 constexpr int s_nDisplayTimer = 2;
+constexpr int s_nWatchTimer = 3;
+constexpr int s_nWatchPeriod = 100; // milliseconds between two looks at a shown tip's tool
 constexpr int s_nBelowPointer = 20; // pixels between the mouse pointer and the tip
 constexpr int s_nPointerWidth = 16; // the pointer's picture right of its hot spot
 constexpr COLORREF s_crBorder = 0x767676;
@@ -25,12 +29,15 @@ constexpr COLORREF s_crBorder = 0x767676;
 CPPToolTip::CPPToolTip(const CControlDrawing& drawing) : CHandedDrawing(drawing)
 {
     Bind(wxEVT_TIMER, &CPPToolTip::OnTimer, this);
+    RegisterTip(this);
 }
 
 CPPToolTip::~CPPToolTip()
 {
+    UnregisterTip(this);
     m_timerDelay.Stop();
     m_timerDisplay.Stop();
+    m_timerWatch.Stop();
     RemoveAllTools();
     if (m_pOwner)
         m_pOwner->Unbind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
@@ -43,6 +50,7 @@ bool CPPToolTip::Create(wxWindow* pOwner)
     if (m_pOwner)
         m_pOwner->Unbind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
     m_pOwner = pOwner;
+    m_pCoveredBy = nullptr;
     if (!pOwner)
         return false;
     // The tip window dies with the owner, which may go before this object.
@@ -57,6 +65,7 @@ void CPPToolTip::OnOwnerDestroy(wxWindowDestroyEvent& event)
         return; // a child's destruction passing by
     m_timerDelay.Stop();
     m_timerDisplay.Stop();
+    m_timerWatch.Stop();
     m_pOwner = nullptr;
     m_pTipWindow = nullptr;
     m_pPanel = nullptr;
@@ -215,7 +224,9 @@ bool CPPToolTip::IsPointerOnTool(wxWindow* pWindow) const
     // before it moves to its new one.
     if (IsTipShown() && m_rcTip.Contains(ptPointer))
         return false;
-    return pWindow->IsShownOnScreen() && pWindow->GetScreenRect().Contains(ptPointer);
+    // On the window's place and not under another window standing over it.
+    return IsWindowOnScreen(pWindow) && pWindow->GetScreenRect().Contains(ptPointer) &&
+           IsTopWindowUnderPointer(pWindow);
 }
 
 bool CPPToolTip::IsPointerOnCurrentTool() const
@@ -251,23 +262,70 @@ void CPPToolTip::OnTimer(wxTimerEvent& event)
     if (event.GetId() == s_nDelayTimer) {
         // The delay may have started on a motion handed over late, or the tool's leave may have gone to
         // another window: a tool the pointer is no longer on gets no tip, and the next motion on it
-        // starts anew.
-        if (!IsPointerOnCurrentTool()) {
-            m_nCurrent = -1;
-            m_pMouseWindow = nullptr;
+        // starts anew. So does a tool whose window may show no tip now.
+        if (!IsPointerOnCurrentTool() || !MayShow()) {
+            Withdraw();
             return;
         }
         ShowTip();
     } else if (event.GetId() == s_nDisplayTimer) {
         HideTip();
         m_bDismissed = true;
+    } else if (event.GetId() == s_nWatchTimer) {
+        // The pointer may leave a tool without its leave (a tool without a window of its own, a window put
+        // over it), and a tool may go from the screen without a word (a page changed).
+        if (!IsTipShown())
+            m_timerWatch.Stop();
+        else if (!IsPointerOnCurrentTool() || !MayShow())
+            Withdraw();
     }
+}
+
+bool CPPToolTip::MayShow() const
+{
+    wxWindow* pTop = GetOwnerTopWindow();
+    if (!pTop || !pTop->IsShown())
+        return false;
+    if (auto* pFrame = dynamic_cast<wxTopLevelWindow*>(pTop); pFrame && pFrame->IsIconized())
+        return false;
+    if (m_pCoveredBy && m_pCoveredBy.get() != pTop && m_pCoveredBy->IsShown())
+        if (auto* pOver = dynamic_cast<wxTopLevelWindow*>(m_pCoveredBy.get()); !pOver || !pOver->IsIconized())
+            return false;
+    return !IsUnderModalDialog(pTop);
+}
+
+wxWindow* CPPToolTip::GetOwnerTopWindow() const
+{
+    return m_pOwner ? wxGetTopLevelParent(m_pOwner) : nullptr;
+}
+
+bool CPPToolTip::HasToolInside(const wxWindow* pWindow) const
+{
+    for (const Tool& tool : m_aTools)
+        for (const wxWindow* p = tool.pWindow; p; p = p->IsTopLevel() ? nullptr : p->GetParent())
+            if (p == pWindow)
+                return true;
+    return false;
+}
+
+void CPPToolTip::Withdraw(wxWindow* pCoveredBy)
+{
+    if (pCoveredBy)
+        m_pCoveredBy = pCoveredBy;
+    HideTip();
+    m_nCurrent = -1;
+    m_pMouseWindow = nullptr;
+    m_bDismissed = false;
 }
 
 void CPPToolTip::ShowTip()
 {
     if (!m_pOwner || m_nCurrent < 0 || m_nCurrent >= int(m_aTools.size()) || !m_pMouseWindow)
         return;
+    if (!MayShow()) {
+        Withdraw();
+        return;
+    }
     const Tool& tool = m_aTools[size_t(m_nCurrent)];
     CPPToolTipDisplayEvent event(WM_TOOLTIP_DISPLAY);
     event.SetEventObject(m_pOwner);
@@ -325,6 +383,7 @@ void CPPToolTip::ShowTip()
     m_pTipWindow->Refresh();
     if (m_nDisplayTime > 0)
         m_timerDisplay.StartOnce(m_nDisplayTime);
+    m_timerWatch.Start(s_nWatchPeriod);
 }
 
 void CPPToolTip::RestartDelay()
@@ -339,6 +398,7 @@ void CPPToolTip::HideTip()
 {
     m_timerDelay.Stop();
     m_timerDisplay.Stop();
+    m_timerWatch.Stop();
     if (m_pTipWindow && m_pTipWindow->IsShown())
         m_pTipWindow->Hide();
 }

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <vector>
@@ -44,6 +45,12 @@ wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
 // pointer from the tool), drawn by the HTML engine on the background effect; it vanishes after the display
 // time, when the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
 // destroyed. The tips draw with the tooltip's drawing. User-interface thread only.
+// A tip belongs to its owner's top-level window: it goes (and a tip still waiting for its delay is dropped)
+// when that window is deactivated, minimised or covered by another window of the program, when a modal
+// dialog opens over it, when its tool's page is changed or hidden, and when the pointer stands no longer on
+// its tool (also without a leave). No tip shows under a modal dialog of another window, in a minimised
+// window, where another window stands over its tool, or while a window opened or activated after the
+// owner's is shown and the owner's has not been activated again. The next rest on the tool brings it back.
 class CPPToolTip : public wxEvtHandler, public CHandedDrawing
 {
   public:
@@ -82,6 +89,16 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     // follows the mouse of its tools by itself, so owners call this only for windows it cannot see.
     void RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient);
     void HideTip();
+    // Takes the tip away for its window's sake (see above): hidden, a tip waiting for its delay dropped, the
+    // tool no longer current, so that the next rest on it shows the tip again. With pCoveredBy, another
+    // window of the program opened or activated over the owner's: no tip shows while that window is shown,
+    // until the owner's window is activated again (Resume).
+    void Withdraw(wxWindow* pCoveredBy = nullptr);
+    void Resume() { m_pCoveredBy = nullptr; }
+    // The top-level window of the owner; null without owner.
+    wxWindow* GetOwnerTopWindow() const;
+    // True when a tool of this tooltip lies inside the window (or is it).
+    bool HasToolInside(const wxWindow* pWindow) const;
     // Asks the owner for the text of the tool under the mouse again and shows it there at once, or hides
     // the tip for an empty text (a tool whose text follows the mouse); nothing when the mouse is on no
     // tool.
@@ -116,6 +133,9 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     bool IsPointerOnTool(wxWindow* pWindow) const;
     // True while the pointer stands on the current tool (its area of the window for an area tool).
     bool IsPointerOnCurrentTool() const;
+    // True while the owner's window may show a tip: shown, not minimised, under no modal dialog of another
+    // window.
+    bool MayShow() const;
     void OnToolClick(wxMouseEvent& event);
     void OnToolDestroy(wxWindowDestroyEvent& event);
     void OnOwnerDestroy(wxWindowDestroyEvent& event);
@@ -135,6 +155,8 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     int m_nMaxWidth = 400;
     wxTimer m_timerDelay{this, 1};
     wxTimer m_timerDisplay{this, 2};
+    wxTimer m_timerWatch{this, 3};    // while a tip shows: is its tool still under the pointer and shown
+    wxWeakRef<wxWindow> m_pCoveredBy; // the window opened or activated over the owner's
     wxPopupWindow* m_pTipWindow = nullptr;
     wxRect m_rcTip; // where the tip was last placed, screen coordinates
     CPPHtmlPanel* m_pPanel = nullptr;

@@ -91,6 +91,8 @@ template <class TDialog> std::function<void(CMainFrame&)> ModalAtPoint()
     };
 }
 
+} // namespace
+
 std::set<wxWindow*> ShownTopLevelWindows()
 {
     std::set<wxWindow*> windows;
@@ -100,7 +102,6 @@ std::set<wxWindow*> ShownTopLevelWindows()
     return windows;
 }
 
-// The shown dialog or frame that was not there before, the newest first; null when none came.
 wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before)
 {
     wxTopLevelWindow* pFound = nullptr;
@@ -110,8 +111,6 @@ wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before)
             pFound = dynamic_cast<wxTopLevelWindow*>(pWindow);
     return pFound;
 }
-
-} // namespace
 
 void PrintTo(const GalleryWindow& window, std::ostream* pStream)
 {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <vector>
 
 // A window of the table: how the user opens it from the main window, and whether it opens modal.
@@ -24,6 +25,11 @@ struct GalleryWindow
 };
 
 void PrintTo(const GalleryWindow& window, std::ostream* pStream);
+
+// The top-level windows shown now.
+std::set<wxWindow*> ShownTopLevelWindows();
+// The shown dialog or frame that was not there before, the newest first; null when none came.
+wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before);
 
 // Every window and dialog, the main window first.
 const std::vector<GalleryWindow>& Gallery();
