@@ -208,6 +208,22 @@ void CMainResults::ShowPage(const wxString& strHtml)
     SetBrowserHtml(m_browser, strHtml);
 }
 
+namespace {
+// The bottom edge of the lowest word on the page, in page pixels; 0 for none. The page ends with the result
+// lines, below its pictures.
+int LowestWordBottom(const wxHtmlCell* pCell)
+{
+    int nBottom = 0;
+    for (; pCell; pCell = pCell->GetNext()) {
+        if (pCell->GetFirstChild())
+            nBottom = std::max(nBottom, LowestWordBottom(pCell->GetFirstChild()));
+        else if (!pCell->ConvertToText(nullptr).Strip(wxString::both).empty())
+            nBottom = std::max(nBottom, pCell->GetAbsPos().y + pCell->GetHeight());
+    }
+    return nBottom;
+}
+} // namespace
+
 int CMainResults::GetClientHeightShowing(const wxString& strHtml) const
 {
     // The page laid out out of sight in a panel of the same kind and width, high enough to need no bar.
@@ -217,8 +233,8 @@ int CMainResults::GetClientHeightShowing(const wxString& strHtml) const
     pProbe->SetBorders(kPanelBorder);
     SetBrowserHtml(pProbe, strHtml);
     const wxSize szFrame = pProbe->GetSize() - pProbe->GetClientSize();
-    const wxHtmlContainerCell* pPage = pProbe->GetInternalRepresentation();
-    const int nBottom = pPage ? pPage->GetHeight() : 0;
+    // The page's own margin below its last line needs no room.
+    const int nBottom = LowestWordBottom(pProbe->GetInternalRepresentation());
     pProbe->Destroy();
     if (nBottom <= 0)
         return 0;

@@ -40,20 +40,6 @@ void PrintTo(const ResultCase& c, std::ostream* pStream)
     *pStream << c.pszName;
 }
 
-// Two suited hands of each class from fives up, clubs and spades: a range whose text no notation shortens, so
-// that it wraps over four lines or more in the panel.
-std::string LongRange()
-{
-    const std::string strRanks = "AKQJT98765";
-    std::string strRange;
-    for (size_t i = 0; i < strRanks.size(); ++i)
-        for (size_t j = i + 1; j < strRanks.size(); ++j)
-            for (const char chSuit : {'c', 's'})
-                strRange +=
-                    std::string(strRange.empty() ? "" : ",") + strRanks[i] + chSuit + strRanks[j] + chSuit;
-    return strRange;
-}
-
 // How many lines of text the page shows: the different heights its text cells stand at.
 void CollectTextLines(const wxHtmlCell* pCell, std::set<int>& lines)
 {
@@ -132,7 +118,7 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
     const ResultCase& c = GetParam();
     ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
-    HandlePendingEvents();
+    EXPECT_TRUE(CWindowManager::SettledPlaces());
     // The window on the screen as the X server has it, the manager's frame included.
     const auto frameRect = [this] { return CWindowManager::FrameRect(m_pFrame); };
     EXPECT_TRUE(WorkArea(m_pFrame).Contains(frameRect()))
@@ -140,7 +126,7 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
     // One pocket pair a row on a flop: an enumeration of a few hundred boards; a long range wraps.
     const char* const apszHands[] = {"AhAd", "KhKd", "QhQd", "JhJd", "ThTd",
                                      "9h9d", "8h8d", "7h7d", "6h6d", "5h5d"};
-    const std::string strLong = LongRange();
+    const std::string strLong = LongRangeText(false);
     std::vector<wxString> names;
     for (size_t nRow = 0, nHand = 0; nRow < 10; ++nRow) {
         if (!Rows().Range(nRow)->IsShown())
