@@ -209,15 +209,21 @@ void CMainResults::ShowPage(const wxString& strHtml)
 }
 
 namespace {
-// The bottom edge of the lowest word on the page, in page pixels; 0 for none. The page ends with the result
-// lines, below its pictures.
-int LowestWordBottom(const wxHtmlCell* pCell)
+// The bottom edge of the lowest word or picture on the page, in page pixels (0 for none): blanks and the
+// page's own margins need no room.
+int LowestDrawnBottom(const wxHtmlCell* pCell)
 {
     int nBottom = 0;
     for (; pCell; pCell = pCell->GetNext()) {
-        if (pCell->GetFirstChild())
-            nBottom = std::max(nBottom, LowestWordBottom(pCell->GetFirstChild()));
-        else if (!pCell->ConvertToText(nullptr).Strip(wxString::both).empty())
+        if (pCell->GetFirstChild()) {
+            nBottom = std::max(nBottom, LowestDrawnBottom(pCell->GetFirstChild()));
+            continue;
+        }
+        // A picture has no text; a word has more than blanks.
+        const wxString strText = pCell->ConvertToText(nullptr);
+        const bool bDrawn = strText.empty() ? pCell->GetWidth() > 0 && pCell->GetHeight() > 0
+                                            : !strText.Strip(wxString::both).empty();
+        if (bDrawn)
             nBottom = std::max(nBottom, pCell->GetAbsPos().y + pCell->GetHeight());
     }
     return nBottom;
@@ -233,8 +239,7 @@ int CMainResults::GetClientHeightShowing(const wxString& strHtml) const
     pProbe->SetBorders(kPanelBorder);
     SetBrowserHtml(pProbe, strHtml);
     const wxSize szFrame = pProbe->GetSize() - pProbe->GetClientSize();
-    // The page's own margin below its last line needs no room.
-    const int nBottom = LowestWordBottom(pProbe->GetInternalRepresentation());
+    const int nBottom = LowestDrawnBottom(pProbe->GetInternalRepresentation());
     pProbe->Destroy();
     if (nBottom <= 0)
         return 0;

@@ -62,14 +62,17 @@ void FindWords(const wxHtmlCell* pCell, const wxString& strWord, std::vector<wxR
     }
 }
 
-// The lowest bottom edge of a text cell on the page.
-int LowestText(const wxHtmlCell* pCell)
+// The lowest bottom edge of a word or a picture (a cell without text) on the page: the board's cards stand
+// below the players' lines.
+int LowestDrawn(const wxHtmlCell* pCell)
 {
     int nBottom = 0;
     for (; pCell; pCell = pCell->GetNext()) {
+        const wxString strText = pCell->ConvertToText(nullptr);
         if (pCell->GetFirstChild())
-            nBottom = std::max(nBottom, LowestText(pCell->GetFirstChild()));
-        else if (!pCell->ConvertToText(nullptr).Strip(wxString::both).empty())
+            nBottom = std::max(nBottom, LowestDrawn(pCell->GetFirstChild()));
+        else if (strText.empty() ? pCell->GetWidth() > 0 && pCell->GetHeight() > 0
+                                 : !strText.Strip(wxString::both).empty())
             nBottom = std::max(nBottom, pCell->GetAbsPos().y + pCell->GetHeight());
     }
     return nBottom;
@@ -192,8 +195,8 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
     pPanel->GetViewStart(&nViewX, &nViewY);
     pPanel->GetScrollPixelsPerUnit(&nRateX, &nRateY);
     const wxRect rcVisible(wxPoint(nViewX * nRateX, nViewY * nRateY), pPanel->GetClientSize());
-    const int nLowest = LowestText(pPanel->GetInternalRepresentation());
-    if (rcVisible.GetBottom() >= nLowest) {
+    const int nLowest = LowestDrawn(pPanel->GetInternalRepresentation());
+    if (rcVisible.GetBottom() + 1 >= nLowest) {
         for (const wxString& strName : names) {
             SCOPED_TRACE(strName.utf8_string());
             std::vector<wxRect> places;
