@@ -219,7 +219,9 @@ int LowestDrawnBottom(const wxHtmlCell* pCell)
             nBottom = std::max(nBottom, LowestDrawnBottom(pCell->GetFirstChild()));
             continue;
         }
-        // A picture has no text; a word has more than blanks.
+        // An empty table cell draws nothing; a picture has no text; a word has more than blanks.
+        if (dynamic_cast<const wxHtmlContainerCell*>(pCell))
+            continue;
         const wxString strText = pCell->ConvertToText(nullptr);
         const bool bDrawn = strText.empty() ? pCell->GetWidth() > 0 && pCell->GetHeight() > 0
                                             : !strText.Strip(wxString::both).empty();

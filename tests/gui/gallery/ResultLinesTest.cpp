@@ -71,6 +71,8 @@ int LowestDrawn(const wxHtmlCell* pCell)
         const wxString strText = pCell->ConvertToText(nullptr);
         if (pCell->GetFirstChild())
             nBottom = std::max(nBottom, LowestDrawn(pCell->GetFirstChild()));
+        else if (dynamic_cast<const wxHtmlContainerCell*>(pCell))
+            continue; // an empty table cell
         else if (strText.empty() ? pCell->GetWidth() > 0 && pCell->GetHeight() > 0
                                  : !strText.Strip(wxString::both).empty())
             nBottom = std::max(nBottom, pCell->GetAbsPos().y + pCell->GetHeight());
