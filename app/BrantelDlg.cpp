@@ -260,11 +260,12 @@ const wxString& CBrantelDlg::GetStoredRange(int nRow) const
     return m_pRows->GetStoredRange(nRow);
 }
 
-void CBrantelDlg::GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const
+void CBrantelDlg::GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bStored) const
 {
-    const MainDialogInput input = ReadInput();
+    std::string astrTexts[kPlayerRows];
+    ::GetPlayerRanges(ReadInput(), astrTexts, bStored);
     for (int nRow = 0; nRow < kPlayerRows; ++nRow)
-        astrRanges[nRow] = ToWx(::GetRowRangeText(input, nRow, !bActiveOnly));
+        astrRanges[nRow] = ToWx(astrTexts[nRow]);
 }
 
 wxString CBrantelDlg::GetBoardText() const

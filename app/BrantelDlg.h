@@ -73,11 +73,13 @@ class CBrantelDlg : public wxPanel
     void UpdateResultsShown();
     // The compact rectangle (0, 0, m_nCompactWidth, m_nCompactHeight): the dialog without the result panel.
     wxRect GetCompactRect() const { return wxRect(0, 0, m_nCompactWidth, m_nCompactHeight); }
-    // The size of the current layout, the least size the frame keeps around the dialog.
-    // The smallest dialog: the compact one with a result panel that shows every row's result line.
+    // The size of the current layout, the least size the frame keeps around the dialog (as far as its
+    // screen has room): the compact dialog with a result panel that shows every row's result line, and the
+    // whole page of the results shown.
     wxRect GetLayoutSize() const
     {
-        return wxRect(0, 0, m_nCompactWidth, std::max(m_nCompactHeight, m_nResultLinesHeight));
+        return wxRect(0, 0, m_nCompactWidth,
+                      std::max({m_nCompactHeight, m_nResultLinesHeight, m_nPageLinesHeight}));
     }
     // The height the dialog gets at the first start (compact plus a result panel of 200 pixels).
     int GetDefaultHeight() const;
@@ -116,8 +118,9 @@ class CBrantelDlg : public wxPanel
     // the row; "" when it has none.
     const wxString& GetGroupedRange(int nRow) const;
     const wxString& GetStoredRange(int nRow) const;
-    // The ten range texts (GetRowRangeText with !bStoredOnly... : bAll = !bActiveOnly).
-    void GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bActiveOnly) const;
+    // The ten rows' ranges by row: a ticked row's text (with bStored its stored range when it has one),
+    // "" for a row whose box is clear.
+    void GetPlayerRanges(wxString astrRanges[kPlayerRows], bool bStored) const;
     // The flop, turn and river texts joined, each only when its box is ticked.
     wxString GetBoardText() const;
     // The dead-card field's text as typed.
@@ -184,8 +187,10 @@ class CBrantelDlg : public wxPanel
     // Members (the controls are owned by the window tree).
     int m_nClipboardFormat = Setting::ClipboardFormat.nDefault;
     int m_nCompactHeight = 444;
-    // The dialog height at which the result panel shows the result line of every row of the view.
+    // The dialog height at which the result panel shows the result line of every row of the view, and the
+    // one at which it shows the whole page of the results shown (0 without results).
     int m_nResultLinesHeight = 0;
+    int m_nPageLinesHeight = 0;
     int m_nCompactWidth = 582;
     int m_bResultsShown = 0;
     int m_bBackspace = 0;
@@ -351,8 +356,12 @@ class CBrantelDlg : public wxPanel
                           const std::string* pRanges, const std::string* pNames, const int* pFolded);
     // Empties the result page and the clipboard texts.
     void ClearResultTexts();
-    // Measures the dialog height at which the result panel shows every row's result line.
+    // Measures the dialog height at which the result panel shows every row's result line for the
+    // evaluation street.
     void MeasureResultLines();
+    // Measures the height at which the panel shows the page of the results shown, and grows the window to
+    // it while the panel is shown, as far as the screen has room.
+    void FitResultPanelToPage();
     // Puts the text of the chosen clipboard format on the clipboard.
     void CopyResults();
     // Chooses a clipboard format (0-4; others are ignored), sets the copy button's caption and copies.

@@ -128,6 +128,8 @@ void CBrantelDlg::ReadOptions()
     UpdateEvaluateCaption();
     UpdateCopyCaption();
     SetEnumerateAll(m_bEnumerateAll != 0);
+    // The street read may add its notice to the result page.
+    MeasureResultLines();
 }
 
 void CBrantelDlg::UpdateEvaluateCaption()

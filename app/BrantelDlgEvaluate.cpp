@@ -97,6 +97,8 @@ void CBrantelDlg::SetEvaluationStreet(int nStreet)
         return;
     m_nEvaluationStreet = nStreet;
     UpdateEvaluateCaption();
+    // A street short of the river adds its notice to the page.
+    MeasureResultLines();
 }
 
 void CBrantelDlg::EvaluateToStreet(int nStreet)

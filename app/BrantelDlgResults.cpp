@@ -14,6 +14,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 
 #include <string>
 #include <vector>
@@ -67,6 +68,21 @@ void CBrantelDlg::BuildResultTexts(int nCount, const double* pEquity, const doub
         m_strResultHtml = ToWx(m_resultTexts.strResultHtml);
     }
     m_pResults->ShowPage(m_strResultHtml);
+    if (pEquity)
+        FitResultPanelToPage();
+}
+
+void CBrantelDlg::FitResultPanelToPage()
+{
+    m_nPageLinesHeight = m_pResults->GetClientHeightShowing(m_strResultHtml);
+    const int nNeeded = GetLayoutSize().height;
+    const auto* pTop = dynamic_cast<const wxTopLevelWindow*>(wxGetTopLevelParent(this));
+    if (!m_bCreated || !m_bResultsShown || GetSize().y >= nNeeded || (pTop && pTop->IsMaximized()))
+        return;
+    // The frame keeps itself on its screen: what the screen cannot hold the panel scrolls to.
+    FitFrameToDialog(GetSize().x, nNeeded);
+    UpdateResultsShown();
+    PlaceResultPanel();
 }
 
 void CBrantelDlg::MeasureResultLines()
@@ -86,14 +102,14 @@ void CBrantelDlg::MeasureResultLines()
     if (const CBrantelApp* pApp = GetBrantelApp())
         input.strHtmlStyle = pApp->m_strHtmlStyle;
     const ResultTexts texts = ::BuildResultTexts(input, LoadResultLabels(), nullptr);
-    m_nResultLinesHeight =
-        m_pResults->GetClientHeightShowing(ToWx(texts.strResultHtml), ToWx(astrNames.back()));
+    m_nResultLinesHeight = m_pResults->GetClientHeightShowing(ToWx(texts.strResultHtml));
 }
 
 void CBrantelDlg::ClearResultTexts()
 {
     m_resultTexts = ResultTexts();
     m_strResultHtml.clear();
+    m_nPageLinesHeight = 0;
 }
 
 void CBrantelDlg::SetClipboardFormat(int nFormat)

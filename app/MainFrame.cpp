@@ -13,6 +13,7 @@
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
 #include "common/UserNotices.h"
+#include "common/ui/WindowPlacer.h"
 #include "controls/TreeCtrlEx.h"
 #include "ev/MainFrameEV.h"
 #include "platform/ui/BackgroundTask.h"
@@ -353,7 +354,7 @@ void CMainFrame::KeepOnWorkArea()
     const int nX = std::max(rcWork.x, std::min(rcFrame.x, rcWork.GetRight() + 1 - rcFrame.width));
     const int nY = std::max(rcWork.y, std::min(rcFrame.y, rcWork.GetBottom() + 1 - rcFrame.height));
     if (nX != rcFrame.x || nY != rcFrame.y)
-        Move(nX, nY);
+        MoveWindowTo(this, wxPoint(nX, nY));
 }
 
 void CMainFrame::OnToolWindowClosed(CMessageEvent& event)

@@ -98,7 +98,7 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     // The main dialog's side of the link (MainWindowLink.h): its known cards and ranges, its range windows
     // and its EV window.
     bool GetKnownCards(wxString& strBoard, wxString& strDeadCards) const override;
-    void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bActiveOnly) const override;
+    void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bStored) const override;
     int CountOpenRangeDialogs() const override;
     void EVWindowClosing(wxWindow* pEVFrame) override;
     wxWindow* GetWindow() override { return this; }

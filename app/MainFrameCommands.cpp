@@ -328,7 +328,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         m_pToolWindows->Open(TOOL_WINDOW_MFE, [this]() -> wxWindow* {
             wxString astrRanges[kPlayerRows];
             if (CBrantelDlg* pDlg = GetMainDialog())
-                pDlg->GetPlayerRanges(astrRanges, true);
+                pDlg->GetPlayerRanges(astrRanges, false);
             std::array<std::string, 10> aRanges;
             for (int n = 0; n < kPlayerRows; ++n)
                 aRanges[static_cast<size_t>(n)] = ToUtf8(astrRanges[n]);
@@ -371,7 +371,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
             auto* pSheet = new CEquityTrainerSheet(nullptr, GetWindowContext());
             wxString astrRanges[CEquityTrainerSheet::kMaxRanges];
             if (CBrantelDlg* pDlg = GetMainDialog())
-                pDlg->GetPlayerRanges(astrRanges, true);
+                pDlg->GetPlayerRanges(astrRanges, false);
             pSheet->SetMainRanges(astrRanges);
             return pSheet;
         });

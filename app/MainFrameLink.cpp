@@ -18,10 +18,10 @@ bool CMainFrame::GetKnownCards(wxString& strBoard, wxString& strDeadCards) const
     return true;
 }
 
-void CMainFrame::GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bActiveOnly) const
+void CMainFrame::GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bStored) const
 {
     if (const CBrantelDlg* pDlg = GetMainDialog())
-        pDlg->GetPlayerRanges(astrRanges, bActiveOnly);
+        pDlg->GetPlayerRanges(astrRanges, bStored);
 }
 
 int CMainFrame::CountOpenRangeDialogs() const

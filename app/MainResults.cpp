@@ -10,6 +10,7 @@
 #include "common/ui/HtmlPages.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/ScrollBars.h"
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -54,6 +55,8 @@ void CMainResults::CreateControls()
     MakeMainDialogButtonCompact(m_btnClearAll);
     m_browser = new CBrowserHtmlWindow(pParent, IDC_RESULT_PANEL);
     m_browser->SetBorders(kPanelBorder);
+    // A page longer than the panel shows its bar at once, not only once the pointer moves over it.
+    ShowScrollBarsBesidePage(m_browser);
     m_btnCopy = new wxButton(pParent, IDC_COPY, "&Copy to clipboard\n(Text)");
     m_btnCopy->SetBitmap(MainDialogBitmap(IDB_COPY));
     MakeMainDialogButtonCompact(m_btnCopy);
@@ -206,33 +209,41 @@ void CMainResults::ShowPage(const wxString& strHtml)
 }
 
 namespace {
-// The bottom of the first text cell holding the word, in page pixels; -1 when there is none.
-int FindWordBottom(const wxHtmlCell* pCell, const wxString& strWord)
+// The bottom edge of the lowest word or picture on the page, in page pixels (0 for none): blanks and the
+// page's own margins need no room.
+int LowestDrawnBottom(const wxHtmlCell* pCell)
 {
+    int nBottom = 0;
     for (; pCell; pCell = pCell->GetNext()) {
         if (pCell->GetFirstChild()) {
-            if (const int nBottom = FindWordBottom(pCell->GetFirstChild(), strWord); nBottom >= 0)
-                return nBottom;
-        } else if (pCell->ConvertToText(nullptr) == strWord) {
-            return pCell->GetAbsPos().y + pCell->GetHeight();
+            nBottom = std::max(nBottom, LowestDrawnBottom(pCell->GetFirstChild()));
+            continue;
         }
+        // An empty table cell draws nothing; a picture has no text; a word has more than blanks.
+        if (dynamic_cast<const wxHtmlContainerCell*>(pCell))
+            continue;
+        const wxString strText = pCell->ConvertToText(nullptr);
+        const bool bDrawn = strText.empty() ? pCell->GetWidth() > 0 && pCell->GetHeight() > 0
+                                            : !strText.Strip(wxString::both).empty();
+        if (bDrawn)
+            nBottom = std::max(nBottom, pCell->GetAbsPos().y + pCell->GetHeight());
     }
-    return -1;
+    return nBottom;
 }
 } // namespace
 
-int CMainResults::GetClientHeightShowing(const wxString& strHtml, const wxString& strLastWord) const
+int CMainResults::GetClientHeightShowing(const wxString& strHtml) const
 {
-    // The page laid out out of sight in a panel of the same kind and width.
+    // The page laid out out of sight in a panel of the same kind and width, high enough to need no bar.
     auto* pProbe = new CBrowserHtmlWindow(&m_dlg, wxID_ANY, wxDefaultPosition,
-                                          wxSize(std::max(100, m_browser->GetSize().x), 100));
+                                          wxSize(std::max(100, m_browser->GetSize().x), 30000));
     pProbe->Hide();
     pProbe->SetBorders(kPanelBorder);
     SetBrowserHtml(pProbe, strHtml);
     const wxSize szFrame = pProbe->GetSize() - pProbe->GetClientSize();
-    const int nBottom = FindWordBottom(pProbe->GetInternalRepresentation(), strLastWord);
+    const int nBottom = LowestDrawnBottom(pProbe->GetInternalRepresentation());
     pProbe->Destroy();
-    if (nBottom < 0)
+    if (nBottom <= 0)
         return 0;
     // As PlaceResultPanel places the panel: below "Clear all" and the copy button, m above the bottom.
     const int m = m_btnClearAll->GetPosition().x;

@@ -68,9 +68,9 @@ class CMainResults
     // The result page: the start page, or a page's HTML.
     void ShowStartPage();
     void ShowPage(const wxString& strHtml);
-    // The dialog's client height at which the result panel, as wide as it is now, shows the page down to
-    // the end of the word strLastWord (the last line that must be in view).
-    int GetClientHeightShowing(const wxString& strHtml, const wxString& strLastWord) const;
+    // The dialog's client height at which the result panel, as wide as it is now, shows the whole page; 0
+    // for an empty page.
+    int GetClientHeightShowing(const wxString& strHtml) const;
     // "Copy to clipboard": its caption for a clipboard format (0-7) and enabled state.
     void SetCopyCaption(int nFormat);
     void SetCopyCaptionText(const wxString& strCaption);

@@ -99,8 +99,9 @@ void CMainRowWindows::OnHandRangeRow(int nRow)
         strText = m_rows.GetStoredRange(nRow);
     strText += strGroup;
 
+    // The other ticked rows, a pasted row with its stored range; the window follows the fields from here.
     wxString astrRanges[kPlayerRows];
-    m_dlg.GetPlayerRanges(astrRanges, false);
+    m_dlg.GetPlayerRanges(astrRanges, true);
     CHandRangeDialog* pDialog = m_pHandRangeDialog[r];
     const bool bNew = pDialog == nullptr;
     if (bNew)
@@ -121,8 +122,7 @@ void CMainRowWindows::OnHandRangeRow(int nRow)
         pDialog->Reload(&m_dlg, &m_dlg);
         pDialog->Raise();
     }
-    for (size_t i = 0; i < kPlayerRows; ++i)
-        m_strRangeDialogRows[i] = astrRanges[i];
+    m_dlg.GetPlayerRanges(m_strRangeDialogRows.data(), false);
 }
 
 void CMainRowWindows::OnRangeDialogClosed(CMessageEvent& event)

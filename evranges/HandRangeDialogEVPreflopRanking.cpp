@@ -10,6 +10,7 @@
 #include "platform/ui/RangeSlider.h"
 #include "platform/ui/RegisteredMessages.h"
 #include "platform/ui/WxText.h"
+#include "rangeeditor/model/PercentBand.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 
@@ -29,7 +30,7 @@ CPredefinedHandRanges* Rankings(CWindowContext& context)
 
 wxString PercentText(double d)
 {
-    return wxString::Format("%0.1f %%", d);
+    return ToWx(PercentBandText(d));
 }
 
 } // namespace
@@ -170,14 +171,8 @@ void CHandRangeDialogEVPreflop::OnPercentKillFocus(wxFocusEvent& event)
 // One end from its edit moved by dStep and limited to 0-100; the other end follows so the two never cross.
 void CHandRangeDialogEVPreflop::SetPercentEnd(bool bVPIP, double dStep)
 {
-    double& dValue = bVPIP ? m_dVPIP : m_dPFR;
-    dValue = std::clamp(LeadingDoubleC(ToUtf8((bVPIP ? m_pVPIP : m_pPFR)->GetValue())) + dStep, 0.0, 100.0);
-    if (m_dPFR > m_dVPIP) {
-        if (bVPIP)
-            m_dPFR = m_dVPIP;
-        else
-            m_dVPIP = m_dPFR;
-    }
+    SetPercentBandEnd(m_dPFR, m_dVPIP, bVPIP,
+                      LeadingDoubleC(ToUtf8((bVPIP ? m_pVPIP : m_pPFR)->GetValue())) + dStep);
     ShowPFRVPIP();
 }
 

@@ -14,6 +14,7 @@
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "rangeeditor/HandRangeHost.h"
 #include "rangeeditor/model/HandRangeEditModel.h"
+#include "rangeeditor/model/PercentBand.h"
 #include "rangetools/HandrankingEditDialog.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
@@ -27,7 +28,6 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace {
 
@@ -38,7 +38,7 @@ constexpr const char* kWeightRefused = "The weight must be a number from 0 to 10
 // The leading number of a text ("35.5 %" gives 35.5; none gives 0).
 double LeadingNumber(const wxString& strText)
 {
-    return std::atof(ToUtf8(strText).c_str());
+    return LeadingDoubleC(ToUtf8(strText));
 }
 
 CPredefinedHandRanges* Rankings(CWindowContext& context)
@@ -78,6 +78,10 @@ wxSizer* CHandRangeWeightBand::CreateWeightColumn()
     m_pWindow->Bind(wxEVT_SLIDER, &CHandRangeWeightBand::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnWeightText, this, IDC_HR_WEIGHT);
     m_spinWeight->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnWeightSpin, this);
+    m_editWeight->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+        event.Skip();
+        m_dWeightBeforeEntry = m_model.m_dWeight;
+    });
     m_editWeight->Bind(wxEVT_KILL_FOCUS, &CHandRangeWeightBand::OnWeightFieldLeft, this);
     return pWeight;
 }
@@ -123,6 +127,8 @@ void CHandRangeWeightBand::CreateBand(wxSizer& top)
 
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnPercentText, this, IDC_HR_VPIP);
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnPercentText, this, IDC_HR_PFR);
+    m_editPFR->Bind(wxEVT_KILL_FOCUS, &CHandRangeWeightBand::OnPercentFieldLeft, this);
+    m_editVPIP->Bind(wxEVT_KILL_FOCUS, &CHandRangeWeightBand::OnPercentFieldLeft, this);
     m_spinPFR->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnPercentSpin, this);
     m_spinVPIP->Bind(wxEVT_SPIN, &CHandRangeWeightBand::OnPercentSpin, this);
     m_pWindow->Bind(wxEVT_CHOICE, &CHandRangeWeightBand::OnRanking, this, IDC_HR_RANKING);
@@ -158,6 +164,7 @@ void CHandRangeWeightBand::RefreshWeightSlider()
 void CHandRangeWeightBand::SetWeight(double dWeight)
 {
     m_model.m_dWeight = dWeight;
+    m_dWeightBeforeEntry = dWeight;
     MarkWeightRefused(false);
     m_bWritingWeight = true;
     m_sliderWeight->SetValue(100 - int(std::clamp(dWeight, 0.0, 100.0)));
@@ -176,16 +183,21 @@ void CHandRangeWeightBand::OnWeightText(wxCommandEvent&)
 {
     if (m_bWritingWeight)
         return;
-    // Only a number from 0 to 100 is taken; until the field holds one the weight stays as it was.
-    double dWeight = 0.0;
-    const bool bTaken =
-        ParseDoubleC(ToUtf8(m_editWeight->GetValue()), dWeight) && dWeight >= 0.0 && dWeight <= 100.0;
-    MarkWeightRefused(!bTaken);
-    if (!bTaken)
+    // A number is taken limited to 0..100, and a limited one shows as its limit at once; any other text
+    // leaves the weight as it was.
+    double dTyped = 0.0;
+    const bool bNumber = ParseDoubleC(ToUtf8(m_editWeight->GetValue()), dTyped);
+    MarkWeightRefused(!bNumber);
+    if (!bNumber)
         return;
+    const double dWeight = std::clamp(dTyped, 0.0, 100.0);
     m_model.m_dWeight = dWeight;
     m_bWritingWeight = true;
     m_sliderWeight->SetValue(100 - int(dWeight));
+    if (dWeight != dTyped) {
+        m_editWeight->ChangeValue(wxString::Format("%0.0f", dWeight));
+        m_editWeight->SetInsertionPointEnd();
+    }
     m_bWritingWeight = false;
 }
 
@@ -204,21 +216,22 @@ void CHandRangeWeightBand::OnWeightFieldLeft(wxFocusEvent& event)
     event.Skip();
     if (!m_bWeightRefused)
         return;
-    // Told once the focus has moved on; the field then shows the weight in force again.
-    m_pWindow->CallAfter([this] {
+    // Told once the focus has moved on; the weight from before the entry comes back.
+    const double dBefore = m_dWeightBeforeEntry;
+    m_pWindow->CallAfter([this, dBefore] {
         if (!m_bWeightRefused)
             return;
         ShowMessageBoxText(m_pWindow, kWeightRefused, MB_OK | MB_ICONEXCLAMATION);
-        SetWeight(m_model.m_dWeight);
+        SetWeight(dBefore);
     });
 }
 
 void CHandRangeWeightBand::OnWeightSpin(wxSpinEvent& event)
 {
-    // Up and down step from the slider's weight; this path does not limit the value.
+    // Up and down step from the slider's weight and stop at 0 and 100.
     const int nStep = event.GetPosition() > 0 ? 1 : -1;
     m_spinWeight->SetValue(0);
-    SetWeight(100.0 - m_sliderWeight->GetValue() + nStep);
+    SetWeight(std::clamp(100.0 - m_sliderWeight->GetValue() + nStep, 0.0, 100.0));
 }
 
 // ---- ranking band ----
@@ -226,8 +239,8 @@ void CHandRangeWeightBand::OnWeightSpin(wxSpinEvent& event)
 void CHandRangeWeightBand::ShowPercentSpan()
 {
     m_bSettingPercentText = true;
-    m_editVPIP->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentTo));
-    m_editPFR->ChangeValue(wxString::Format("%0.1f %%", m_model.m_dPercentFrom));
+    m_editVPIP->ChangeValue(ToWx(PercentBandText(m_model.m_dPercentTo)));
+    m_editPFR->ChangeValue(ToWx(PercentBandText(m_model.m_dPercentFrom)));
     m_bSettingPercentText = false;
 }
 
@@ -285,15 +298,21 @@ void CHandRangeWeightBand::OnPercentSpin(wxSpinEvent& event)
     wxSpinButton* pSpin = bPFR ? m_spinPFR : m_spinVPIP;
     const double dStep = pSpin->GetValue() > 0 ? 0.5 : -0.5;
     pSpin->SetValue(0);
-    double& dBound = bPFR ? m_model.m_dPercentFrom : m_model.m_dPercentTo;
-    dBound = std::clamp(LeadingNumber((bPFR ? m_editPFR : m_editVPIP)->GetValue()) + dStep, 0.0, 100.0);
-    if (bPFR && m_model.m_dPercentTo < dBound)
-        m_model.m_dPercentTo = dBound;
-    if (!bPFR && m_model.m_dPercentFrom > dBound)
-        m_model.m_dPercentFrom = dBound;
+    SetPercentBandEnd(m_model.m_dPercentFrom, m_model.m_dPercentTo, !bPFR,
+                      LeadingNumber((bPFR ? m_editPFR : m_editVPIP)->GetValue()) + dStep);
     ShowPercentSpan();
     ApplyBand();
     m_host.TakeSnapshot();
+}
+
+// Leaving a field writes its end back limited to 0-100, the other end following; no band is selected here.
+void CHandRangeWeightBand::OnPercentFieldLeft(wxFocusEvent& event)
+{
+    event.Skip();
+    const bool bVPIP = event.GetEventObject() == m_editVPIP;
+    SetPercentBandEnd(m_model.m_dPercentFrom, m_model.m_dPercentTo, bVPIP,
+                      LeadingNumber((bVPIP ? m_editVPIP : m_editPFR)->GetValue()));
+    ShowPercentSpan();
 }
 
 void CHandRangeWeightBand::OnRanking(wxCommandEvent&)

@@ -42,12 +42,13 @@ class CHandRangeWeightBand
     void OnWeightSlider(wxCommandEvent& event);
     void OnWeightText(wxCommandEvent& event);
     void OnWeightSpin(wxSpinEvent& event);
-    // A text that is no weight (a number from 0 to 100) shows the field in red with the message as its tip;
-    // leaving the field then tells it and shows the weight in force again.
+    // A text that is no number shows the field in red with the message as its tip; leaving the field then
+    // tells it and puts back the weight from before the entry.
     void MarkWeightRefused(bool bRefused);
     void OnWeightFieldLeft(wxFocusEvent& event);
     void OnPercentText(wxCommandEvent& event);
     void OnPercentSpin(wxSpinEvent& event);
+    void OnPercentFieldLeft(wxFocusEvent& event);
     void OnRanking(wxCommandEvent& event);
     void OnEditRanking(wxCommandEvent& event);
     void OnRangeSliderChanged(CMessageEvent& event);
@@ -69,5 +70,7 @@ class CHandRangeWeightBand
     wxChoice* m_comboRanking = nullptr;
     bool m_bWritingWeight = false;
     bool m_bWeightRefused = false;
+    // The weight when the field took the focus (or was last set); a refused entry puts it back.
+    double m_dWeightBeforeEntry = 100.0;
     bool m_bSettingPercentText = false;
 };

@@ -17,9 +17,10 @@ class CMainWindowLink
   public:
     // The main dialog's board and dead cards; false (texts untouched) while it has no main dialog.
     virtual bool GetKnownCards(wxString& strBoard, wxString& strDeadCards) const = 0;
-    // The ranges of the main dialog's ten rows (with bActiveOnly only those of rows taking part); leaves
-    // the texts untouched while there is no main dialog.
-    virtual void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bActiveOnly) const = 0;
+    // The ranges of the main dialog's ten rows by row: a ticked row's text (with bStored its stored range
+    // when it has one), "" for a row whose box is clear; leaves the texts untouched while there is no main
+    // dialog.
+    virtual void GetPlayerRanges(wxString astrRanges[kMainWindowRows], bool bStored) const = 0;
     // How many hand-range windows the main dialog has open.
     virtual int CountOpenRangeDialogs() const = 0;
     // The master copy of the preflop range tree (hidden); null when not made.

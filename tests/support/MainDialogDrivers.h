@@ -20,6 +20,29 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+// Two hands of each class from fives up, suited in clubs and in spades (with bOffsuit also the two offsuit
+// ones of those suits): a range text no notation shortens, which wraps over many lines in the result panel.
+inline std::string LongRangeText(bool bOffsuit)
+{
+    const std::string strRanks = "AKQJT98765";
+    std::string strRange;
+    const auto add = [&](char chHigh, char chHighSuit, char chLow, char chLowSuit) {
+        strRange += std::string(strRange.empty() ? "" : ",") + chHigh + chHighSuit + chLow + chLowSuit;
+    };
+    for (size_t i = 0; i < strRanks.size(); ++i)
+        for (size_t j = i + 1; j < strRanks.size(); ++j) {
+            add(strRanks[i], 'c', strRanks[j], 'c');
+            add(strRanks[i], 's', strRanks[j], 's');
+            if (bOffsuit) {
+                add(strRanks[i], 'c', strRanks[j], 's');
+                add(strRanks[i], 's', strRanks[j], 'c');
+            }
+        }
+    return strRange;
+}
+
 // The control with the id below the dialog, of the kind asked for; a test failure and null when none is.
 template <typename T> T* FindDialogControl(const wxWindow& dlg, int nId)
 {

@@ -14,6 +14,7 @@
 #include "tests/evranges/model/NormalRange.h"
 #include "tests/support/DefaultDecimals.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/PercentFieldCases.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
@@ -313,6 +314,17 @@ TEST(CPreflopDialogTest, TheWindowManagerMayResizeTheDialog)
     RunDialog(strRange, "random", [](Dialog& dialog) {
         EXPECT_TRUE(dialog.HasFlag(wxRESIZE_BORDER));
         EXPECT_EQ(dialog.GetMaxSize(), wxDefaultSize);
+        PressButton(&dialog, IDC_EVP_CANCEL);
+    });
+}
+
+// The PFR and VPIP fields keep a typed end limited to 0-100 once left, as the hand-range window does.
+TEST(CPreflopDialogTest, LeftPercentFieldsShowTheirEndsLimited)
+{
+    std::string strRange = "AA";
+    RunDialog(strRange, "random", [](Dialog& dialog) {
+        CheckLeftPercentFields(static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_PFR)),
+                               static_cast<wxTextCtrl*>(dialog.FindWindow(IDC_EVP_VPIP)));
         PressButton(&dialog, IDC_EVP_CANCEL);
     });
 }

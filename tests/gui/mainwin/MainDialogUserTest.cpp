@@ -438,10 +438,13 @@ namespace {
 
 TEST_F(MainDialogUserTest, NewResultsShowTheTopOfTheResultPanel)
 {
-    TypeInto(Rows().Range(0), "AA");
-    TypeInto(Rows().Range(1), "KK");
     TypeInto(Rows().Range(2), "QQ");
-    // Every row plays: the board's pictures stand below the ten result lines the panel shows.
+    // Every row plays, two with a range whose text wraps over more lines than the screen leaves the panel
+    // room for: the page scrolls.
+    for (size_t r = 0; r < 2; ++r) {
+        Rows().Range(r)->ChangeValue(LongRangeText(true));
+        Rows().ActiveBox(r)->SetValue(true);
+    }
     const char* const apszHands[] = {"JhJd", "ThTd", "8h8d", "6h6d", "5h5d", "4h4d", "3h3d"};
     for (size_t r = 3; r < size_t(kPlayerRows); ++r) {
         Rows().Range(r)->ChangeValue(apszHands[r - 3]);

@@ -5,6 +5,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/gui/mainwin/rangeeditor/HandRangeDialogTestSupport.h"
 #include "tests/support/DefaultDecimals.h"
+#include "tests/support/PercentFieldCases.h"
 #include "tests/support/WindowTestContext.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -104,41 +105,68 @@ TEST_F(HandRangeDialogTest, KeysClearUndoRedoAndTheTextInput)
     EXPECT_EQ(pasted.m_dComboWeight[ComboSlot(1, 1, 0, 1)], 50.0);
 }
 
-TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
+TEST_F(HandRangeDialogTest, WeightControlsStayInStepAndLimitTypedWeights)
 {
     CHandRangeDialog* p = OpenRow(0, "");
     ASSERT_NE(p, nullptr);
     auto* pEdit = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_WEIGHT));
     auto* pSlider = dynamic_cast<wxSlider*>(p->FindWindow(IDC_HR_WEIGHT_SLIDER));
-    // Only a number from 0 to 100 is a weight: any other text leaves the weight in force (35) and shows the
-    // field in red.
+    // Typed key by key over a weight of 40, then the field left with Tab.
+    struct TypedCase
+    {
+        const char* pszTyped;
+        double dWeight; // the weight in force afterwards
+        bool bTold;     // a message box says the text is no weight
+    };
+    const TypedCase typedCases[] = {
+        {"150", 100, false},                     // "1", "15", then 150 limited to 100
+        {"1e308", 100, false},                   // "1e" is no number yet, 1e3 is limited
+        {"-5", 0, false},      {"4x", 40, true}, // "4" took 4 for a moment; the refused entry puts back 40
+        {"", 40, true},        {"75", 75, false},
+    };
+    for (const TypedCase& c : typedCases) {
+        SCOPED_TRACE(c.pszTyped);
+        CWeightDriver(*p).Type("40");
+        PressKey(WXK_TAB);
+        ASSERT_EQ(p->m_model.m_dWeight, 40.0);
+        CMessageBoxRecorder boxes;
+        CWeightDriver(*p).Type(c.pszTyped);
+        if (!*c.pszTyped)
+            PressKey(WXK_DELETE);
+        PressKey(WXK_TAB);
+        if (c.bTold) {
+            ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+            EXPECT_EQ(boxes.GetLastText(), "The weight must be a number from 0 to 100.");
+        } else {
+            HandlePendingEvents();
+            EXPECT_TRUE(boxes.GetBoxes().empty()) << boxes.GetLastText();
+        }
+        EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
+        EXPECT_EQ(pEdit->GetValue(), wxString::Format("%0.0f", c.dWeight));
+        EXPECT_EQ(pSlider->GetValue(), 100 - int(c.dWeight));
+    }
+    // Set at once: a number is a weight limited to 0..100, the field showing the limit; any other text leaves
+    // the weight in force and shows the field in red.
     struct Case
     {
         const char* pszTyped;
         double dWeight;
         int nSlider;
+        const char* pszShown;
         bool bRefused;
     };
-    const Case cases[] = {{"35", 35, 65, false},   {"150", 35, 65, true},  {"-5", 35, 65, true},
-                          {"1e308", 35, 65, true}, {"nan", 35, 65, true},  {"ab", 35, 65, true},
-                          {"", 35, 65, true},      {" 0 ", 0, 100, false}, {"35", 35, 65, false}};
+    const Case cases[] = {
+        {"35", 35, 65, "35", false},     {"150", 100, 0, "100", false}, {"-5", 0, 100, "0", false},
+        {"1e308", 100, 0, "100", false}, {"nan", 100, 0, "nan", true},  {"ab", 100, 0, "ab", true},
+        {"", 100, 0, "", true},          {" 0 ", 0, 100, " 0 ", false}, {"35", 35, 65, "35", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTyped);
         pEdit->SetValue(c.pszTyped);
         HandlePendingEvents();
         EXPECT_EQ(p->m_model.m_dWeight, c.dWeight);
         EXPECT_EQ(pSlider->GetValue(), c.nSlider);
+        EXPECT_EQ(pEdit->GetValue(), c.pszShown);
         EXPECT_EQ(pEdit->GetForegroundColour() == *wxRED, c.bRefused);
-    }
-    // Leaving the field with a text that is no weight tells it, and the field shows the weight in force.
-    {
-        CMessageBoxRecorder boxes;
-        CWeightDriver(*p).Type("-5");
-        PressKey(WXK_TAB);
-        ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
-        EXPECT_EQ(boxes.GetLastText(), "The weight must be a number from 0 to 100.");
-        EXPECT_EQ(pEdit->GetValue(), "35");
-        EXPECT_EQ(p->m_model.m_dWeight, 35.0);
     }
     // Painting takes the weight.
     CMatrixDriver(*p).Drag({{0, 0}});
@@ -167,6 +195,48 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStep)
     EXPECT_EQ(CMatrixDriver(*p).Cell(12, 12)->GetPosition().x, 12 * (cell.x + 1));
     EXPECT_GT(cell.x, 29);
     Shot(p, "handrange-large");
+}
+
+TEST_F(HandRangeDialogTest, WeightArrowsStopAtNoughtAndAHundred)
+{
+    CHandRangeDialog* p = OpenRow(0, "");
+    ASSERT_NE(p, nullptr);
+    auto* pEdit = dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_WEIGHT));
+    wxWindow* pSpin = p->FindWindow(IDC_HR_SPIN_WEIGHT);
+    ASSERT_NE(pSpin, nullptr);
+    // The toolkit stacks the arrows, up above down, or sets them side by side, down at the left.
+    const auto click = [&](bool bUp) {
+        const wxSize size = pSpin->GetSize();
+        const wxPoint pt = size.y > size.x ? wxPoint(size.x / 2, bUp ? size.y / 8 : size.y * 7 / 8)
+                                           : wxPoint(bUp ? size.x * 3 / 4 : size.x / 4, size.y / 2);
+        ClickWindow(pSpin, wxMOUSE_BTN_LEFT, pt);
+    };
+    struct Case
+    {
+        const char* pszStart;
+        bool bUp;
+        double dWeight;
+    };
+    const Case cases[] = {{"100", true, 100}, {"99", true, 100}, {"0", false, 0},
+                          {"1", false, 0},    {"50", true, 51},  {"50", false, 49}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszStart << (c.bUp ? " up" : " down"));
+        CWeightDriver(*p).Type(c.pszStart);
+        PressKey(WXK_TAB);
+        click(c.bUp);
+        ASSERT_TRUE(WaitFor([&] { return p->m_model.m_dWeight == c.dWeight; }, kEventLimit))
+            << p->m_model.m_dWeight;
+        EXPECT_EQ(pEdit->GetValue(), wxString::Format("%0.0f", c.dWeight));
+    }
+}
+
+// The PFR and VPIP fields keep a typed end limited to 0-100 once left, as the preflop range dialog does.
+TEST_F(HandRangeDialogTest, LeftPercentFieldsShowTheirEndsLimited)
+{
+    CHandRangeDialog* p = OpenRow(0, "");
+    ASSERT_NE(p, nullptr);
+    CheckLeftPercentFields(dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_PFR)),
+                           dynamic_cast<wxTextCtrl*>(p->FindWindow(IDC_HR_VPIP)));
 }
 
 TEST_F(HandRangeDialogTest, CancelledNestedWeightsQuestionSendsNothingAndApplyKeepsTheDialog)

@@ -4,6 +4,7 @@
 #include "app/MainRowWindows.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "controls/CommandIds.h"
 #include "controls/NameInputDialog.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "analysis/HeatmapDialog.h"
@@ -279,6 +280,46 @@ TEST_F(HandRangeSelectionsTest, EquitySelectionStopsAndKeepsTheHandsEvaluated)
     EXPECT_GT(nCombos, 0);
     EXPECT_LT(nCombos, 1176);
     EXPECT_TRUE(p->FindWindow(IDC_HR_GO)->IsEnabled());
+}
+
+TEST_F(HandRangeSelectionsTest, EquityPageTakesTheTickedRowsAndFollowsTheBoxesAndTheView)
+{
+    const char* const apszRanges[] = {"KK+", "AKs,AKo", "55-22", "QQ", "JJ", "TT", "99", "88", "77"};
+    // Set as typed: each row's box is ticked and shown.
+    for (size_t r = 0; r < 9; ++r)
+        Rows().Range(r)->SetValue(apszRanges[r]);
+    CHandRangeDialog* p = OpenOnPage(9, "random", 1);
+    ASSERT_NE(p, nullptr);
+    auto* pOthers = static_cast<wxRichTextCtrl*>(p->FindWindow(IDC_HR_OTHER_RANGES));
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 9; })) << pOthers->GetValue();
+    // The boxes of seven rows cleared by the user: the page and its figures keep the two ticked rows.
+    for (size_t r = 2; r < 9; ++r)
+        Click(Rows().ActiveBox(r));
+    for (size_t r = 2; r < 9; ++r)
+        ASSERT_FALSE(Rows().ActiveBox(r)->GetValue()) << r;
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 2; })) << pOthers->GetValue();
+    struct Case
+    {
+        const char* pszRange;
+        bool bListed;
+    };
+    const auto expectListed = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases)
+            EXPECT_EQ(pOthers->GetValue().Contains(c.pszRange), c.bListed)
+                << c.pszRange << ": " << pOthers->GetValue();
+    };
+    expectListed({{"KK+", true}, {"AKs, AKo", true}, {"55-22", false}, {"JJ", false}, {"77", false}});
+    // A box ticked again brings its row back at once.
+    Click(Rows().ActiveBox(4));
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 3; })) << pOthers->GetValue();
+    expectListed({{"KK+", true}, {"JJ", true}, {"55-22", false}});
+    // The six-row view drops the first four rows.
+    wxCommandEvent shorthanded(wxEVT_MENU, ID_SHORTHANDED);
+    m_pFrame->ProcessWindowEvent(shorthanded);
+    ASSERT_TRUE(WaitFor([&] { return p->m_nOtherRangesCount == 1; })) << pOthers->GetValue();
+    expectListed({{"JJ", true}, {"KK+", false}, {"AKs", false}});
+    m_pFrame->ProcessWindowEvent(shorthanded);
+    HandlePendingEvents();
 }
 
 TEST_F(HandRangeSelectionsTest, EvaluateGivesExactEquitiesAgainstOneAndPassesAgainstTwo)

@@ -1,0 +1,28 @@
+#include "platform/ui/ScrollBars.h"
+
+#include <wx/window.h>
+
+#include <gtk/gtk.h>
+
+namespace {
+
+// A window made with scroll bars is a GtkScrolledWindow around its own area.
+GtkScrolledWindow* ScrolledWidget(const wxWindow* pWindow)
+{
+    auto* pWidget = pWindow ? static_cast<GtkWidget*>(pWindow->GetHandle()) : nullptr;
+    return pWidget && GTK_IS_SCROLLED_WINDOW(pWidget) ? GTK_SCROLLED_WINDOW(pWidget) : nullptr;
+}
+
+} // namespace
+
+void ShowScrollBarsBesidePage(wxWindow* pWindow)
+{
+    if (GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow))
+        gtk_scrolled_window_set_overlay_scrolling(pScrolled, FALSE);
+}
+
+bool AreScrollBarsBesidePage(const wxWindow* pWindow)
+{
+    GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow);
+    return pScrolled && !gtk_scrolled_window_get_overlay_scrolling(pScrolled);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class wxWindow;
+
+// A scrolled window's bars stand beside its page and show whenever the page does not fit, instead of the
+// toolkit's overlay bars, which stay hidden until the pointer moves over the window, so that a page cut off
+// by a small screen looks complete. Does nothing for a window without scroll bars. User-interface thread
+// only.
+void ShowScrollBarsBesidePage(wxWindow* pWindow);
+
+// Whether the window's bars stand beside its page (after ShowScrollBarsBesidePage); false for a window
+// without scroll bars.
+bool AreScrollBarsBesidePage(const wxWindow* pWindow);
