@@ -12,6 +12,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/IniFile.h"
+#include "platform/base/ProgramFileList.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 #include "rangeeditor/HandRangeDialog.h"
@@ -774,10 +775,23 @@ std::function<std::string()> ProgramFolderWith(std::string strName, std::string 
         for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
             const std::string strFile = entry.path().filename().string();
             if (entry.is_regular_file() && strFile != "brantel" && strFile != strName &&
-                strFile.rfind("tests_", 0) != 0)
+                strFile != kProgramFileList && strFile.rfind("tests_", 0) != 0)
                 fs::create_symlink(entry.path(), folder / strFile);
         }
         EXPECT_TRUE(WriteFileAtomic((folder / strName).string(), strText));
+        // The folder's list names the file as installed with this text, as a build that wrote it would.
+        std::string strList;
+        EXPECT_TRUE(ReadFileBytes((built / kProgramFileList).string(), strList));
+        std::string strKept;
+        for (size_t nStart = 0; nStart < strList.size();) {
+            const size_t nEnd = std::min(strList.find('\n', nStart), strList.size() - 1) + 1;
+            const std::string strLine = strList.substr(nStart, nEnd - nStart);
+            if (strLine.rfind(strName + " ", 0) != 0)
+                strKept += strLine;
+            nStart = nEnd;
+        }
+        EXPECT_TRUE(WriteFileAtomic((folder / kProgramFileList).string(),
+                                    strKept + FormatProgramFileListLine(strName, strText)));
         return folder.string();
     };
 }
