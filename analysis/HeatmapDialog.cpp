@@ -303,6 +303,27 @@ void CHeatmapDialog::CreateControls()
     m_pShareBar->SetPercentage(GetHeatmapSharePercent(m_nPlayers));
     pPanel->SetSideControls(m_pScale, m_pShareBar);
 
+    // Made in the order the window shows them, the table's column before the rows under it: Tab follows.
+    m_pTableTitle = new COwnerdrawedBoldText(this, m_context.Drawing(), IDC_HM_TABLE_TITLE, "Equity table");
+    m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(IDS_OPTIONS, "Options"));
+    m_pList =
+        new COwnerdrawedListCtrl(this, IDC_HM_LIST, wxDefaultPosition, wxSize(560, 300), wxLC_SINGLE_SEL);
+    m_pList->m_nListKind = 4;
+    m_pList->m_bCardsAsText = m_bCardsAsText;
+    m_pList->m_bColorizeEquity = m_bColorizeEquity;
+    m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
+    m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
+    // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
+    m_pList->SetMinSize(wxSize(200, 150));
+    const CIniProfile& ini = m_context.Store();
+    for (int c = 0; c < kHeatmapColumns; ++c) {
+        const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
+        m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
+                              nSaved >= 0 ? std::max(nSaved, 5) : ColumnWidth(m_pList, s_aColumns[c]));
+    }
+
+    m_pSave = new CXPStyleButtonST(this, IDC_HM_SAVE, "&Save", 3459, "Save table to csv");
+
     m_pUsePlayability = new wxCheckBox(this, IDC_HM_USE_PLAYABILITY, "Use playability profile:");
     m_pPlayability = new COwnerdrawedCombobox(this, IDC_HM_PLAYABILITY);
     FillPlayabilityCombo();
@@ -331,25 +352,6 @@ void CHeatmapDialog::CreateControls()
     m_pSelectedRange = new CRichEditCtrlWithBorder(this, IDC_HM_SELECTED_RANGE, wxString(), wxDefaultPosition,
                                                    wxSize(-1, 52), wxRE_MULTILINE | wxRE_READONLY);
 
-    m_pTableTitle = new COwnerdrawedBoldText(this, m_context.Drawing(), IDC_HM_TABLE_TITLE, "Equity table");
-    m_pOptions = new CXPStyleButtonST(this, IDC_HM_OPTIONS, "O&ptions", 4198, Text(IDS_OPTIONS, "Options"));
-    m_pList =
-        new COwnerdrawedListCtrl(this, IDC_HM_LIST, wxDefaultPosition, wxSize(560, 300), wxLC_SINGLE_SEL);
-    m_pList->m_nListKind = 4;
-    m_pList->m_bCardsAsText = m_bCardsAsText;
-    m_pList->m_bColorizeEquity = m_bColorizeEquity;
-    m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
-    m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
-    // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
-    m_pList->SetMinSize(wxSize(200, 150));
-    const CIniProfile& ini = m_context.Store();
-    for (int c = 0; c < kHeatmapColumns; ++c) {
-        const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
-        m_pList->InsertColumn(c, s_aColumns[c].pszTitle, wxLIST_FORMAT_RIGHT,
-                              nSaved >= 0 ? std::max(nSaved, 5) : ColumnWidth(m_pList, s_aColumns[c]));
-    }
-
-    m_pSave = new CXPStyleButtonST(this, IDC_HM_SAVE, "&Save", 3459, "Save table to csv");
     m_pTake = new CXPStyleButtonST(this, IDC_HM_TAKE,
                                    m_bTakeToRangeDialog ? "Take Percentages to Handrange selection dialog"
                                                         : "&Take to main window",
