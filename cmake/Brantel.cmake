@@ -141,11 +141,9 @@ endfunction()
 # registered once per screen size (<name>_<WxH>), else on a 1600x1200 screen. A screen given as <WxH>@<scale>
 # runs the toolkit with its text scaled by that factor (GDK_DPI_SCALE), as a user's larger text setting does,
 # registered as <name>_<WxH>_text<scale>. SIZE_FREE names test cases (GoogleTest patterns) whose result does not
-# depend on the screen's size: they run on the first screen of each text scale only. SCREEN_ONLY entries
-# <screen>=<patterns> (a screen as written in SCREENS, GoogleTest patterns joined by ':') run only those test
-# cases on that screen.
+# depend on the screen's size: they run on the first screen of each text scale only.
 function(brantel_add_test name)
-    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS;SIZE_FREE;SCREEN_ONLY" ${ARGN})
+    cmake_parse_arguments(ARG "" "LABEL;MAIN;SHARDS" "DIRS;DEPS;WRAP;SCREENS;SIZE_FREE" ${ARGN})
     set(sources "")
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -186,11 +184,6 @@ function(brantel_add_test name)
             set(filter "--gtest_filter=-${patterns}")
         endif()
         list(APPEND scalesSeen "x${textScale}")
-        foreach(only IN LISTS ARG_SCREEN_ONLY)
-            if(only MATCHES "^([^=]+)=(.+)$" AND CMAKE_MATCH_1 STREQUAL screenEntry)
-                set(filter "--gtest_filter=${CMAKE_MATCH_2}")
-            endif()
-        endforeach()
         if(ARG_SHARDS EQUAL 1)
             set(testName ${name})
         else()

@@ -1,6 +1,6 @@
 // Every window and dialog, opened as the user opens it on the screen the test runs on (the test is
-// registered for a 1366x768 and a 1024x768 screen, and for both with text one and a half times as large, the
-// small one for the heat map's windows), checked whole: each text fits its control, no two controls stand
+// registered for a 1366x768 and a 1024x768 screen, and for both with text one and a half times as large),
+// checked whole: each text fits its control, no two controls stand
 // over each other, and the window lies inside the work area.
 #include "tests/gui/gallery/GalleryStates.h"
 #include "tests/gui/gallery/LayoutCheck.h"
