@@ -212,12 +212,14 @@ double CHandHistoryParser::PostedBlind(const std::string& strLine, const std::st
 {
     const double dPosted = BlindAmount(strCut, "$ ", false);
     // A blind posted all in for less than the level is that player's all-in: the blinds stay the level.
-    if (state.bLevelGiven && Contains(strLine, "all-in")) {
-        const double dLevel = bBig ? state.dLevelBigBlind : state.dLevelSmallBlind;
-        if (dLevel > dPosted)
-            return dLevel;
-    }
-    return dPosted;
+    return Contains(strLine, "all-in") ? LevelBlind(dPosted, state, bBig) : dPosted;
+}
+
+double CHandHistoryParser::LevelBlind(double dPosted, const ParseState& state, bool bBig)
+{
+    if (!state.bLevelGiven)
+        return dPosted;
+    return std::max(dPosted, bBig ? state.dLevelBigBlind : state.dLevelSmallBlind);
 }
 
 void CHandHistoryParser::Clear()
@@ -407,12 +409,23 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     size_t p = strLine.find("#Game No : ");
     if (p != std::string::npos)
         m_strHandNumber = CutAfter(strLine, p, 11);
-    if (Contains(strLine, " Blinds ")) {
+    if ((p = strLine.find(" Blinds ")) != std::string::npos) {
         m_dSmallBlind = m_dBigBlind = 0;
         m_nStreet = 0;
         if (const size_t nStar = strLine.rfind('*'); nStar != std::string::npos)
             m_strDate = strLine.substr(nStar + 1);
         state.bSummary = false;
+        // The level before " Blinds ": "100/200", "0,05/0,10", "$0.01/$0.02".
+        const std::string strLevel = strLine.substr(0, p);
+        const size_t nSlash = strLevel.find('/');
+        state.bLevelGiven = false;
+        if (nSlash != std::string::npos) {
+            const char* const pszTrim = "$ \xE2\x82\xAC";
+            state.dLevelSmallBlind = BlindAmount(strLevel.substr(0, nSlash), pszTrim, true);
+            state.dLevelBigBlind = BlindAmount(strLevel.substr(nSlash + 1), pszTrim, true);
+            state.bLevelGiven =
+                state.dLevelSmallBlind > 0.0 && state.dLevelBigBlind >= state.dLevelSmallBlind;
+        }
     }
     if (Contains(strLine, "Tournament"))
         m_bTournament = true;
@@ -437,7 +450,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
                                                          {" posts the big blind", 20}};
     for (const auto& [pszKey, nCut] : aBigBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
-            m_dBigBlind = BlindAmount(CutAfter(strLine, p, nCut), "$ [", true);
+            m_dBigBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, true);
             if (m_dSmallBlind == 0)
                 m_dSmallBlind = m_dBigBlind / 2;
             state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
@@ -446,7 +459,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
                                                            {" posts the small blind", 22}};
     for (const auto& [pszKey, nCut] : aSmallBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos)
-            m_dSmallBlind = BlindAmount(CutAfter(strLine, p, nCut), "$ [", true);
+            m_dSmallBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, false);
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state, true);
     if (Contains(strLine, "** Dealing down cards **")) {

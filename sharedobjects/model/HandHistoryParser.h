@@ -134,6 +134,8 @@ class CHandHistoryParser
     // player posted it all in for less.
     static double PostedBlind(const std::string& strLine, const std::string& strCut, const ParseState& state,
                               bool bBig);
+    // A posted blind, or the level the hand line names where the blind was posted for less.
+    static double LevelBlind(double dPosted, const ParseState& state, bool bBig);
     void NumberPositions(ParseState& state);
     void Complete(ParseState& state);
 

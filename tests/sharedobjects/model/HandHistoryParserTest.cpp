@@ -410,6 +410,48 @@ TEST(HandHistoryParserTest, RealHandsGiveTheirRowsPositionsAndCodes)
          "BU|SB|BB",
          {"f/r/c", "", "", ""},
          "Ann, Bo"},
+        // 888poker names the level only before " Blinds ": the big blind posts 125 of 200 all in (the
+        // ante took 25 of his 150), the blinds stay 100/200.
+        {"888 big blind all in for less",
+         "#Game No : 778\n***** 888poker Hand History for Game 778 *****\n"
+         "100/200 Blinds No Limit Holdem - *** 01 02 2013 09:10:00\nTournament #42 Buy In: $5 + $0.50\n"
+         "Table Rome 6 Max (Real Money)\nSeat 1: Dora ( 5000 )\nSeat 3: Hero ( 6000 )\nSeat 5: Emil ( 150 )\n"
+         "Dora posts ante [25]\nHero posts ante [25]\nEmil posts ante [25]\nHero posts small blind [100]\n"
+         "Emil posts big blind [125]\n** Dealing down cards **\nDealt to Hero [ Ks, Qs ]\nDora folds\n"
+         "Hero calls [25]\n** Dealing flop ** [ Ah, 10s, 2c ]\n** Dealing turn ** [ Jd ]\n"
+         "** Dealing river ** [ 3c ]\n** Summary **\nEmil collected [ 325 ]\n",
+         "778",
+         " 01 02 2013 09:10:00",
+         true,
+         100,
+         200,
+         3,
+         "KsQs",
+         "SB",
+         "AhTs2cJd3c",
+         "BU|SB",
+         {"f/c", "", "", ""},
+         "Emil"},
+        // The small blind of a 0,05/0,10 table posts the 0,03 he has left.
+        {"888 small blind all in for less",
+         "#Game No : 555000112\n***** 888poker Hand History for Game 555000112 *****\n"
+         "$0,05/$0,10 Blinds No Limit Holdem - *** 17 08 2012 15:04:00\nTable Athens 6 Max (Real Money)\n"
+         "Seat 2 is the button\nSeat 1: Hero ( 10,50 )\nSeat 2: Anna ( 5,00 )\nSeat 4: Ben ( 0,03 )\n"
+         "Ben posts small blind [0,03]\nHero posts big blind [0,10]\n** Dealing down cards **\n"
+         "Dealt to Hero [ 10d, 10c ]\nAnna folds\n** Dealing flop ** [ 7h, 6c, 2s ]\n"
+         "** Dealing turn ** [ Jd ]\n** Dealing river ** [ 3c ]\n** Summary **\nHero collected [ 0,06 ]\n",
+         "555000112",
+         " 17 08 2012 15:04:00",
+         false,
+         0.05,
+         0.10,
+         3,
+         "TdTc",
+         "BB",
+         "7h6c2sJd3c",
+         "BU",
+         {"f", "", "", ""},
+         "Hero"},
         {"main and side pot",
          StarsHand("PokerStars Hand #90002:  Hold'em No Limit ($0.25/$0.50 USD) - 2014/02/02 20:00:00 ET",
                    kThreeSeats,
