@@ -137,6 +137,20 @@ TEST_F(CHandTakeTest, ABigBlindPostedAllInForLessStaysTheLevel)
     SaveWindowShot(m_pFrame, "ev-window-all-in-blind-tree");
 }
 
+// The same on 888poker, where only the hand line names the level: antes 3 x 25, the big blind all in with
+// 125, the small blind completes to 200 and the 75 over the big blind's 125 go back to him.
+TEST_F(CHandTakeTest, An888BigBlindPostedAllInForLessStaysTheLevel)
+{
+    ASSERT_TRUE(Take(k888AllInBlindHand));
+    ExpectGame(100, 200, 75, 0, 1);
+    EXPECT_EQ(m_tree.m_dStack[9], 125.0);
+    const CEVTreeNode* pEnd =
+        ExpectLine({{7, 300, 200, 4975, A::kFold, 0}, {8, 300, 100, 5875, A::kCall, 100}});
+    ASSERT_NE(pEnd, nullptr);
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_NEAR(pEnd->m_dPot, 325, 1e-9); // "Emil collected [ 325 ]"
+}
+
 // A big blind posted all in for less, and a raise called by a player who folds later: the chips the two
 // put in over the big blind's level are a side pot the raiser takes, still chips of the hand, so the
 // showdown pot is the hand's total pot.

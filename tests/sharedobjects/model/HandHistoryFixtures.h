@@ -87,6 +87,32 @@ Ben folds
 Hero collected [ 0,95 ]
 )";
 
+// An 888poker tournament hand at 100/200 whose big blind posts 125 all in (the ante took 25 of his 150);
+// the small blind completes to the level's 200, the 75 over the big blind's 125 go back to him.
+inline const char* const k888AllInBlindHand = R"(#Game No : 778
+***** 888poker Hand History for Game 778 *****
+100/200 Blinds No Limit Holdem - *** 01 02 2013 09:10:00
+Tournament #42 Buy In: $5 + $0.50
+Table Rome 6 Max (Real Money)
+Seat 1: Dora ( 5000 )
+Seat 3: Hero ( 6000 )
+Seat 5: Emil ( 150 )
+Dora posts ante [25]
+Hero posts ante [25]
+Emil posts ante [25]
+Hero posts small blind [100]
+Emil posts big blind [125]
+** Dealing down cards **
+Dealt to Hero [ Ks, Qs ]
+Dora folds
+Hero calls [100]
+** Dealing flop ** [ Ah, 10s, 2c ]
+** Dealing turn ** [ Jd ]
+** Dealing river ** [ 3c ]
+** Summary **
+Emil collected [ 325 ]
+)";
+
 // An 888poker tournament hand with antes.
 inline const char* const k888TournamentHand = R"(#Game No : 777
 ***** 888poker Hand History for Game 777 *****

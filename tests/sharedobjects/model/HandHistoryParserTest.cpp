@@ -410,16 +410,9 @@ TEST(HandHistoryParserTest, RealHandsGiveTheirRowsPositionsAndCodes)
          "BU|SB|BB",
          {"f/r/c", "", "", ""},
          "Ann, Bo"},
-        // 888poker names the level only before " Blinds ": the big blind posts 125 of 200 all in (the
-        // ante took 25 of his 150), the blinds stay 100/200.
+        // 888poker names the level only before " Blinds ": the blinds stay 100/200.
         {"888 big blind all in for less",
-         "#Game No : 778\n***** 888poker Hand History for Game 778 *****\n"
-         "100/200 Blinds No Limit Holdem - *** 01 02 2013 09:10:00\nTournament #42 Buy In: $5 + $0.50\n"
-         "Table Rome 6 Max (Real Money)\nSeat 1: Dora ( 5000 )\nSeat 3: Hero ( 6000 )\nSeat 5: Emil ( 150 )\n"
-         "Dora posts ante [25]\nHero posts ante [25]\nEmil posts ante [25]\nHero posts small blind [100]\n"
-         "Emil posts big blind [125]\n** Dealing down cards **\nDealt to Hero [ Ks, Qs ]\nDora folds\n"
-         "Hero calls [25]\n** Dealing flop ** [ Ah, 10s, 2c ]\n** Dealing turn ** [ Jd ]\n"
-         "** Dealing river ** [ 3c ]\n** Summary **\nEmil collected [ 325 ]\n",
+         k888AllInBlindHand,
          "778",
          " 01 02 2013 09:10:00",
          true,
