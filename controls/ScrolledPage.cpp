@@ -1,10 +1,14 @@
 #include "controls/ScrolledPage.h"
 
+#include "platform/ui/ScrollBars.h"
+
 #include <wx/sizer.h>
 
 CScrolledPage::CScrolledPage(wxWindow* pParent, long nStyle)
     : wxScrolled<wxPanel>(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle)
 {
+    // A page cut off by a small screen shows its bar, not only once the pointer moves over it.
+    ShowScrollBarsBesidePage(this);
 }
 
 void CScrolledPage::ScrollWindow(int, int, const wxRect*)

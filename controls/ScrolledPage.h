@@ -3,10 +3,10 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
-// A page of controls that scrolls when it is shorter than what it holds. Scrolled, it lays its controls out
-// again at the scrolled place instead of letting the toolkit move the window's content: the toolkit's move
-// sets the allocation of every control on the page, a hidden one too, which the toolkit refuses with a
-// critical message.
+// A page of controls that scrolls when it is shorter than what it holds, its bar beside the page. Scrolled,
+// it lays its controls out again at the scrolled place instead of letting the toolkit move the window's
+// content: the toolkit's move sets the allocation of every control on the page, a hidden one too, which the
+// toolkit refuses with a critical message.
 class CScrolledPage : public wxScrolled<wxPanel>
 {
   public:

@@ -12,8 +12,10 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedPlayabilityButton.h"
 #include "controls/OwnerdrawedStatic.h"
+#include "controls/ScrolledPage.h"
 #include "controls/XHtmlTree.h"
 #include "ev/ChildFormViewEV.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/bmpbuttn.h>
@@ -407,10 +409,23 @@ class CLayoutChecker
         children.insert(children.end(), bars.begin(), bars.end());
         for (wxWindow* pChild : children) {
             CheckNotSqueezed(pChild);
+            CheckScrolledPage(pChild);
             CheckText(pChild);
             if (HasCheckedChildren(pChild))
                 CheckChildren(pChild);
         }
+    }
+
+    // A page of controls that holds more than it shows says so by its bar.
+    void CheckScrolledPage(wxWindow* pWindow)
+    {
+        if (!dynamic_cast<CScrolledPage*>(pWindow))
+            return;
+        const wxSize client = pWindow->GetClientSize();
+        const wxSize virtualSize = pWindow->GetVirtualSize();
+        if ((virtualSize.y > client.y || virtualSize.x > client.x) && !AreScrollBarsBesidePage(pWindow))
+            Fault(pWindow, "shows " + SizeText(client) + " of its " + SizeText(virtualSize) +
+                               " without a scroll bar in view");
     }
 
     // A window, or a control placed by a sizer, given less than the minimum size it asks for squeezes what
