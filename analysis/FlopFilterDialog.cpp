@@ -10,6 +10,7 @@
 #include "common/ui/BrowserHtmlWindow.h"
 #include "common/ui/HtmlPages.h"
 #include "common/ui/RichEdit.h"
+#include "common/ui/WindowPlacer.h"
 #include "controls/CardBitmaps.h"
 #include "controls/CheckSK.h"
 #include "controls/ChoiceCtl.h"
@@ -17,6 +18,7 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/ProgressDialog.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/ScrolledPage.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
 #include "platform/ui/WxText.h"
@@ -27,6 +29,7 @@
 
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -138,9 +141,10 @@ CFlopFilterDialog::~CFlopFilterDialog()
     profile.Write(Setting::FlopFilterShowPercentages, settings.m_nFlopFilterShowPercentages);
 }
 
-CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
+CCheckSK* CFlopFilterDialog::CreateBox(wxWindow* pParent, int nId, const wxString& strCaption)
 {
-    auto* pBox = new CCheckSK(this, m_context.Drawing(), nId, strCaption, wxDefaultPosition, wxDefaultSize);
+    auto* pBox =
+        new CCheckSK(pParent, m_context.Drawing(), nId, strCaption, wxDefaultPosition, wxDefaultSize);
     pBox->SetIcons(288, 289);
     pBox->SetHoverIcons(290, 291);
     // Room for the caption and the widest count or percentage after it, in the box's own fonts.
@@ -155,19 +159,19 @@ CCheckSK* CFlopFilterDialog::CreateBox(int nId, const wxString& strCaption)
 
 COwnerdrawedStatic* CFlopFilterDialog::CreateHeading(int nId, const char* pszText)
 {
-    auto* pHeading = new COwnerdrawedStatic(this, m_context.Drawing(), nId, Heading(pszText));
+    auto* pHeading = new COwnerdrawedStatic(m_pCriteria, m_context.Drawing(), nId, Heading(pszText));
     pHeading->SetMinSize(wxSize(150, 24)); // room for the text below the top offset
     return pHeading;
 }
 
-wxButton* CFlopFilterDialog::CreateIconButton(int nId, const wxString& strCaption, int nBitmap,
-                                              const wxString& strTooltip)
+wxButton* CFlopFilterDialog::CreateIconButton(wxWindow* pParent, int nId, const wxString& strCaption,
+                                              int nBitmap, const wxString& strTooltip)
 {
     const wxBitmap bitmap = LoadResourceBitmapMasked(nBitmap);
     // Without the picture a refresh button shows a circular arrow.
     const wxString strText =
         strCaption.empty() && !bitmap.IsOk() ? wxString::FromUTF8("\xe2\x86\xbb") : strCaption;
-    auto* pButton = new wxButton(this, nId, strText, wxDefaultPosition, wxDefaultSize,
+    auto* pButton = new wxButton(pParent, nId, strText, wxDefaultPosition, wxDefaultSize,
                                  strCaption.empty() ? wxBU_EXACTFIT : 0);
     if (bitmap.IsOk())
         pButton->SetBitmap(bitmap);
@@ -181,7 +185,8 @@ wxSizer* CFlopFilterDialog::CreateRankRows(FlopFilterBlock nBlock, int nBase)
     for (int nRow = 0; nRow < CFlopFilterDialogModel::GetRowCount(nBlock); ++nRow) {
         auto* pRow = new wxBoxSizer(wxHORIZONTAL);
         for (int r = 0; r < 13; ++r) {
-            auto* pButton = new CFlopRankButton(this, m_context.Drawing(), nBase + 13 * nRow + r, r, nRow);
+            auto* pButton =
+                new CFlopRankButton(m_pCriteria, m_context.Drawing(), nBase + 13 * nRow + r, r, nRow);
             pButton->Bind(wxEVT_LEFT_DOWN, &CFlopFilterDialog::OnRankDown, this);
             pButton->Bind(wxEVT_MOTION, &CFlopFilterDialog::OnRankMotion, this);
             pButton->Bind(wxEVT_LEFT_UP, &CFlopFilterDialog::OnRankUp, this);
@@ -198,13 +203,14 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     auto& windows = m_apBlockWindows[FLOP_BLOCK_UNPAIRED];
     auto* pBlock = new wxBoxSizer(wxVERTICAL);
     auto* pKind = new wxBoxSizer(wxHORIZONTAL);
-    m_apKindBoxes[FLOP_BLOCK_UNPAIRED] = CreateBox(IDC_FF_UNPAIRED, "Unpaired flop ");
+    m_apKindBoxes[FLOP_BLOCK_UNPAIRED] = CreateBox(m_pCriteria, IDC_FF_UNPAIRED, "Unpaired flop ");
     pKind->Add(m_apKindBoxes[FLOP_BLOCK_UNPAIRED], 1, wxALIGN_CENTER_VERTICAL);
     pBlock->Add(pKind, 0, wxEXPAND);
     auto* pSuits = new wxBoxSizer(wxHORIZONTAL);
     const char* apszSuits[3] = {"Rainbow ", "2Flush ", "Monotone "};
     for (int n = 0; n < 3; ++n) {
-        m_apOptionBoxes[static_cast<size_t>(n)] = CreateBox(GetFlopFilterOptionControlId(n), apszSuits[n]);
+        m_apOptionBoxes[static_cast<size_t>(n)] =
+            CreateBox(m_pCriteria, GetFlopFilterOptionControlId(n), apszSuits[n]);
         pSuits->Add(m_apOptionBoxes[static_cast<size_t>(n)], 0, wxRIGHT, 4);
         windows.push_back(m_apOptionBoxes[static_cast<size_t>(n)]);
     }
@@ -218,18 +224,18 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     pGrid->AddSpacer(1);
     for (int g1 = 0; g1 < 5; ++g1) {
         m_apGapLabels[static_cast<size_t>(g1)] =
-            new wxStaticText(this, IDC_FF_GAP_COLUMN_LABELS + g1, s_apszGapTexts[g1]);
+            new wxStaticText(m_pCriteria, IDC_FF_GAP_COLUMN_LABELS + g1, s_apszGapTexts[g1]);
         m_apGapLabels[static_cast<size_t>(g1)]->SetCursor(wxCursor(wxCURSOR_HAND));
         pGrid->Add(m_apGapLabels[static_cast<size_t>(g1)], 0, wxALIGN_CENTER);
     }
     for (int g2 = 0; g2 < 5; ++g2) {
         m_apGapLabels[static_cast<size_t>(5 + g2)] =
-            new wxStaticText(this, IDC_FF_GAP_ROW_LABELS + g2, s_apszGapTexts[g2]);
+            new wxStaticText(m_pCriteria, IDC_FF_GAP_ROW_LABELS + g2, s_apszGapTexts[g2]);
         m_apGapLabels[static_cast<size_t>(5 + g2)]->SetCursor(wxCursor(wxCURSOR_POINT_RIGHT));
         pGrid->Add(m_apGapLabels[static_cast<size_t>(5 + g2)], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         for (int g1 = 0; g1 < 5; ++g1) {
             const int nOption = GetGapOption(g1, g2);
-            CCheckSK* pBox = CreateBox(GetFlopFilterOptionControlId(nOption), " ");
+            CCheckSK* pBox = CreateBox(m_pCriteria, GetFlopFilterOptionControlId(nOption), " ");
             pBox->SetTooltipText(wxString::Format(
                 "%s between top card and middle card, %s between middle card and bottom card",
                 s_apszGapTexts[g1], s_apszGapTexts[g2]));
@@ -254,9 +260,11 @@ wxSizer* CFlopFilterDialog::CreateUnpairedBlock()
     pValuesLine->Add(CreateRankRows(FLOP_BLOCK_UNPAIRED, IDC_FF_UNPAIRED_RANKS), 0, wxLEFT, 8);
     pBlock->Add(pValuesLine, 0, wxEXPAND | wxTOP, 6);
     // Refresh buttons 5, 6, 7 beside the kind box, the structure and the card values.
-    pKind->Add(m_apRefresh[0] = CreateIconButton(5, "", kRefreshPicture, s_apszRefreshTips[0]));
-    pHeading->Add(m_apRefresh[1] = CreateIconButton(6, "", kRefreshPicture, s_apszRefreshTips[1]));
-    pValuesRow->Add(m_apRefresh[2] = CreateIconButton(7, "", kRefreshPicture, s_apszRefreshTips[2]));
+    pKind->Add(m_apRefresh[0] = CreateIconButton(m_pCriteria, 5, "", kRefreshPicture, s_apszRefreshTips[0]));
+    pHeading->Add(m_apRefresh[1] =
+                      CreateIconButton(m_pCriteria, 6, "", kRefreshPicture, s_apszRefreshTips[1]));
+    pValuesRow->Add(m_apRefresh[2] =
+                        CreateIconButton(m_pCriteria, 7, "", kRefreshPicture, s_apszRefreshTips[2]));
     return pBlock;
 }
 
@@ -265,9 +273,9 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     auto& windows = m_apBlockWindows[FLOP_BLOCK_PAIRED];
     auto* pBlock = new wxBoxSizer(wxVERTICAL);
     auto* pKind = new wxBoxSizer(wxHORIZONTAL);
-    m_apKindBoxes[FLOP_BLOCK_PAIRED] = CreateBox(IDC_FF_PAIRED, "Paired flop ");
+    m_apKindBoxes[FLOP_BLOCK_PAIRED] = CreateBox(m_pCriteria, IDC_FF_PAIRED, "Paired flop ");
     pKind->Add(m_apKindBoxes[FLOP_BLOCK_PAIRED], 1, wxALIGN_CENTER_VERTICAL);
-    pKind->Add(m_apRefresh[3] = CreateIconButton(8, "", kRefreshPicture, s_apszRefreshTips[3]));
+    pKind->Add(m_apRefresh[3] = CreateIconButton(m_pCriteria, 8, "", kRefreshPicture, s_apszRefreshTips[3]));
     pBlock->Add(pKind, 0, wxEXPAND);
     const char* apszCaptions[9] = {"Rainbow ", "2Flush ", "Top card paired ", "Bottom card paired ",
                                    "no gaps ", "1 gap ",  "2 gaps ",          "3 gaps ",
@@ -276,7 +284,7 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     for (int n = 0; n < 4; ++n) {
         const int nOption = FLOP_OPTION_PAIRED_RAINBOW + n;
         m_apOptionBoxes[static_cast<size_t>(nOption)] =
-            CreateBox(GetFlopFilterOptionControlId(nOption), apszCaptions[n]);
+            CreateBox(m_pCriteria, GetFlopFilterOptionControlId(nOption), apszCaptions[n]);
         pOptions->Add(m_apOptionBoxes[static_cast<size_t>(nOption)]);
         windows.push_back(m_apOptionBoxes[static_cast<size_t>(nOption)]);
     }
@@ -285,14 +293,15 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     auto* pStructure = CreateHeading(1656, "Straight structure");
     windows.push_back(pStructure);
     pHeading->Add(pStructure, 1, wxALIGN_CENTER_VERTICAL);
-    pHeading->Add(m_apRefresh[4] = CreateIconButton(9, "", kRefreshPicture, s_apszRefreshTips[4]));
+    pHeading->Add(m_apRefresh[4] =
+                      CreateIconButton(m_pCriteria, 9, "", kRefreshPicture, s_apszRefreshTips[4]));
     pBlock->Add(pHeading, 0, wxEXPAND | wxTOP, 6);
     // Three gap boxes a row keep the block as narrow as the unpaired one.
     auto* pGaps = new wxFlexGridSizer(3, 2, 2);
     for (int n = 4; n < 9; ++n) {
         const int nOption = FLOP_OPTION_PAIRED_RAINBOW + n;
         m_apOptionBoxes[static_cast<size_t>(nOption)] =
-            CreateBox(GetFlopFilterOptionControlId(nOption), apszCaptions[n]);
+            CreateBox(m_pCriteria, GetFlopFilterOptionControlId(nOption), apszCaptions[n]);
         pGaps->Add(m_apOptionBoxes[static_cast<size_t>(nOption)]);
         windows.push_back(m_apOptionBoxes[static_cast<size_t>(nOption)]);
     }
@@ -301,7 +310,8 @@ wxSizer* CFlopFilterDialog::CreatePairedBlock()
     windows.push_back(pValues);
     auto* pValuesRow = new wxBoxSizer(wxHORIZONTAL);
     pValuesRow->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
-    pValuesRow->Add(m_apRefresh[5] = CreateIconButton(10, "", kRefreshPicture, s_apszRefreshTips[5]));
+    pValuesRow->Add(m_apRefresh[5] =
+                        CreateIconButton(m_pCriteria, 10, "", kRefreshPicture, s_apszRefreshTips[5]));
     // The card values heading stands beside its ranks.
     auto* pValuesLine = new wxBoxSizer(wxHORIZONTAL);
     pValuesLine->Add(pValuesRow, 0, wxALIGN_TOP);
@@ -314,32 +324,36 @@ wxSizer* CFlopFilterDialog::CreateTripsBlock()
 {
     auto* pBlock = new wxBoxSizer(wxVERTICAL);
     auto* pKind = new wxBoxSizer(wxHORIZONTAL);
-    m_apKindBoxes[FLOP_BLOCK_TRIPS] = CreateBox(IDC_FF_TRIPS, "Trip flop ");
+    m_apKindBoxes[FLOP_BLOCK_TRIPS] = CreateBox(m_pCriteria, IDC_FF_TRIPS, "Trip flop ");
     m_apOptionBoxes[FLOP_OPTION_TRIPS] = m_apKindBoxes[FLOP_BLOCK_TRIPS];
     pKind->Add(m_apKindBoxes[FLOP_BLOCK_TRIPS], 1, wxALIGN_CENTER_VERTICAL);
-    pKind->Add(m_apRefresh[6] = CreateIconButton(11, "", kRefreshPicture, s_apszRefreshTips[6]));
+    pKind->Add(m_apRefresh[6] = CreateIconButton(m_pCriteria, 11, "", kRefreshPicture, s_apszRefreshTips[6]));
     pBlock->Add(pKind, 0, wxEXPAND);
     // The card values heading stands in the kind's row: the block has a single row of ranks.
     auto* pValues = CreateHeading(1654, "Card values");
     m_apBlockWindows[FLOP_BLOCK_TRIPS].push_back(pValues);
     pKind->AddSpacer(12);
     pKind->Add(pValues, 1, wxALIGN_CENTER_VERTICAL);
-    pKind->Add(m_apRefresh[7] = CreateIconButton(12, "", kRefreshPicture, s_apszRefreshTips[7]));
+    pKind->Add(m_apRefresh[7] = CreateIconButton(m_pCriteria, 12, "", kRefreshPicture, s_apszRefreshTips[7]));
     pBlock->Add(CreateRankRows(FLOP_BLOCK_TRIPS, IDC_FF_TRIPS_RANKS), 0, wxLEFT | wxTOP, 4);
     return pBlock;
 }
 
-wxSizer* CFlopFilterDialog::CreateListArea()
+wxSizer* CFlopFilterDialog::CreateListArea(wxSizer* pSwitches, wxSizer* pTrips, bool bStacked)
 {
     auto* pArea = new wxBoxSizer(wxVERTICAL);
+    pArea->Add(pSwitches);
     // Two lines: the totals with percentages are wider than the list.
     m_pTotals = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_FF_TOTALS);
     m_pTotals->SetMinSize(wxSize(300, 3 * GetCharHeight() + 4));
     m_pTotals->m_bCenterVertically = false;
     pArea->Add(m_pTotals, 0, wxEXPAND | wxBOTTOM, 4);
+    if (pTrips)
+        pArea->Add(pTrips, 0, wxEXPAND | wxBOTTOM, 4);
     m_pFlopList = new CBrowserHtmlWindow(this, IDC_FF_FLOP_LIST, wxDefaultPosition, wxSize(300, 200));
     m_pFlopList->Bind(wxEVT_RIGHT_UP, &CFlopFilterDialog::OnFlopListRightUp, this);
-    pArea->Add(m_pFlopList, 1, wxEXPAND);
+    if (!bStacked)
+        pArea->Add(m_pFlopList, 1, wxEXPAND);
 
     auto* pGroup = new wxStaticBoxSizer(wxHORIZONTAL, this, "Predefined flop filter");
     pGroup->GetStaticBox()->SetId(IDC_FF_FILTER_GROUP);
@@ -347,18 +361,19 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     // The list column has no room to spare; the list takes the column's width.
     m_pFilterList->m_bWidthForItems = false;
     pGroup->Add(m_pFilterList, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
-    m_pSave =
-        CreateIconButton(IDC_FF_SAVE, "&Save", kSavePicture, "Save current settings to new flop filter");
-    m_pDelete =
-        CreateIconButton(IDC_FF_DELETE, "&Delete", kDeletePicture, "Delete selected userdefined flop filter");
+    m_pSave = CreateIconButton(this, IDC_FF_SAVE, "&Save", kSavePicture,
+                               "Save current settings to new flop filter");
+    m_pDelete = CreateIconButton(this, IDC_FF_DELETE, "&Delete", kDeletePicture,
+                                 "Delete selected userdefined flop filter");
     pGroup->Add(m_pSave, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pGroup->Add(m_pDelete, 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     pArea->Add(pGroup, 0, wxEXPAND | wxTOP, 6);
 
     auto* pShow = new wxBoxSizer(wxHORIZONTAL);
-    pShow->Add(CreateIconButton(IDC_FF_OPTIONS, "O&ptions", kOptionsPicture, "Options ..."), 0, wxRIGHT, 6);
-    pShow->Add(CreateIconButton(IDC_FF_EXPORT, "&Export ...", kSavePicture, "Save flops to csv"), 0, wxRIGHT,
-               12);
+    pShow->Add(CreateIconButton(this, IDC_FF_OPTIONS, "O&ptions", kOptionsPicture, "Options ..."), 0, wxRIGHT,
+               6);
+    pShow->Add(CreateIconButton(this, IDC_FF_EXPORT, "&Export ...", kSavePicture, "Save flops to csv"), 0,
+               wxRIGHT, 12);
     pShow->Add(new wxStaticText(this, IDC_FF_SHOW_ONLY_LABEL, "Show only"), 0,
                wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pShowOnly = new CChoiceCtl(this, IDC_FF_SHOW_ONLY);
@@ -376,53 +391,103 @@ wxSizer* CFlopFilterDialog::CreateListArea()
     m_pOk->SetDefault();
     pButtons->Add(m_pOk, 0, wxRIGHT, 6);
     pButtons->Add(new wxButton(this, IDCANCEL, "&Close"));
-    pArea->Add(pButtons, 0, wxEXPAND | wxTOP, 6);
-    return pArea;
+    if (!bStacked) {
+        pArea->Add(pButtons, 0, wxEXPAND | wxTOP, 6);
+        return pArea;
+    }
+    // Under the criteria: the list beside the column of switches and choices, OK and Close under both. Tab
+    // reaches the list after the column.
+    m_pFlopList->MoveAfterInTabOrder(m_pShowOnly);
+    auto* pBeside = new wxBoxSizer(wxHORIZONTAL);
+    pBeside->Add(pArea, 0, wxEXPAND);
+    pBeside->Add(m_pFlopList, 1, wxEXPAND | wxLEFT, 8);
+    auto* pLower = new wxBoxSizer(wxVERTICAL);
+    pLower->Add(pBeside, 0, wxEXPAND);
+    pLower->Add(pButtons, 0, wxEXPAND | wxTOP, 6);
+    return pLower;
 }
 
 void CFlopFilterDialog::CreateControls()
 {
     SetBackgroundColour(wxColour(0xF5, 0xF5, 0xF5));
+    CreateLayout(false);
+    // Where the criteria beside the list do not fit the work area (a small screen, larger text), the window
+    // is made again with the criteria scrolling above the list.
+    const wxSize room = GetWorkAreaClientSize(this);
+    // The layout's minimum, not the window's size: the toolkit keeps that within the screen.
+    const wxSize least = GetSizer()->CalcMin();
+    if (room.x <= 0 || (least.x <= room.x && least.y <= room.y))
+        return;
+    SetSizer(nullptr);
+    DestroyChildren();
+    m_apRankButtons.clear();
+    for (std::vector<wxWindow*>& aWindows : m_apBlockWindows)
+        aWindows.clear();
+    CreateLayout(true);
+    // As tall as the criteria ask, as far as the work area has room.
+    const wxSize client = GetClientSize();
+    const int nCriteria = m_pCriteria->GetSizer()->CalcMin().y - m_pCriteria->GetMinSize().y;
+    SetClientSize(wxSize(client.x, std::max(client.y, std::min(client.y + nCriteria, room.y))));
+}
+
+void CFlopFilterDialog::CreateLayout(bool bStacked)
+{
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     m_pInfo = new CRichEditCtrlWithBorder(this, IDC_FF_INFO, wxString(), wxDefaultPosition, wxSize(-1, 28),
                                           wxRE_MULTILINE | wxRE_READONLY);
     pMain->Add(m_pInfo, 0, wxEXPAND | wxALL, 6);
+    CScrolledPage* pPage = nullptr;
+    m_pCriteria = this;
+    if (bStacked) {
+        pPage = new CScrolledPage(this, wxTAB_TRAVERSAL | wxVSCROLL);
+        pPage->SetBackgroundColour(GetBackgroundColour());
+        pPage->SetScrollRate(0, 8);
+        m_pCriteria = pPage;
+    }
     // The two switches head the list column, above the totals they change.
     auto* pSwitches = new wxBoxSizer(wxVERTICAL);
-    m_pDistinct = CreateBox(IDC_FF_DISTINCT, "Display only strategic distinct flops");
+    m_pDistinct = CreateBox(this, IDC_FF_DISTINCT, "Display only strategic distinct flops");
     // Two lines, so that the list column stays narrow enough for a 1024-pixel screen.
-    m_pWheels = CreateBox(IDC_FF_WHEELS, "Include wheels\n(ace is considered as the lowest card)");
+    m_pWheels = CreateBox(this, IDC_FF_WHEELS, "Include wheels\n(ace is considered as the lowest card)");
     pSwitches->Add(m_pDistinct, 0, wxBOTTOM, 2);
     pSwitches->Add(m_pWheels, 0, wxBOTTOM, 6);
 
-    auto* pBody = new wxBoxSizer(wxHORIZONTAL);
     auto* pBlocks = new wxBoxSizer(wxVERTICAL);
-    auto* pUnpaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    auto* pUnpaired = new wxStaticBoxSizer(wxVERTICAL, m_pCriteria, wxString());
     pUnpaired->Add(CreateUnpairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pUnpaired, 0, wxEXPAND);
-    auto* pPaired = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    auto* pPaired = new wxStaticBoxSizer(wxVERTICAL, m_pCriteria, wxString());
     pPaired->Add(CreatePairedBlock(), 0, wxEXPAND | wxALL, 4);
     pBlocks->Add(pPaired, 0, wxEXPAND | wxTOP, 4);
-    auto* pTrips = new wxStaticBoxSizer(wxVERTICAL, this, wxString());
+    auto* pTrips = new wxStaticBoxSizer(wxVERTICAL, m_pCriteria, wxString());
     pTrips->Add(CreateTripsBlock(), 0, wxEXPAND | wxALL, 4);
-    pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
-    wxSizer* pListArea = CreateListArea();
-    pListArea->Insert(0, pSwitches);
-    pListArea->Insert(2, pTrips, 0, wxEXPAND | wxBOTTOM, 4);
-    // The switches head the list column: Tab reaches them after the blocks on the left.
+    if (bStacked) {
+        // The criteria scroll above the list, the trip flop block under the other two; the page takes the
+        // height the rest of the window leaves.
+        pBlocks->Add(pTrips, 0, wxEXPAND | wxTOP, 4);
+        pPage->SetSizer(pBlocks);
+        pPage->SetMinSize(wxSize(pBlocks->CalcMin().x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, pPage),
+                                 8 * GetCharHeight()));
+        pMain->Add(pPage, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+        pMain->Add(CreateListArea(pSwitches, nullptr, true), 0, wxEXPAND | wxALL, 6);
+    } else {
+        auto* pBody = new wxBoxSizer(wxHORIZONTAL);
+        pBody->Add(pBlocks, 0, wxEXPAND | wxRIGHT, 8);
+        // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger
+        // text): the trip flop block stands in the list column, above the list, which gives up the height.
+        pBody->Add(CreateListArea(pSwitches, pTrips, false), 1, wxEXPAND);
+        pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
+        // Tab reaches the trip flop block where it stands: after the totals, before the flop list.
+        wxWindow* pPrevious = m_pTotals;
+        for (wxWindow* pWindow : SizerWindows(pTrips)) {
+            pWindow->MoveAfterInTabOrder(pPrevious);
+            pPrevious = pWindow;
+        }
+    }
+    // The switches head the list column: Tab reaches them after the criteria.
     m_pDistinct->MoveBeforeInTabOrder(m_pTotals);
     m_pWheels->MoveAfterInTabOrder(m_pDistinct);
-    pBody->Add(pListArea, 1, wxEXPAND);
-    pMain->Add(pBody, 1, wxEXPAND | wxALL, 6);
     SetSizerAndFit(pMain);
-    // The blocks alone would make the window about as tall as a 768-pixel screen (taller with larger text):
-    // the trip flop block stands in the list column, above the list, which gives up the height. Tab reaches
-    // it where it stands: after the totals, before the flop list.
-    wxWindow* pPrevious = m_pTotals;
-    for (wxWindow* pWindow : SizerWindows(pTrips)) {
-        pWindow->MoveAfterInTabOrder(pPrevious);
-        pPrevious = pWindow;
-    }
     const wxSize size = GetSize();
     SetMinSize(wxSize(std::max(size.x, kMinimumSize), std::max(size.y, kMinimumSize)));
 }

@@ -98,14 +98,16 @@ class CFlopFilterDialog : public CBrantelDialogBase
 
     // Construction (FlopFilterDialog.cpp).
     void CreateControls();
+    void CreateLayout(bool bStacked);
     wxSizer* CreateUnpairedBlock();
     wxSizer* CreatePairedBlock();
     wxSizer* CreateTripsBlock();
     wxSizer* CreateRankRows(FlopFilterBlock nBlock, int nBase);
-    wxSizer* CreateListArea();
-    CCheckSK* CreateBox(int nId, const wxString& strCaption);
+    wxSizer* CreateListArea(wxSizer* pSwitches, wxSizer* pTrips, bool bStacked);
+    CCheckSK* CreateBox(wxWindow* pParent, int nId, const wxString& strCaption);
     COwnerdrawedStatic* CreateHeading(int nId, const char* pszText);
-    wxButton* CreateIconButton(int nId, const wxString& strCaption, int nBitmap, const wxString& strTooltip);
+    wxButton* CreateIconButton(wxWindow* pParent, int nId, const wxString& strCaption, int nBitmap,
+                               const wxString& strTooltip);
     void OnInitDialog(wxInitDialogEvent& event);
 
     // Showing the model (FlopFilterDialog.cpp).
@@ -138,6 +140,8 @@ class CFlopFilterDialog : public CBrantelDialogBase
     FlopFilterBlock BlockOf(const CFlopRankButton* pButton) const;
 
     std::unique_ptr<CFlopFilterDialogModel> m_pModel;
+    // The parent of the criteria: the window itself, or the page that scrolls them on a small screen.
+    wxWindow* m_pCriteria = nullptr;
     CRichEditCtrlWithBorder* m_pInfo = nullptr;
     CCheckSK* m_pDistinct = nullptr;
     CCheckSK* m_pWheels = nullptr;

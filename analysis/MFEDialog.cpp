@@ -11,6 +11,7 @@
 #include "common/StringIds.h"
 #include "common/ui/MessageBox.h"
 #include "common/ui/RichEdit.h"
+#include "common/ui/WindowPlacer.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -82,6 +83,7 @@ CMFEDialog::CMFEDialog(CWindowContext& context, const std::array<std::string, 10
         m_pFlopSet->SetSelection(kFirstSelectedSet);
     // The set names are known now: the choice and the window grow to show the longest whole.
     m_pFlopSet->FitWidthToItems(260);
+    StackChoicesWhenTooWide();
     const wxSize best = GetBestSize();
     wxSize sizeMin = GetMinSize(), size = GetSize();
     sizeMin.IncTo(best);
@@ -109,21 +111,27 @@ void CMFEDialog::CreateControls()
     m_pSummary = new CRichEditCtrlWithBorder(this, IDC_MFE_SUMMARY, wxString(), wxDefaultPosition,
                                              wxSize(-1, 60), wxRE_MULTILINE | wxRE_READONLY);
     pRanges->Add(m_pSummary, 0, wxEXPAND | wxALL, 4);
-    auto* pChoice = new wxBoxSizer(wxHORIZONTAL);
-    pChoice->Add(new wxStaticText(this, wxID_ANY, "Flops:"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    auto* pFlops = new wxBoxSizer(wxHORIZONTAL);
+    m_pFlopsLabel = new wxStaticText(this, wxID_ANY, "Flops:");
+    pFlops->Add(m_pFlopsLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pFlopSet = new COwnerdrawedCombobox(this, IDC_MFE_FLOP_SET, wxDefaultPosition, wxSize(260, -1));
-    pChoice->Add(m_pFlopSet, 1, wxALIGN_CENTER_VERTICAL);
+    pFlops->Add(m_pFlopSet, 1, wxALIGN_CENTER_VERTICAL);
     m_pFlopFilter = new CXPStyleButtonST(this, IDC_MFE_FLOP_FILTER, wxString(), 3175, "Flop filter",
                                          wxDefaultPosition, wxSize(28, 26));
     m_flopSets.Attach(m_pFlopSet, m_pFlopFilter);
-    pChoice->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    pChoice->Add(new wxStaticText(this, wxID_ANY, "Street:"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
+    pFlops->Add(m_pFlopFilter, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    auto* pStreet = new wxBoxSizer(wxHORIZONTAL);
+    m_pStreetLabel = new wxStaticText(this, wxID_ANY, "Street:");
+    pStreet->Add(m_pStreetLabel, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
     m_pStreet = new COwnerdrawedCombobox(this, IDC_MFE_STREET, wxDefaultPosition, wxSize(300, -1));
     for (const char* pszStreet : s_apszStreets)
         m_pStreet->Append(pszStreet);
     m_pStreet->SetSelection(2);
-    pChoice->Add(m_pStreet, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
-    pRanges->Add(pChoice, 0, wxEXPAND | wxALL, 4);
+    pStreet->Add(m_pStreet, 0, wxALIGN_CENTER_VERTICAL);
+    m_pChoices = new wxBoxSizer(wxHORIZONTAL);
+    m_pChoices->Add(pFlops, 1, wxALIGN_CENTER_VERTICAL);
+    m_pChoices->Add(pStreet, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 12);
+    pRanges->Add(m_pChoices, 0, wxEXPAND | wxALL, 4);
     m_pEvaluate = new CXPStyleButtonST(this, IDC_MFE_EVALUATE, "Eval&uate", 3153);
     pRanges->Add(m_pEvaluate, 0, wxALIGN_RIGHT | wxALL, 4);
     pMain->Add(pRanges, 0, wxEXPAND | wxALL, 6);
@@ -159,6 +167,25 @@ void CMFEDialog::CreateControls()
     m_pSave->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSave(); });
     m_pList->Bind(wxEVT_LIST_COL_CLICK, &CMFEDialog::OnColumnClick, this);
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
+}
+
+void CMFEDialog::StackChoicesWhenTooWide()
+{
+    // Where the work area is too narrow for the flop set and the street side by side (a small screen, larger
+    // text), the street stands under the flop set, both choices starting at one place.
+    const int nRoom = GetWorkAreaClientSize(this).x;
+    if (nRoom <= 0 || GetSizer()->CalcMin().x <= nRoom)
+        return;
+    m_pChoices->SetOrientation(wxVERTICAL);
+    wxSizerItem* pFlops = m_pChoices->GetItem(size_t(0));
+    pFlops->SetProportion(0);
+    pFlops->SetFlag(wxEXPAND);
+    wxSizerItem* pStreet = m_pChoices->GetItem(size_t(1));
+    pStreet->SetFlag(wxTOP);
+    pStreet->SetBorder(4);
+    const int nLabel = std::max(m_pFlopsLabel->GetBestSize().x, m_pStreetLabel->GetBestSize().x);
+    m_pFlopsLabel->SetMinSize(wxSize(nLabel, -1));
+    m_pStreetLabel->SetMinSize(wxSize(nLabel, -1));
 }
 
 void CMFEDialog::OnCancel(wxCommandEvent&)

@@ -15,8 +15,10 @@ class COwnerdrawedListCtrl;
 class COwnerdrawedStatic;
 class CProgressDialogMFE;
 class CRichEditCtrlWithBorder;
+class wxBoxSizer;
 class wxButton;
 class wxListEvent;
+class wxStaticText;
 
 // Control ids of the multiple-flop equities window.
 enum
@@ -59,6 +61,7 @@ class CMFEDialog : public CBrantelDialogBase
   private:
     CWindowContext& m_context;
     void CreateControls();
+    void StackChoicesWhenTooWide();
     void OnHeroChanged();
     void UpdateControls();
     void UpdateAverages();
@@ -82,6 +85,9 @@ class CMFEDialog : public CBrantelDialogBase
     COwnerdrawedCombobox* m_pFlopSet = nullptr;
     wxButton* m_pFlopFilter = nullptr;
     COwnerdrawedCombobox* m_pStreet = nullptr;
+    wxBoxSizer* m_pChoices = nullptr; // the flop set's row and the street's
+    wxStaticText* m_pFlopsLabel = nullptr;
+    wxStaticText* m_pStreetLabel = nullptr;
     wxButton* m_pEvaluate = nullptr;
     COwnerdrawedListCtrl* m_pList = nullptr;
     COwnerdrawedStatic* m_pAverages = nullptr;

@@ -6,6 +6,7 @@
 #include "common/CardText.h"
 #include "common/ListSortOrders.h"
 #include "common/ui/MessageBox.h"
+#include "common/ui/WindowPlacer.h"
 #include "controls/ControlTextWidths.h"
 #include "controls/HtmlEscape.h"
 #include "controls/ListWindow.h"
@@ -194,21 +195,28 @@ void CBoardManagerDialog::CreateControls()
     m_pList->SetRowHeight(std::max(kMinRowHeight, m_pList->GetRowHeight()));
     pSaved->Add(m_pList, 1, wxEXPAND | wxALL, 4);
 
-    auto* pBottom = new wxBoxSizer(wxHORIZONTAL);
-    pBottom->Add(new CXPStyleButtonST(this, IDC_BM_DELETE_BOARD, "D&elete saved board", kBitmapDelete,
-                                      "Delete selected board/dead cards from list"));
-    pBottom->Add(new CXPStyleButtonST(this, IDC_BM_CHANGE_CATEGORY, "C&hange category of selected board",
-                                      kBitmapChange, "Change the category of selected board/dead"),
-                 0, wxLEFT, 4);
-    pBottom->Add(new CXPStyleButtonST(this, IDC_BM_ADD_VIA_TEXT, "Add &boards via text", kBitmapAdd,
-                                      "Add multiple boards via text input"),
-                 0, wxLEFT, 4);
-    pBottom->AddStretchSpacer();
+    auto* pEdit = new wxBoxSizer(wxHORIZONTAL);
+    pEdit->Add(new CXPStyleButtonST(this, IDC_BM_DELETE_BOARD, "D&elete saved board", kBitmapDelete,
+                                    "Delete selected board/dead cards from list"));
+    pEdit->Add(new CXPStyleButtonST(this, IDC_BM_CHANGE_CATEGORY, "C&hange category of selected board",
+                                    kBitmapChange, "Change the category of selected board/dead"),
+               0, wxLEFT, 4);
+    pEdit->Add(new CXPStyleButtonST(this, IDC_BM_ADD_VIA_TEXT, "Add &boards via text", kBitmapAdd,
+                                    "Add multiple boards via text input"),
+               0, wxLEFT, 4);
+    auto* pAnswer = new wxBoxSizer(wxHORIZONTAL);
+    pAnswer->AddStretchSpacer();
     auto* pTake = new CXPStyleButtonST(this, IDOK, "&Take to main window", kBitmapTake,
                                        "Take selected board/dead cards to main window");
     pTake->SetDefault();
-    pBottom->Add(pTake, 0, wxLEFT, 12);
-    pBottom->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
+    pAnswer->Add(pTake, 0, wxLEFT, 12);
+    pAnswer->Add(new wxButton(this, IDCANCEL, "&Close"), 0, wxLEFT, 4);
+    // The list's buttons and the window's in one row; where the work area is too narrow for that (a small
+    // screen, larger text), the window's under the list's.
+    const bool bOneRow = pEdit->CalcMin().x + pAnswer->CalcMin().x + 2 * 6 <= GetWorkAreaClientSize(this).x;
+    auto* pBottom = new wxBoxSizer(bOneRow ? wxHORIZONTAL : wxVERTICAL);
+    pBottom->Add(pEdit);
+    pBottom->Add(pAnswer, bOneRow ? 1 : 0, bOneRow ? 0 : wxEXPAND | wxTOP, 4);
 
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     pMain->Add(pGiven, 0, wxEXPAND | wxALL, 6);

@@ -553,6 +553,14 @@ wxSize OuterWindowSize(wxWindow* pWnd)
     return OuterRect(pWnd).GetSize();
 }
 
+wxSize GetWorkAreaClientSize(wxWindow* pWnd)
+{
+    const wxRect rcArea = GetWorkAreaOf(pWnd);
+    if (!pWnd || rcArea.IsEmpty())
+        return wxSize();
+    return rcArea.GetSize() - (OuterWindowSize(pWnd) - pWnd->GetClientSize());
+}
+
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)
 {
     if (!pWnd)

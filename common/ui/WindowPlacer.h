@@ -48,5 +48,9 @@ void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt);
 // window manager says it will put around it (asked here), else the toolkit's idea of it.
 wxSize OuterWindowSize(wxWindow* pWnd);
 
+// The client size that the work area of the window's screen (GetWorkAreaOf) leaves the window inside the
+// window manager's frame; an empty size without a screen.
+wxSize GetWorkAreaClientSize(wxWindow* pWnd);
+
 // Writes the window's placement into its section.
 void StoreWindowPlacement(wxWindow* pWnd, CIniProfile* pProfile, const std::string& strSection, bool bSize);

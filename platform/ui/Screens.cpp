@@ -32,6 +32,16 @@ wxRect GetVirtualScreenRect()
     return rcVirtual;
 }
 
+wxRect GetWorkAreaOf(const wxWindow* pWnd)
+{
+    if (wxDisplay::GetCount() == 0)
+        return wxRect();
+    int nDisplay = pWnd && pWnd->IsShown() ? wxDisplay::GetFromWindow(pWnd) : wxNOT_FOUND;
+    if (nDisplay == wxNOT_FOUND && pWnd && pWnd->GetParent())
+        nDisplay = wxDisplay::GetFromWindow(pWnd->GetParent());
+    return wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+}
+
 bool IsViewableInWindowManagerFrame(const wxWindow* pWnd)
 {
     using GetWindow = void* (*)(void*);
