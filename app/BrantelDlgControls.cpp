@@ -87,7 +87,7 @@ void CBrantelDlg::ArrangeTemplate()
     const int wRadio = szModes.x;
     const int hRadio = std::max(szModes.y, nPitch);
     const int xRight = nWidth - kMargin;
-    const int wBlock = std::max(wRadio, kEvaluateWidth);
+    const int wBlock = std::max({wRadio, kEvaluateWidth, m_pResults->GetEvaluateSize().x});
     // Each of the two rows is as high as its highest control, so that the rows do not overlap.
     const int hDeadRow = std::max({hRadio, nPitch, hEdit, szButton.y});
     const int hCardsRow = std::max(hRadio, szCards.y);

@@ -35,6 +35,19 @@ wxRect ToWxRect(const LayoutRect& rc)
 {
     return wxRect(rc.nLeft, rc.nTop, rc.nWidth, rc.nHeight);
 }
+
+// The Evaluate button's caption for the evaluation street (0 flop, 1 turn, 2 river).
+wxString EvaluateCaption(int nStreet)
+{
+    switch (nStreet) {
+    case 0:
+        return MainDialogText(IDS_EVALUATE_ONLY_FLOP, "Eval&uate\n(only to flop)");
+    case 1:
+        return MainDialogText(IDS_EVALUATE_ONLY_TURN, "Eval&uate\n(only to turn)");
+    default:
+        return MainDialogText(IDS_EVALUATE, "Eval&uate");
+    }
+}
 } // namespace
 
 CMainResults::CMainResults(CBrantelDlg& dlg) : m_dlg(dlg) {}
@@ -62,6 +75,20 @@ void CMainResults::CreateControls()
     MakeMainDialogButtonCompact(m_btnCopy);
 }
 
+wxSize CMainResults::GetEvaluateSize() const
+{
+    const wxString strShown = m_btnEvaluate->GetLabel();
+    wxSize size;
+    for (int nStreet = 0; nStreet <= 2; ++nStreet) {
+        m_btnEvaluate->SetLabel(EvaluateCaption(nStreet));
+        m_btnEvaluate->InvalidateBestSize();
+        size.IncTo(m_btnEvaluate->GetBestSize());
+    }
+    m_btnEvaluate->SetLabel(strShown);
+    m_btnEvaluate->InvalidateBestSize();
+    return size;
+}
+
 wxSize CMainResults::GetModeSize() const
 {
     const wxSize szAll = m_radioEnumerateAll->GetBestSize();
@@ -78,7 +105,7 @@ void CMainResults::PlaceModes(int nLeft, int nTop, int nHeight, int nBelowTop, i
 
 int CMainResults::PlaceButtons(int nLeft, int nTop, int nEvaluateX, int nBlockWidth, const wxSize& szButton)
 {
-    const wxSize szEvaluate = m_btnEvaluate->GetBestSize();
+    const wxSize szEvaluate = GetEvaluateSize();
     const wxSize szClearAll = m_btnClearAll->GetBestSize();
     const wxSize szCopy = m_btnCopy->GetBestSize();
     // The copy button stands beside "Clear all", so the result panel below them reaches the dialog's
@@ -159,17 +186,7 @@ bool CMainResults::IsEnumerateAllChosen() const
 
 void CMainResults::SetEvaluateCaption(int nStreet)
 {
-    switch (nStreet) {
-    case 0:
-        m_btnEvaluate->SetLabel(MainDialogText(IDS_EVALUATE_ONLY_FLOP, "Eval&uate\n(only to flop)"));
-        break;
-    case 1:
-        m_btnEvaluate->SetLabel(MainDialogText(IDS_EVALUATE_ONLY_TURN, "Eval&uate\n(only to turn)"));
-        break;
-    default:
-        m_btnEvaluate->SetLabel(MainDialogText(IDS_EVALUATE, "Eval&uate"));
-        break;
-    }
+    m_btnEvaluate->SetLabel(EvaluateCaption(nStreet));
 }
 
 void CMainResults::EnableEvaluate(bool bEnable)

@@ -28,6 +28,9 @@ class CMainResults
 
     // Construction and geometry.
     void CreateControls();
+    // The room "Evaluate" needs for the largest of its captions (one for each evaluation street): it keeps
+    // that room when the street changes.
+    wxSize GetEvaluateSize() const;
     // The larger best size of the two mode buttons.
     wxSize GetModeSize() const;
     // The mode buttons right-aligned in a block nBlockWidth wide ending at nRight: "Enumerate all" in the

@@ -3,6 +3,7 @@
 #include "platform/ui/ToolkitCalls.h"
 
 #include <wx/menuitem.h>
+#include <wx/notebook.h>
 #include <wx/window.h>
 
 #include <cstdio>
@@ -164,4 +165,55 @@ std::string GetNativeMenuItemMarkup(wxMenuItem* pItem)
     void* pLabel = GetMenuItemLabel(pItem);
     const char* pszText = pLabel && pGetLabel ? pGetLabel(pLabel) : nullptr;
     return pszText ? pszText : "";
+}
+
+bool ShowSideTabCaptionsLevel(wxNotebook* pNotebook)
+{
+#ifdef __WXGTK__
+    using GetPage = void* (*)(void* pNotebook, int nPage);
+    using GetTabLabel = void* (*)(void* pNotebook, void* pChild);
+    using GetChildren = void* (*)(void* pContainer);
+    using FreeList = void (*)(void* pList);
+    using LabelType = unsigned long (*)();
+    using IsA = int (*)(void* pInstance, unsigned long nType);
+    using SetAngle = void (*)(void* pLabel, double dAngle);
+    // The head of a GList.
+    struct ListNode
+    {
+        void* pData;
+        ListNode* pNext;
+        ListNode* pPrev;
+    };
+    static const auto pGetPage = FindToolkitCall<GetPage>("gtk_notebook_get_nth_page");
+    static const auto pGetTabLabel = FindToolkitCall<GetTabLabel>("gtk_notebook_get_tab_label");
+    static const auto pGetChildren = FindToolkitCall<GetChildren>("gtk_container_get_children");
+    static const auto pFreeList = FindToolkitCall<FreeList>("g_list_free");
+    static const auto pLabelType = FindToolkitCall<LabelType>("gtk_label_get_type");
+    static const auto pIsA = FindToolkitCall<IsA>("g_type_check_instance_is_a");
+    static const auto pSetAngle = FindToolkitCall<SetAngle>("gtk_label_set_angle");
+    if (!pNotebook || !pNotebook->GetHandle() || !pGetPage || !pGetTabLabel || !pGetChildren || !pFreeList ||
+        !pLabelType || !pIsA || !pSetAngle)
+        return false;
+    bool bAll = true;
+    for (size_t i = 0; i < pNotebook->GetPageCount(); ++i) {
+        void* pPage = pGetPage(pNotebook->GetHandle(), int(i));
+        // The tab holds a box with the caption's label (and a picture where the page has one).
+        void* pBox = pPage ? pGetTabLabel(pNotebook->GetHandle(), pPage) : nullptr;
+        auto* pChildren = pBox ? static_cast<ListNode*>(pGetChildren(pBox)) : nullptr;
+        bool bFound = false;
+        for (ListNode* pNode = pChildren; pNode; pNode = pNode->pNext)
+            if (pNode->pData && pIsA(pNode->pData, pLabelType())) {
+                pSetAngle(pNode->pData, 0.0);
+                bFound = true;
+            }
+        if (pChildren)
+            pFreeList(pChildren);
+        bAll = bAll && bFound;
+    }
+    pNotebook->InvalidateBestSize();
+    return bAll;
+#else
+    (void)pNotebook;
+    return false;
+#endif
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class wxMenuItem;
+class wxNotebook;
 class wxWindow;
 
 // A style sheet on one native GTK widget (a GtkCssProvider added to the widget's style context above
@@ -51,3 +52,8 @@ bool ShowMenuItemBold(wxMenuItem* pItem);
 // The text of the menu item's native label with its mark-up, as the toolkit draws it; "" when it cannot
 // be reached.
 std::string GetNativeMenuItemMarkup(wxMenuItem* pItem);
+
+// Shows the captions of tabs standing at the side of a notebook's pages level, as tabs above the pages show
+// them: the toolkit turns them along the side. Call after the pages were added. False where the toolkit's
+// tab labels cannot be reached (the captions then stay turned).
+bool ShowSideTabCaptionsLevel(wxNotebook* pNotebook);

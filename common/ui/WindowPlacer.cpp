@@ -527,8 +527,11 @@ void FitWindowIntoWorkArea(wxWindow* pWnd)
     const PlacementRect rc =
         FitRectIntoArea(ToPlacementRect(rcWindow), minSize.x > 0 ? minSize.x + szUncounted.x : 0,
                         minSize.y > 0 ? minSize.y + szUncounted.y : 0, ToPlacementRect(rcArea));
+    // Resized through its client area: the toolkit shows a window of a fixed size as large as its client
+    // area asks to be, which only a new client size changes before the window is shown.
     if (rc.Width() != rcWindow.width || rc.Height() != rcWindow.height)
-        pWnd->SetSize(pWnd->GetSize() + wxSize(rc.Width() - rcWindow.width, rc.Height() - rcWindow.height));
+        pWnd->SetClientSize(pWnd->GetClientSize() +
+                            wxSize(rc.Width() - rcWindow.width, rc.Height() - rcWindow.height));
     if (rc.left != rcWindow.x || rc.top != rcWindow.y || rc.Width() != rcWindow.width ||
         rc.Height() != rcWindow.height)
         MoveOuterCorner(pWnd, wxPoint(rc.left, rc.top));

@@ -1,6 +1,8 @@
 #include "tests/gui/gallery/GalleryStates.h"
 
 #include "analysis/HeatmapDialog.h"
+#include "app/BrantelDlgIds.h"
+#include "app/MainFrame.h"
 #include "app/MainRowWindows.h"
 #include "controls/CommandIds.h"
 #include "controls/OwnerdrawedColoredButton.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/MainDialogDrivers.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowTestContext.h"
@@ -46,6 +49,41 @@ void StatePressButton(wxWindow& window, int nId)
     wxCommandEvent click(wxEVT_BUTTON, nId);
     click.SetEventObject(pButton);
     pButton->GetEventHandler()->ProcessEvent(click);
+}
+
+// The main window once "Evaluate only to turn" was chosen from the Evaluate button's menu (the strip at
+// the button's left), as a player does: the button shows its two-line caption beside the evaluated page.
+void ChooseOnlyToTurn(wxTopLevelWindow& window)
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(&window);
+    ASSERT_NE(pFrame, nullptr);
+    CBrantelDlg* pDlg = pFrame->GetMainDialog();
+    ASSERT_NE(pDlg, nullptr);
+    const CPlayerRowsDriver rows(*pDlg);
+    const CResultsDriver results(*pDlg);
+    // Two shown rows take part, their ranges set as typed: the Evaluate button follows.
+    int nPlaying = 0;
+    for (size_t nRow = 0; nRow < 10 && nPlaying < 2; ++nRow)
+        if (rows.Range(nRow)->IsShownOnScreen()) {
+            rows.Range(nRow)->SetValue(nPlaying == 0 ? "AA,KK" : "QQ,JJ");
+            rows.ActiveBox(nRow)->SetValue(true);
+            ++nPlaying;
+        }
+    wxButton* pEvaluate = results.EvaluateButton();
+    CBrowserHtmlWindow* pPanel = results.Browser();
+    ASSERT_TRUE(WaitFor([&] { return pEvaluate->IsEnabled(); }, kEventLimit));
+    const wxPoint ptAway = rows.Range(0)->GetScreenPosition() + wxPoint(4, 4);
+    CMenuWatch menu(pDlg, [ptAway](const std::vector<MenuEntry>& aEntries) {
+        // The pointer leaves the strip as the hand goes to the keys.
+        wxUIActionSimulator().MouseMove(ptAway.x, ptAway.y);
+        CMenuWatch::ChooseWithKeys(aEntries, "Evaluate only to turn");
+    });
+    ASSERT_TRUE(WaitForMenuAnswer(
+        [&] { ClickWindow(pEvaluate, wxMOUSE_BTN_LEFT, wxPoint(5, pEvaluate->GetSize().y / 2)); }, true));
+    EXPECT_TRUE(WaitFor([&] { return pPanel->ToText().Contains("calculated only to turn"); }, kEventLimit))
+        << pPanel->ToText();
+    EXPECT_TRUE(pEvaluate->GetLabel().Contains("only to turn")) << pEvaluate->GetLabel();
+    HandlePendingEvents();
 }
 
 // The trainer past its first page: the first question dealt.
@@ -202,6 +240,13 @@ void ImportHands(CMainFrame& frame)
 const std::vector<GalleryWindow>& GalleryStates()
 {
     static const std::vector<GalleryWindow> s_windows = {
+        // The rows' recent-input lists are arrow buttons that show no text; the check takes the room of the
+        // ranges they list, once an evaluation filled them, for a text they would show.
+        {"MainWindowOnlyToTurn",
+         false,
+         {},
+         {.cutTexts = {1018, 1019, 1020, 1021, 1022, 1023, 1024, 1025, 1026, 1027}},
+         ChooseOnlyToTurn},
         {"EquityTrainerQuestion",
          false,
          [](CMainFrame& frame) { StateCommand(frame, ID_EQUITY_TRAINER); },

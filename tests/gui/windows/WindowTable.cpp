@@ -296,6 +296,9 @@ void CGalleryFixture::SetUp()
 void CGalleryFixture::TearDown()
 {
     CloseOpenedWindows();
+    // The evaluation street is a setting the main window keeps: the next test starts from the river.
+    if (m_pFrame)
+        Dlg().SetEvaluationStreet(2);
     CMainFrameFixture::TearDown();
 }
 
