@@ -468,27 +468,29 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent, int nBesideMatri
         m_pEquityPage->StackPlayability();
         m_tabSelection->InvalidateBestSize();
     }
-    // Texts wider than the pages' room take more lines.
+    nWidth = std::max(nWidth, std::min(selectionWidth(), std::max(nWidth, nBesideMatrix)));
+    // Texts wider than the panel take more lines.
     {
-        const int nRoom = std::max(nWidth, nBesideMatrix);
         int nPages = 0;
         for (size_t nPage = 0; nPage < m_tabSelection->GetPageCount(); ++nPage)
             nPages = std::max(nPages, m_tabSelection->GetPage(nPage)->GetBestSize().x);
         const int nChrome = std::max(0, m_tabSelection->GetBestSize().x - nPages);
-        const int nLabels = nRoom - nChrome - wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) - 2 * 4;
         bool bWrapped = false;
         for (wxWindow* pPage :
              {static_cast<wxWindow*>(m_pRangeTreePage), static_cast<wxWindow*>(m_pHandStrengthPage),
               static_cast<wxWindow*>(m_pGroupsPage), static_cast<wxWindow*>(m_pConditionsPage),
               static_cast<wxWindow*>(m_pEquityPage), static_cast<wxWindow*>(m_pTextInputPage),
-              static_cast<wxWindow*>(m_pAutoGroupingPage)})
-            bWrapped = WrapChildLabels(*pPage, nLabels) || bWrapped;
+              static_cast<wxWindow*>(m_pAutoGroupingPage)}) {
+            // A scrolled page keeps room for its scroll bar; the page's controls stand 4 pixels in.
+            const int nScrollBar =
+                dynamic_cast<CScrolledPage*>(pPage) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
+            bWrapped = WrapChildLabels(*pPage, nWidth - nChrome - nScrollBar - 2 * 4) || bWrapped;
+        }
         if (bWrapped) {
             m_tabHandRange->InvalidateBestSize();
             m_tabSelection->InvalidateBestSize();
         }
     }
-    nWidth = std::max(nWidth, std::min(selectionWidth(), std::max(nWidth, nBesideMatrix)));
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
     m_comboMethod = new CChoiceCtl(pPanel, IDC_HR_METHOD);
