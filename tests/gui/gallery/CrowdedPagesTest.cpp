@@ -264,8 +264,9 @@ TEST_F(CrowdedPagesTest, RangeWindowShowsEveryUpperTabAtOnce)
         ASSERT_TRUE(WaitFor([&] { return pBook->GetPage(nPage)->IsShownOnScreen(); }, kEventLimit));
         HandlePendingEvents();
         EXPECT_FALSE(HasScrolledTabs(pBook)) << "the tab strip scrolls on " << ScreenName();
+        SaveWindowShot(wxGetTopLevelParent(pBook),
+                       ("UpperTabs-" + std::to_string(nPage) + "-" + ScreenName()).c_str());
     }
-    SaveWindowShot(wxGetTopLevelParent(pBook), ("UpperTabs-" + ScreenName()).c_str());
 }
 
 // Rows of a weighted range draw the weight ("50: ") left of the hand, as text and as card pictures.
