@@ -31,6 +31,7 @@
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 
+#include <wx/display.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -48,6 +49,9 @@ const char* const s_pszSection = "HandstrengthDialog";
 constexpr COLORREF kInfoLabelColor = 0x0000C0;
 constexpr int s_nCellSide = 36;
 constexpr int s_nLetterDepth = 20;
+// The least widths of the left column's fields and of the right column's.
+constexpr int s_nLeftWidth = 470;
+constexpr int s_nRightWidth = 480;
 // Pictures of the buttons and of the rank letters around the matrix.
 constexpr int s_nInvertPicture = 4291;
 constexpr int s_nCheckAllPicture = 4378;
@@ -98,9 +102,22 @@ CHandstrengthDistributionDialog::CHandstrengthDistributionDialog(wxWindow* pOwne
     m_model.Recalculate();
     ShowRangeInfo();
     RefreshModifiedRange();
+    FitLinesToScreen();
     if (m_nPlayer >= 0 && m_nPlayer < 10)
         SetTitle(GetTitle() + " (" + ToWx(GetPositionName(m_nPlayer)) + ")");
     SetPlacementSection(m_context.Store(), s_pszSection + std::to_string(m_nPlayer), true);
+}
+
+void CHandstrengthDistributionDialog::FitLinesToScreen()
+{
+    // On a screen narrower than the window with each range line on one line, the lines take two where they
+    // need them, and the columns keep their least widths.
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+    if (GetSizer()->CalcMin().x + (GetSize().x - GetClientSize().x) <= nScreen)
+        return;
+    m_pOriginalLine->SetMinSize(wxSize(s_nLeftWidth, 2 * m_pOriginalLine->GetOneLineHeight()));
+    m_pModifiedLine->SetMinSize(wxSize(s_nRightWidth, 2 * m_pModifiedLine->GetOneLineHeight()));
 }
 
 CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
@@ -119,9 +136,9 @@ CHandstrengthDistributionDialog::~CHandstrengthDistributionDialog()
 void CHandstrengthDistributionDialog::BuildWindow()
 {
     m_pOriginalLine = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HS_ORIGINAL_LINE, wxString(),
-                                             wxDefaultPosition, wxSize(470, 22));
+                                             wxDefaultPosition, wxSize(s_nLeftWidth, 22));
     m_pRangeInfo = new CRichEditCtrlWithBorder(this, IDC_HS_RANGE_INFO, wxString(), wxDefaultPosition,
-                                               wxSize(470, 54), wxRE_MULTILINE | wxRE_READONLY);
+                                               wxSize(s_nLeftWidth, 54), wxRE_MULTILINE | wxRE_READONLY);
     m_pRangeInfo->SetBackgroundColour(*wxWHITE);
     // The matrix with its rank letters above and to the left, each strip starting a pixel before it.
     m_pMatrixArea = new wxPanel(this, wxID_ANY, wxDefaultPosition,
@@ -162,7 +179,8 @@ void CHandstrengthDistributionDialog::BuildWindow()
     pLeft->Add(m_pMatrixArea, 1, wxEXPAND | wxBOTTOM, 8);
     pLeft->Add(pMatrixRow, 0);
 
-    m_pTree = new CXHtmlTree(this, m_context.Drawing(), IDC_HS_TREE, wxDefaultPosition, wxSize(480, 330));
+    m_pTree =
+        new CXHtmlTree(this, m_context.Drawing(), IDC_HS_TREE, wxDefaultPosition, wxSize(s_nRightWidth, 330));
     m_pTree->Initialize(true, true, true);
     auto* pChecks = new wxBoxSizer(wxHORIZONTAL);
     pChecks->Add(new CXPStyleButtonST(this, IDC_HS_CHECK_ALL, "check &all", s_nCheckAllPicture, "Check all"),
@@ -182,9 +200,9 @@ void CHandstrengthDistributionDialog::BuildWindow()
                                       LoadResourceString(IDS_HS_DELETE_STATE_TIP)),
                  0, wxALL, 4);
     m_pModifiedLine = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_HS_MODIFIED_LINE, wxString(),
-                                             wxDefaultPosition, wxSize(480, 24));
+                                             wxDefaultPosition, wxSize(s_nRightWidth, 24));
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
-                                     wxSize(480, 70), wxTE_MULTILINE | wxTE_READONLY);
+                                     wxSize(s_nRightWidth, 70), wxTE_MULTILINE | wxTE_READONLY);
     SetAccessibleName(m_pModifiedText, "Modified range");
     auto* pRight = new wxBoxSizer(wxVERTICAL);
     pRight->Add(m_pTree, 1, wxEXPAND | wxBOTTOM, 6);

@@ -96,6 +96,7 @@ class CHandstrengthDistributionDialog : public CBrantelDialogBase
     void RestoreTreeState(int nStreet);
     void ReadChecksFromTree();
     void RefreshModifiedRange();
+    void FitLinesToScreen();
     void ShowRangeInfo();
     void LoadPredefinedConditions();
     void OnPredefinedChanged();

@@ -6,6 +6,11 @@
 #include "platform/ui/ToolkitCalls.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/arrstr.h>
+#include <wx/checkbox.h>
+#include <wx/control.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -86,4 +91,41 @@ wxString GetWidestCardsText(const wxWindow& window, int nCards)
     for (int i = 0; i < nCards; ++i)
         strText += strWidest;
     return strText;
+}
+
+wxString BreakBetweenWords(const wxWindow& window, const wxString& strText, int nWidth)
+{
+    wxString strBroken, strLine;
+    for (const wxString& strWord : wxSplit(strText, ' ', '\0')) {
+        const wxString strLonger = strLine.empty() ? strWord : strLine + " " + strWord;
+        if (!strLine.empty() && TextWidth(window, wxControl::RemoveMnemonics(strLonger)) > nWidth) {
+            strBroken += strLine + "\n";
+            strLine = strWord;
+        } else {
+            strLine = strLonger;
+        }
+    }
+    return strBroken + strLine;
+}
+
+bool WrapChildLabels(wxWindow& parent, int nWidth)
+{
+    bool bChanged = false;
+    for (wxWindow* pChild : parent.GetChildren()) {
+        if (!dynamic_cast<wxStaticText*>(pChild) && !dynamic_cast<wxCheckBox*>(pChild) &&
+            !dynamic_cast<wxRadioButton*>(pChild))
+            continue;
+        const wxString strLabel = pChild->GetLabel();
+        if (strLabel.Contains('\n') || pChild->GetBestSize().x <= nWidth)
+            continue;
+        // A check box's or radio button's mark stands before its text.
+        const int nMark = pChild->GetBestSize().x - TextWidth(*pChild, wxControl::RemoveMnemonics(strLabel));
+        const wxString strBroken = BreakBetweenWords(*pChild, strLabel, nWidth - std::max(0, nMark));
+        if (strBroken != strLabel) {
+            pChild->SetLabel(strBroken);
+            pChild->InvalidateBestSize();
+            bChanged = true;
+        }
+    }
+    return bChanged;
 }

@@ -29,5 +29,14 @@ int GetEntryWidthForText(const wxTextCtrl& edit, const wxString& strText, int nM
 // and the toolkit then cuts the letters at the bottom.)
 int GetEntryHeightForText(const wxTextCtrl& edit, int nMinimum);
 
+// The text with line breaks between its words, no line wider than nWidth in the window's font (a word wider
+// than that stands on a line of its own; mnemonic marks take no room).
+wxString BreakBetweenWords(const wxWindow& window, const wxString& strText, int nWidth);
+
+// Gives the static texts, check boxes and radio buttons among the window's children that are wider than
+// nWidth line breaks between their words, so that each takes at most nWidth (a word wider than that stands
+// on a line of its own). Returns whether a label changed.
+bool WrapChildLabels(wxWindow& parent, int nWidth);
+
 // nCards times the card (rank letter and suit letter, "Qd") that is widest in the window's font.
 wxString GetWidestCardsText(const wxWindow& window, int nCards);

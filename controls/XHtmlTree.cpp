@@ -509,15 +509,23 @@ void CXHtmlTree::Draw(wxDC& dc, const wxRect& rect)
 int CXHtmlTree::GetColumn(int nColumn) const
 {
     // Labels grow with the text size; the values stand right-aligned four pixels before the bars' line, a
-    // count of four figures whole.
+    // count of four figures whole. In a tree narrower than that the columns move left, so that the figures
+    // and bars as wide as a percentage stay inside it.
     const double dScale = std::max(1.0, GetTextResolution() / 96.0);
-    const int nValue = static_cast<int>(std::lround(VALUE_COLUMN * dScale));
+    int nValue = static_cast<int>(std::lround(VALUE_COLUMN * dScale));
+    int nCompact = static_cast<int>(std::lround(COMPACT_LINE * dScale));
+    const int nFigures = std::max(static_cast<int>(std::lround((BAR_LINE - VALUE_COLUMN) * dScale)),
+                                  GetTextExtent("9999").x + 4);
+    if (const int nClient = GetClientSize().x; nClient > 0) {
+        const int nBars = GetTextExtent("100.0%").x + 8;
+        nValue = std::clamp(nClient - nBars - nFigures, 0, nValue);
+        nCompact = std::clamp(nClient - nBars, 0, nCompact);
+    }
     if (nColumn == VALUE_COLUMN)
         return nValue;
     if (nColumn == BAR_LINE)
-        return nValue + std::max(static_cast<int>(std::lround((BAR_LINE - VALUE_COLUMN) * dScale)),
-                                 GetTextExtent("9999").x + 4);
-    return static_cast<int>(std::lround(COMPACT_LINE * dScale));
+        return nValue + nFigures;
+    return nCompact;
 }
 
 void CXHtmlTree::DrawRow(wxDC& dc, int nItem, const wxRect& rcRow)

@@ -204,7 +204,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     auto* pStrip = new wxBoxSizer(wxHORIZONTAL);
     CreateRankingControls(m_pUpper, pStrip);
     pTop->Add(m_pUpper, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
-    pTop->Add(pStrip, 0, wxLEFT | wxRIGHT | wxTOP, 8);
+    pTop->Add(pStrip, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     auto* pTools = new wxBoxSizer(wxHORIZONTAL);
     // A toggle: it stays pressed while the suit pop-up is open.
     auto* pSuits = new wxToggleButton(this, IDC_EVP_SUITS, "&Suits");
@@ -346,6 +346,7 @@ void CHandRangeDialogEVPreflop::InitPreflopDialog()
         pCell->SetDisplayOptions(false, m_nShowCombos);
     SetWeight(100.0);
     FillRankingCombo();
+    FitRankingStrip();
     SyncRankingSlider();
     SelectRangeTab(std::clamp(ReadInt(m_context, kOwnSection, kKeyHandRangeTab, 0), 0, 1));
     if (const wxTreeItemId root = m_pTree->FindUserdefinedRoot(); root.IsOk())

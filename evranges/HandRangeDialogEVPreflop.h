@@ -137,6 +137,7 @@ class CHandRangeDialogEVPreflop : public CBrantelDialogBase
     // The ranking slice (HandRangeDialogEVPreflopRanking.cpp): the classes of the chosen ranking between the
     // PFR and the VPIP value go into the edited group.
     void CreateRankingControls(wxWindow* pSliderParent, wxSizer* pStrip);
+    void FitRankingStrip();
     void FillRankingCombo();
     void SelectSlice();
     void ShowPFRVPIP();

@@ -45,7 +45,8 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
     pStrip->Add(new wxStaticText(this, IDC_EVP_RANKING_LABEL, "Hand ranking:"), 0,
                 wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     m_pRanking = new COwnerdrawedCombobox(this, IDC_EVP_RANKING, wxDefaultPosition, wxSize(250, -1));
-    pStrip->Add(m_pRanking, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+    // The list takes the strip's width the percentages leave.
+    pStrip->Add(m_pRanking, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
     auto percent = [&](const char* pszLabel, int nLabel, int nEdit, int nSpin, wxTextCtrl*& pEdit) {
         pStrip->Add(new wxStaticText(this, nLabel, pszLabel), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
         pEdit = new wxTextCtrl(this, nEdit, PercentText(0.0), wxDefaultPosition, wxSize(70, -1));
@@ -54,7 +55,7 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
         pStrip->Add(pEdit, 0, wxALIGN_CENTER_VERTICAL);
         auto* pSpin = new wxSpinButton(this, nSpin, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
         pSpin->SetRange(-1000, 1000);
-        pStrip->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 12);
+        pStrip->Add(pSpin, 0, wxALIGN_CENTER_VERTICAL | (nSpin == IDC_EVP_PFR_SPIN ? wxRIGHT : 0), 12);
         pEdit->Bind(wxEVT_TEXT, &CHandRangeDialogEVPreflop::OnPercentText, this);
         pEdit->Bind(wxEVT_KILL_FOCUS, &CHandRangeDialogEVPreflop::OnPercentKillFocus, this);
         pSpin->Bind(wxEVT_SPIN, &CHandRangeDialogEVPreflop::OnPercentSpin, this);
@@ -65,6 +66,24 @@ void CHandRangeDialogEVPreflop::CreateRankingControls(wxWindow* pSliderParent, w
     Bind(wxEVT_COMBOBOX, &CHandRangeDialogEVPreflop::OnRankingSelected, this, IDC_EVP_RANKING);
     pSliderParent->Bind(g_nMsgRangeChanged, &CHandRangeDialogEVPreflop::OnSliderChanged, this);
     pSliderParent->Bind(g_nMsgRangeChangedEnd, &CHandRangeDialogEVPreflop::OnSliderChangedEnd, this);
+}
+
+void CHandRangeDialogEVPreflop::FitRankingStrip()
+{
+    // Where the window has no room for the strip with the rankings' names whole (a narrow screen), the
+    // ranking's label takes a line for each word.
+    wxSizer* pSizer = GetSizer();
+    wxWindow* pLabel = FindWindow(IDC_EVP_RANKING_LABEL);
+    if (!pSizer || !pLabel || pSizer->CalcMin().x <= GetClientSize().x)
+        return;
+    pLabel->SetLabel(BreakBetweenWords(*pLabel, pLabel->GetLabel(), 1));
+    pLabel->InvalidateBestSize();
+    const wxSize client = GetClientSize();
+    if (const int nGrow = pSizer->CalcMin().y - client.y; nGrow > 0) {
+        SetMinSize(GetMinSize() + wxSize(0, nGrow));
+        SetClientSize(client + wxSize(0, nGrow));
+    }
+    Layout();
 }
 
 // The rankings by name, a user-defined one marked with a degree sign; the stored choice limited to them.

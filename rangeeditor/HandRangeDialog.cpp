@@ -7,6 +7,7 @@
 #include "common/SettingKeys.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ChoiceCtl.h"
+#include "controls/ControlTextWidths.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
@@ -313,13 +314,27 @@ void CHandRangeDialog::CreateControls()
     CHandRangeHost& host = *this;
     m_pMatrix = new CHandRangeMatrix(this, host);
     m_pPopups = std::make_unique<CHandRangePopups>(this, host, *m_pMatrix, m_random);
-    pMain->Add(m_pMatrix, 1, wxEXPAND);
 
     m_pWeightBand = std::make_unique<CHandRangeWeightBand>(this, host);
-    wxSizer* pWeight = m_pWeightBand->CreateWeightColumn();
-    pMain->Add(pWeight, 0, wxEXPAND | wxLEFT, 8);
+    // Where the room beside the matrix and the weight column is too narrow for the upper tabs' titles on
+    // two lines, the weight takes a row under the matrix and the tabs its column's width.
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+    const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + 3 * 8);
+    const int nBesideWeight = nBesideMatrix - (m_pWeightBand->GetWeightColumnWidth() + 8);
+    const bool bWeightRow = UpperTabsWidth(kUpperTabTitlesTwoLines) > nBesideWeight;
+    wxSizer* pWeight = m_pWeightBand->CreateWeightColumn(bWeightRow);
+    if (bWeightRow) {
+        auto* pLeft = new wxBoxSizer(wxVERTICAL);
+        pLeft->Add(m_pMatrix, 1, wxEXPAND);
+        pLeft->Add(pWeight, 0, wxEXPAND | wxTOP, 8);
+        pMain->Add(pLeft, 1, wxEXPAND);
+    } else {
+        pMain->Add(m_pMatrix, 1, wxEXPAND);
+        pMain->Add(pWeight, 0, wxEXPAND | wxLEFT, 8);
+    }
 
-    pMain->Add(CreateRightPanel(this), 0, wxEXPAND | wxLEFT, 8);
+    pMain->Add(CreateRightPanel(this, bWeightRow ? nBesideMatrix : nBesideWeight), 0, wxEXPAND | wxLEFT, 8);
     pTop->Add(pMain, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
 
     m_pWeightBand->CreateBand(*pTop);
@@ -391,38 +406,35 @@ void CHandRangeDialog::CreateControls()
     Bind(WM_COLOR_THEME_CHANGED, &CHandRangeDialog::OnColorThemeChanged, this);
 }
 
-wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
+int CHandRangeDialog::UpperTabsWidth(const std::array<const char*, 3>& apszTitles) const
+{
+    int nTitles = 0;
+    for (const char* pszTitle : apszTitles) {
+        int nLine = 0;
+        for (const wxString& strLine : wxSplit(pszTitle, '\n', 0))
+            nLine = std::max(nLine, GetTextExtent(strLine).x);
+        nTitles += nLine + 48; // the tab's padding and frame
+    }
+    return nTitles;
+}
+
+wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent, int nBesideMatrix)
 {
     // Where the screen is too short for the pages' least height, the panel scrolls.
     auto* pPanel = new CScrolledPage(pParent, wxTAB_TRAVERSAL | wxVSCROLL);
     pPanel->SetBackgroundColour(GetBackgroundColour());
     pPanel->SetScrollRate(0, 8);
     // Wide enough for the three tab titles side by side where the screen has room beside the matrix and the
-    // weight column; on a small screen the tab titles scroll and the matrix keeps its size.
+    // weight column; where the titles on one line are wider than the room, each title takes two lines, and
+    // three where two are too wide.
     int nWidth = GetCharWidth() * 46;
-    int nBesideMatrix = nWidth;
-    // Where the titles on one line are wider than the room, each title takes two lines.
-    std::array<wxString, 3> astrTitles = {"Predefined hand ranges", "Flop hand strength distribution",
-                                          "Grouping options"};
-    {
-        const auto titlesWidth = [this](const std::array<wxString, 3>& astr) {
-            int nTitles = 0;
-            for (const wxString& strTitle : astr) {
-                int nLine = 0;
-                for (const wxString& strLine : wxSplit(strTitle, '\n', 0))
-                    nLine = std::max(nLine, GetTextExtent(strLine).x);
-                nTitles += nLine + 48;
-            }
-            return nTitles;
-        };
-        const int nDisplay = wxDisplay::GetFromWindow(pParent);
-        const int nScreen =
-            wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-        nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + m_pWeightBand->GetWeightFieldWidth() + 4 * 8);
-        if (titlesWidth(astrTitles) > nBesideMatrix)
-            astrTitles = {"Predefined\nhand ranges", "Flop hand strength\ndistribution", "Grouping\noptions"};
-        nWidth = std::max(std::min(nWidth, nBesideMatrix), std::min(titlesWidth(astrTitles), nBesideMatrix));
-    }
+    std::array<const char*, 3> apszTitles = kUpperTabTitles;
+    for (const auto& apszNarrower : {kUpperTabTitlesTwoLines, kUpperTabTitlesThreeLines})
+        if (UpperTabsWidth(apszTitles) > nBesideMatrix)
+            apszTitles = apszNarrower;
+    nWidth = std::max(std::min(nWidth, nBesideMatrix), std::min(UpperTabsWidth(apszTitles), nBesideMatrix));
+    std::array<wxString, 3> astrTitles;
+    std::copy(apszTitles.begin(), apszTitles.end(), astrTitles.begin());
     auto* pSizer = new wxBoxSizer(wxVERTICAL);
 
     m_tabHandRange = new wxNotebook(pPanel, IDC_HR_TAB_HANDRANGE);
@@ -457,6 +469,28 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent)
         m_tabSelection->InvalidateBestSize();
     }
     nWidth = std::max(nWidth, std::min(selectionWidth(), std::max(nWidth, nBesideMatrix)));
+    // Texts wider than the panel take more lines.
+    {
+        int nPages = 0;
+        for (size_t nPage = 0; nPage < m_tabSelection->GetPageCount(); ++nPage)
+            nPages = std::max(nPages, m_tabSelection->GetPage(nPage)->GetBestSize().x);
+        const int nChrome = std::max(0, m_tabSelection->GetBestSize().x - nPages);
+        bool bWrapped = false;
+        for (wxWindow* pPage :
+             {static_cast<wxWindow*>(m_pRangeTreePage), static_cast<wxWindow*>(m_pHandStrengthPage),
+              static_cast<wxWindow*>(m_pGroupsPage), static_cast<wxWindow*>(m_pConditionsPage),
+              static_cast<wxWindow*>(m_pEquityPage), static_cast<wxWindow*>(m_pTextInputPage),
+              static_cast<wxWindow*>(m_pAutoGroupingPage)}) {
+            // A scrolled page keeps room for its scroll bar; the page's controls stand 4 pixels in.
+            const int nScrollBar =
+                dynamic_cast<CScrolledPage*>(pPage) ? wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this) : 0;
+            bWrapped = WrapChildLabels(*pPage, nWidth - nChrome - nScrollBar - 2 * 4) || bWrapped;
+        }
+        if (bWrapped) {
+            m_tabHandRange->InvalidateBestSize();
+            m_tabSelection->InvalidateBestSize();
+        }
+    }
 
     auto* pGo = new wxBoxSizer(wxHORIZONTAL);
     m_comboMethod = new CChoiceCtl(pPanel, IDC_HR_METHOD);

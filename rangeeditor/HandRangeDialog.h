@@ -144,7 +144,16 @@ class CHandRangeDialog : public CBrantelDialogBase, private CHandRangeHost
     void FocusOnOpen();
     void LoadSettings();
     void SaveSettings();
-    wxWindow* CreateRightPanel(wxWindow* pParent);
+    // The right panel, at most nBesideMatrix wide where its pages allow.
+    wxWindow* CreateRightPanel(wxWindow* pParent, int nBesideMatrix);
+    // The upper tabs' width side by side with these titles (lines split at '\n').
+    int UpperTabsWidth(const std::array<const char*, 3>& apszTitles) const;
+    static constexpr std::array<const char*, 3> kUpperTabTitles = {
+        "Predefined hand ranges", "Flop hand strength distribution", "Grouping options"};
+    static constexpr std::array<const char*, 3> kUpperTabTitlesTwoLines = {
+        "Predefined\nhand ranges", "Flop hand strength\ndistribution", "Grouping\noptions"};
+    static constexpr std::array<const char*, 3> kUpperTabTitlesThreeLines = {
+        "Predefined\nhand ranges", "Flop hand\nstrength\ndistribution", "Grouping\noptions"};
     // Gives the lower tabs the height the upper tabs' pages leave in the panel, their pages scrolling
     // when it is less than they ask for.
     void FitSelectionTabs(wxWindow* pPanel);

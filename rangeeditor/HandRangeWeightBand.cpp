@@ -53,27 +53,35 @@ CHandRangeWeightBand::CHandRangeWeightBand(wxWindow* pWindow, CHandRangeHost& ho
 {
 }
 
-wxSizer* CHandRangeWeightBand::CreateWeightColumn()
+wxSizer* CHandRangeWeightBand::CreateWeightColumn(bool bRow)
 {
-    auto* pWeight = new wxBoxSizer(wxVERTICAL);
-    pWeight->Add(new wxStaticText(m_pWindow, wxID_ANY, "Weight"), 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, 2);
-    m_sliderWeight = new wxSlider(m_pWindow, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition,
-                                  wxDefaultSize, wxSL_VERTICAL | wxSL_AUTOTICKS);
+    // A column beside the matrix, the slider's top for 100; or, where the matrix has no room beside it, a
+    // row under the matrix, the slider's right end for 100 (its values run inverted as in the column).
+    auto* pWeight = new wxBoxSizer(bRow ? wxHORIZONTAL : wxVERTICAL);
+    pWeight->Add(new wxStaticText(m_pWindow, wxID_ANY, "Weight"), 0,
+                 bRow ? int(wxALIGN_CENTER_VERTICAL | wxRIGHT) : int(wxALIGN_CENTER_HORIZONTAL | wxBOTTOM),
+                 bRow ? 4 : 2);
+    m_sliderWeight =
+        new wxSlider(m_pWindow, IDC_HR_WEIGHT_SLIDER, 0, 0, 100, wxDefaultPosition, wxDefaultSize,
+                     (bRow ? wxSL_HORIZONTAL | wxSL_INVERSE : wxSL_VERTICAL) | wxSL_AUTOTICKS);
     m_sliderWeight->SetTickFreq(10);
-    pWeight->Add(m_sliderWeight, 1, wxALIGN_CENTER_HORIZONTAL);
+    pWeight->Add(m_sliderWeight, 1, bRow ? wxALIGN_CENTER_VERTICAL : wxALIGN_CENTER_HORIZONTAL);
     auto* pWeightEdit = new wxBoxSizer(wxHORIZONTAL);
     m_editWeight = new wxTextCtrl(m_pWindow, IDC_HR_WEIGHT, "100", wxDefaultPosition,
                                   wxSize(m_pWindow->GetTextExtent("1000").x + 24, -1));
     m_spinWeight =
         new wxSpinButton(m_pWindow, IDC_HR_SPIN_WEIGHT, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     m_spinWeight->SetRange(-1000, 1000);
-    // The "Weight" label stands above the slider and names it; the field below gives the same weight as a
+    // The "Weight" label stands before the slider and names it; the field gives the same weight as a
     // number.
     SetAccessibleName(m_editWeight, "Weight in percent");
     SetAccessibleName(m_spinWeight, "Weight in percent");
     pWeightEdit->Add(m_editWeight, 0, wxALIGN_CENTER_VERTICAL);
     pWeightEdit->Add(m_spinWeight, 0, wxALIGN_CENTER_VERTICAL);
-    pWeight->Add(pWeightEdit, 0, wxTOP, 4);
+    if (bRow)
+        pWeight->Add(pWeightEdit, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    else
+        pWeight->Add(pWeightEdit, 0, wxTOP, 4);
 
     m_pWindow->Bind(wxEVT_SLIDER, &CHandRangeWeightBand::OnWeightSlider, this, IDC_HR_WEIGHT_SLIDER);
     m_pWindow->Bind(wxEVT_TEXT, &CHandRangeWeightBand::OnWeightText, this, IDC_HR_WEIGHT);
@@ -86,9 +94,12 @@ wxSizer* CHandRangeWeightBand::CreateWeightColumn()
     return pWeight;
 }
 
-int CHandRangeWeightBand::GetWeightFieldWidth() const
+int CHandRangeWeightBand::GetWeightColumnWidth() const
 {
-    return m_editWeight->GetBestSize().x + m_spinWeight->GetBestSize().x;
+    // The field and its spin are the column's widest part.
+    wxSpinButton spin(m_pWindow, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    spin.Hide();
+    return m_pWindow->GetTextExtent("1000").x + 24 + spin.GetBestSize().x;
 }
 
 void CHandRangeWeightBand::CreateBand(wxSizer& top)

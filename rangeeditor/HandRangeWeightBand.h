@@ -15,21 +15,21 @@ class wxTextCtrl;
 class wxWindow;
 
 // The weight and the ranking band of the hand-range window. The weight column beside the matrix (slider,
-// field and spin, percent 0-100) sets the weight a paint gives. The band under the matrix (a span slider,
-// the "PFR" and "VPIP" fields with their spins, the hand ranking and its editor) selects the hands from
-// the PFR percentage to the VPIP percentage of the ranking. The controls stand on the window itself, in
-// its layout; this object creates them and handles them.
+// field and spin, percent 0-100; a row under it on a narrow screen) sets the weight a paint gives. The band
+// under the matrix (a span slider, the "PFR" and "VPIP" fields with their spins, the hand ranking and its
+// editor) selects the hands from the PFR percentage to the VPIP percentage of the ranking. The controls stand
+// on the window itself, in its layout; this object creates them and handles them.
 class CHandRangeWeightBand
 {
   public:
     CHandRangeWeightBand(wxWindow* pWindow, CHandRangeHost& host);
 
-    // Creates the weight column and returns its sizer.
-    wxSizer* CreateWeightColumn();
+    // Creates the weight column (or, with bRow, a row under the matrix) and returns its sizer.
+    wxSizer* CreateWeightColumn(bool bRow);
     // Creates the span slider and the band row and adds them to the window's sizer.
     void CreateBand(wxSizer& top);
-    // The width the weight column's field and spin take.
-    int GetWeightFieldWidth() const;
+    // The width the weight column takes beside the matrix (before it is created).
+    int GetWeightColumnWidth() const;
 
     // The weight a paint gives, percent; the slider and the field show it.
     void SetWeight(double dWeight);

@@ -24,6 +24,8 @@ constexpr int kLeastStrengthTreeHeight = 90; // pixels
 
 constexpr int kBlinkTimerId = 4713;
 
+constexpr int kHitLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
+
 } // namespace
 
 CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : wxPanel(pParent), m_host(host)
@@ -41,9 +43,10 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
     auto* pKnownCards =
         new wxCheckBox(this, IDC_HR_KNOWN_CARDS_HITS, "Take other player-cards and dead-cards into account");
     pKnownCards->Hide();
-    for (int nId : {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER}) {
-        auto* pLine = new COwnerdrawedStatic(this, m_host.Context().Drawing(), nId);
-        pLine->SetMinSize(wxSize(-1, GetCharHeight() + 6));
+    for (size_t k = 0; k < 3; ++k) {
+        auto* pLine = new COwnerdrawedStatic(this, m_host.Context().Drawing(), kHitLines[k]);
+        m_anHitLineHeights[k] = GetCharHeight() + 6;
+        pLine->SetMinSize(wxSize(-1, m_anHitLineHeights[k]));
         pSizer->Add(pLine, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 4);
     }
     SetSizer(pSizer);
@@ -61,6 +64,10 @@ CHandStrengthPage::CHandStrengthPage(wxWindow* pParent, CHandRangeHost& host) : 
                 UpdateHitStatistics();
             },
             nId);
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { FitHitLines(); });
+    });
     m_timerBlink.SetOwner(this, kBlinkTimerId);
     Bind(wxEVT_TIMER, &CHandStrengthPage::OnBlinkTimer, this, kBlinkTimerId);
 }
@@ -120,10 +127,33 @@ void CHandStrengthPage::UpdateHitStatistics()
         m_pTree->SetItemRowData(i, std::make_unique<HandStrengthRowData>(m_conditionTree.GetRowData(i)));
     }
     m_pTree->RedrawTree();
-    const int aLines[3] = {IDC_HR_HIT_MADE, IDC_HR_HIT_DRAW, IDC_HR_HIT_EITHER};
     for (size_t k = 0; k < 3; ++k)
-        static_cast<COwnerdrawedStatic*>(FindWindow(aLines[k]))
+        static_cast<COwnerdrawedStatic*>(FindWindow(kHitLines[k]))
             ->SetLabel(wxString::FromUTF8(summary.m_strLines[k]));
+    FitHitLines();
+}
+
+void CHandStrengthPage::FitHitLines()
+{
+    // Not while the notebook has not given the page its width yet.
+    const int nWidth = GetClientSize().x - 2 * 4;
+    if (nWidth < 20 * GetCharWidth())
+        return;
+    bool bChanged = false;
+    for (size_t k = 0; k < 3; ++k) {
+        auto* pLine = static_cast<COwnerdrawedStatic*>(FindWindow(kHitLines[k]));
+        const int nOneLine = GetCharHeight() + 6;
+        const int nHeight = pLine->GetTextWidth() > nWidth ? 2 * nOneLine : nOneLine;
+        if (m_anHitLineHeights[k] != nHeight) {
+            m_anHitLineHeights[k] = nHeight;
+            pLine->SetMinSize(wxSize(-1, nHeight));
+            pLine->m_bCenterVertically = nHeight == nOneLine; // wrapped lines start at the top
+            pLine->Refresh();
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        Layout();
 }
 
 void CHandStrengthPage::OnConditionTreeToolTip(CMessageEvent& event)

@@ -6,6 +6,8 @@
 #include <wx/panel.h>
 #include <wx/timer.h>
 
+#include <array>
+
 class CHandRangeHost;
 class CMessageEvent;
 class CXHtmlTree;
@@ -32,12 +34,15 @@ class CHandStrengthPage : public wxPanel
     void OnConditionTreeToolTip(CMessageEvent& event);
     void OnBlinkTimer(wxTimerEvent& event);
     void StopBlink();
+    // A hit line wider than the page takes the height of two lines and wraps.
+    void FitHitLines();
 
     CHandRangeHost& m_host;
     CXHtmlTree* m_pTree = nullptr;
     CConditionTree m_conditionTree;
     CHandRangeBase m_rangeHighlight; // the hands that blink while a condition's tip shows
     wxTimer m_timerBlink;
+    std::array<int, 3> m_anHitLineHeights{};
     bool m_bBlinkOn = false;
     bool m_bBuildingTree = false; // its check boxes are not handled meanwhile
 };

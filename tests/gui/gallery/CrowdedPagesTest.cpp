@@ -127,6 +127,13 @@ class CrowdedPagesTest : public CGalleryFixture
         }
         return pWindow;
     }
+
+    // Opens the range window and returns its upper notebook (null where either is missing).
+    wxBookCtrlBase* OpenRangeWindowTabs()
+    {
+        wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
+        return pWindow ? dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE)) : nullptr;
+    }
 };
 
 // The grouping page's controls are each brought into view by the page's scroll bar and then stand whole
@@ -135,10 +142,9 @@ TEST_F(CrowdedPagesTest, EveryGroupingControlCanBeScrolledIntoViewAndClicked)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
-    ASSERT_NE(pWindow, nullptr);
-    auto* pTabs = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE));
+    wxBookCtrlBase* pTabs = OpenRangeWindowTabs();
     ASSERT_NE(pTabs, nullptr);
+    auto* pWindow = static_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pTabs));
     pTabs->SetSelection(2);
     ASSERT_TRUE(WaitFor([&] { return pTabs->GetPage(2)->IsShownOnScreen(); }, kEventLimit));
     HandlePendingEvents();
@@ -241,6 +247,25 @@ TEST_F(CrowdedPagesTest, TabArrowsPageThroughTheRangeWindowsNotebooks)
     const char* pszScale = std::getenv("GDK_DPI_SCALE");
     if (wxGetDisplaySize().x <= 1024 && !(pszScale && *pszScale)) {
         EXPECT_EQ(nScrolled, 1);
+    }
+}
+
+// The upper notebook of the range window shows all its tab titles at once on every screen, on two or three
+// lines where the room beside the matrix is narrow: none of them is scrolled out of the tab strip.
+TEST_F(CrowdedPagesTest, RangeWindowShowsEveryUpperTabAtOnce)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    wxBookCtrlBase* pBook = OpenRangeWindowTabs();
+    ASSERT_NE(pBook, nullptr);
+    for (size_t nPage = 0; nPage < pBook->GetPageCount(); ++nPage) {
+        SCOPED_TRACE(nPage);
+        pBook->SetSelection(nPage);
+        ASSERT_TRUE(WaitFor([&] { return pBook->GetPage(nPage)->IsShownOnScreen(); }, kEventLimit));
+        HandlePendingEvents();
+        EXPECT_FALSE(HasScrolledTabs(pBook)) << "the tab strip scrolls on " << ScreenName();
+        SaveWindowShot(wxGetTopLevelParent(pBook),
+                       ("UpperTabs-" + std::to_string(nPage) + "-" + ScreenName()).c_str());
     }
 }
 
