@@ -510,6 +510,8 @@ wxWindow* CHandRangeDialog::CreateRightPanel(wxWindow* pParent, int nBesideMatri
 
     m_richInfo = new CRichEditCtrlWithBorder(pPanel, IDC_HR_RANGE_INFO, wxString(), wxDefaultPosition,
                                              wxSize(nWidth, 70), wxRE_MULTILINE | wxRE_READONLY);
+    // The field takes the panel's width; where the panel scrolls, its bar takes some of it.
+    m_richInfo->SetMinSize(wxSize(GetCharWidth() * 20, 70));
     pSizer->Add(m_richInfo, 0, wxEXPAND | wxTOP, 4);
     pPanel->SetSizer(pSizer);
     pPanel->SetMinSize(wxSize(nWidth, -1));

@@ -61,8 +61,9 @@ TEST_F(CWrappedLabelsTest, LongLabelsTakeLinesBetweenTheirWordsAndFitTheRoom)
         EXPECT_EQ(strLabel.Contains('\n'), c.bWrapped) << strLabel;
         strLabel.Replace("\n", " ");
         EXPECT_EQ(strLabel, wxString(c.pszLabel));
-        if (c.bWrapped)
+        if (c.bWrapped) {
             EXPECT_LE(controls[n]->GetBestSize().x, nRoom);
+        }
     }
     // Wrapped once, the labels stay as they are.
     EXPECT_FALSE(WrapChildLabels(*m_pPanel, nRoom));
