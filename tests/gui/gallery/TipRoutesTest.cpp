@@ -160,7 +160,8 @@ wxNotebook* FindNotebook(wxWindow* pWindow)
 // A point of the notebook's tab for the page (client coordinates), wxDefaultPosition when none is found.
 wxPoint FindTabPoint(wxNotebook* pBook, int nPage)
 {
-    for (int y = 2; y < 60; y += 3)
+    // The tabs stand above the pages or, on a narrow screen, in a column beside them.
+    for (int y = 2; y < pBook->GetClientSize().y; y += 3)
         for (int x = 2; x < pBook->GetClientSize().x; x += 4)
             if (pBook->HitTest(wxPoint(x, y)) == nPage)
                 return wxPoint(x + 6, y + 3);
