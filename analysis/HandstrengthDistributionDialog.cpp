@@ -30,8 +30,8 @@
 #include "platform/ui/XPStyleButtonST.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "platform/ui/Screens.h"
 
-#include <wx/display.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -112,9 +112,7 @@ void CHandstrengthDistributionDialog::FitLinesToScreen()
 {
     // On a screen narrower than the window with each range line on one line, the lines take two where they
     // need them, and the columns keep their least widths.
-    const int nDisplay = wxDisplay::GetFromWindow(this);
-    const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
-    if (GetSizer()->CalcMin().x + (GetSize().x - GetClientSize().x) <= nScreen)
+    if (GetSizer()->CalcMin().x + (GetSize().x - GetClientSize().x) <= GetWorkAreaOf(this).width)
         return;
     m_pOriginalLine->SetMinSize(wxSize(s_nLeftWidth, 2 * m_pOriginalLine->GetOneLineHeight()));
     m_pModifiedLine->SetMinSize(wxSize(s_nRightWidth, 2 * m_pModifiedLine->GetOneLineHeight()));

@@ -31,11 +31,11 @@
 #include "rangetools/model/Playabilities.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "platform/ui/Screens.h"
 
 #include <wx/activityindicator.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
-#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/settings.h>
@@ -502,8 +502,7 @@ void CHeatmapDialog::LayoutControls()
 
 wxRect CHeatmapDialog::GetWorkArea() const
 {
-    const int nDisplay = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
-    return wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    return GetWorkAreaOf(GetParent() ? GetParent() : this);
 }
 
 void CHeatmapDialog::FitMatrix()

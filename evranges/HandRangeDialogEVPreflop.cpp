@@ -40,9 +40,9 @@
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "platform/ui/Screens.h"
 
 #include <wx/checkbox.h>
-#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -377,9 +377,7 @@ void CHandRangeDialogEVPreflop::FitPaneToTree()
     if (nOver <= 0)
         return;
     // Where the screen has no room for the whole widening, the matrix gives up the rest.
-    const int nDisplay = wxDisplay::GetFromWindow(this);
-    const int nRoom = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width -
-                      OuterWindowSize(this).x;
+    const int nRoom = GetWorkAreaOf(this).width - OuterWindowSize(this).x;
     const int nGrow = std::clamp(nRoom, 0, nOver);
     m_nMinPaneWidth += nOver;
     m_pUpper->SetMinSize(m_pUpper->GetMinSize() + wxSize(nGrow, 0));

@@ -38,13 +38,13 @@
 #include "sharedobjects/MainWindowLink.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
+#include "platform/ui/Screens.h"
 
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/display.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -318,8 +318,7 @@ void CHandRangeDialog::CreateControls()
     m_pWeightBand = std::make_unique<CHandRangeWeightBand>(this, host);
     // Where the room beside the matrix and the weight column is too narrow for the upper tabs' titles on
     // two lines, the weight takes a row under the matrix and the tabs its column's width.
-    const int nDisplay = wxDisplay::GetFromWindow(this);
-    const int nScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+    const int nScreen = GetWorkAreaOf(this).width;
     const int nBesideMatrix = nScreen - (m_pMatrix->GetMinSize().x + 3 * 8);
     const int nBesideWeight = nBesideMatrix - (m_pWeightBand->GetWeightColumnWidth() + 8);
     const bool bWeightRow = UpperTabsWidth(kUpperTabTitlesTwoLines) > nBesideWeight;
@@ -364,8 +363,7 @@ void CHandRangeDialog::CreateControls()
     // the matrix's) and scrolls, the other controls keeping theirs.
     wxWindow* pRightPanel = m_tabSelection->GetParent();
     {
-        const int nDisplay = wxDisplay::GetFromWindow(this);
-        const wxRect rcArea = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+        const wxRect rcArea = GetWorkAreaOf(this);
         const int nFrame = 40; // the window manager's title bar and borders
         const int nOver = GetSizer()->CalcMin().y + nFrame - rcArea.height;
         if (nOver > 0) {

@@ -4,9 +4,9 @@
 #include "platform/ui/ResourceCatalogue.h"
 #include "trainers/MathematicsPages.h"
 #include "sharedobjects/WindowContext.h"
+#include "platform/ui/Screens.h"
 
 #include <wx/app.h>
-#include <wx/display.h>
 #include <wx/icon.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
@@ -56,8 +56,7 @@ int TabRowWidth(const wxWindow& window)
 int WorkAreaWidth(wxWindow* pParent)
 {
     wxWindow* pOwner = pParent ? pParent : wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    const int nDisplay = pOwner ? wxDisplay::GetFromWindow(pOwner) : wxNOT_FOUND;
-    return wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea().width;
+    return GetWorkAreaOf(pOwner).width;
 }
 } // namespace
 
