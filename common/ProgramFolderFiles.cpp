@@ -218,9 +218,54 @@ const std::vector<ProgramFolderFile>& GetProgramFolderTables()
     return s_aTables;
 }
 
+std::vector<std::string> GetInstalledProgramFileNames()
+{
+    std::vector<std::string> names;
+    for (const ProgramFolderFile& file : s_aFiles)
+        if (file.missing != ProgramFileMissing::NotShipped)
+            names.push_back(file.pszName);
+    for (const ProgramFolderFile& table : GetProgramFolderTables())
+        names.push_back(table.pszName);
+    for (const char* pszName : {"Flop.bin", "Turn.bin", "River.bin"})
+        names.push_back(pszName);
+    return names;
+}
+
+std::string FormatProgramFileListMessage(const std::string& strPath, const std::string& strDamage,
+                                         bool bMissing, const std::vector<std::string>& aUnnamed)
+{
+    if (bMissing)
+        return "The list of the program's files " + strPath +
+               " is missing from the program folder, so the program cannot tell whether its files are the "
+               "ones "
+               "it was installed with: it checks each only by what the file itself shows.\nInstall the "
+               "program again to get the file back.";
+    std::string strWhy = strDamage;
+    for (size_t i = 0; i < aUnnamed.size(); ++i)
+        strWhy += (i > 0 ? ", " : strWhy.empty() ? "it does not name " : "; it does not name ") + aUnnamed[i];
+    if (strWhy.empty())
+        return std::string();
+    return "The list of the program's files " + strPath + " in the program folder is damaged (" + strWhy +
+           "), so for the files it does not name the program cannot tell whether they are the ones it was "
+           "installed with: it checks each only by what the file itself shows.\nThe file is left as it is; "
+           "install the program again to get it whole.";
+}
+
 void CheckProgramFolderFiles()
 {
     SetWithheldFiles({});
+    const std::string strListPath = GetProgramFilePath(kProgramFileList);
+    std::string strListDamage;
+    const ProgramFileListState listState = InspectProgramFileList(GetProgramFolder(), &strListDamage);
+    std::vector<std::string> aUnnamed;
+    if (listState != ProgramFileListState::Missing)
+        for (const std::string& strName : GetInstalledProgramFileNames())
+            if (CompareWithFileList(GetProgramFilePath(strName)) == ListedFileState::Unlisted)
+                aUnnamed.push_back(strName);
+    const std::string strListMessage = FormatProgramFileListMessage(
+        strListPath, strListDamage, listState == ProgramFileListState::Missing, aUnnamed);
+    if (!strListMessage.empty())
+        ReportUserMessage(strListMessage);
     std::vector<std::string> withheld;
     for (const ProgramFolderFile& file : s_aFiles) {
         const std::string strPath = GetProgramFilePath(file.pszName);

@@ -7,9 +7,10 @@
 // The authored data files of the program folder (read only): what each needs to be whole, and what the
 // program does when it is missing or damaged. At start, before any reader runs, every file is compared
 // with the build's list of the folder (platform/base/ProgramFileList.h), and an unlisted one is looked at
-// by its form; a missing or damaged one is told once, naming the file with its folder and what goes
-// without it, and a damaged one is withheld from its readers, which find it empty. The precomputed .bin
-// tables are compared with the list when they are read. Nothing is ever written to the program folder.
+// by its form (without the list, only by its form: the list's state is told first); a missing or damaged one
+// is told once, naming the file with its folder and what goes without it, and a damaged one is withheld from
+// its readers, which find it empty. The precomputed .bin tables are compared with the list when they are
+// read. Nothing is ever written to the program folder.
 
 // How a file's text is stored.
 enum class ProgramFileEncoding
@@ -47,6 +48,16 @@ const std::vector<ProgramFolderFile>& GetProgramFolderFiles();
 // is told by its reader or built in memory; the preflop equity tables tell their own state).
 const std::vector<ProgramFolderFile>& GetProgramFolderTables();
 
+// Every file the build installs in the program folder and names in its list
+// (platform/base/ProgramFileList.h): the authored files it ships, the precomputed tables and the preflop
+// equity tables.
+std::vector<std::string> GetInstalledProgramFileNames();
+
+// The message for the program folder's list at strPath that is missing (strDamage "") or damaged, or that
+// does not name the installed files of aUnnamed; "" when there is nothing to tell.
+std::string FormatProgramFileListMessage(const std::string& strPath, const std::string& strDamage,
+                                         bool bMissing, const std::vector<std::string>& aUnnamed);
+
 // Why the bytes are not a whole file of the kind (such as "it is not text"); "" when they are.
 std::string FindProgramFileDamage(const ProgramFolderFile& file, std::string_view bytes);
 
@@ -54,7 +65,8 @@ std::string FindProgramFileDamage(const ProgramFolderFile& file, std::string_vie
 std::string FormatProgramFileMessage(const ProgramFolderFile& file, const std::string& strPath,
                                      const std::string& strDamage);
 
-// Looks at every file of both tables and tells each one missing (ProgramFileMissing::Told) or damaged once
-// (ReportUserMessage); the damaged authored files are withheld from their readers (SetWithheldFiles)
+// Looks at the folder's list and tells once when it is missing, damaged or does not name an installed file,
+// then looks at every file of both tables and tells each one missing (ProgramFileMissing::Told) or damaged
+// once (ReportUserMessage); the damaged authored files are withheld from their readers (SetWithheldFiles)
 // until the next check. Runs before the readers. The files are only read.
 void CheckProgramFolderFiles();

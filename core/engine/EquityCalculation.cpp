@@ -5,6 +5,7 @@
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/MonteCarloEquity.h"
 #include "core/engine/MultiwayEquity.h"
+#include "core/engine/PreflopEquities.h"
 #include "core/engine/RangeCombos.h"
 
 #include <vector>
@@ -45,6 +46,28 @@ int ValidateEquityInput(const EquityRanges& ranges, const std::string& strBoard,
     return 0;
 }
 
+namespace {
+
+// CalculateEquity's route for two players dealt from no known card: the precomputed tables.
+bool TakesPreflopTable(const EquityRanges& ranges, const std::string& strBoard, const std::string& strDead,
+                       int nTrials)
+{
+    return nTrials == 0 && CountEquityPlayers(ranges) == 2 && strBoard.empty() && strDead.empty();
+}
+
+} // namespace
+
+std::string DescribeRefusedEquityTable(const EquityRanges& ranges, const std::string& strBoardAndDead,
+                                       int nTrials, int nStreet)
+{
+    std::string strBoard, strDead;
+    SplitBoardAndDeadCards(strBoardAndDead, strBoard, strDead);
+    const CPreflopEquities* pTables = GetEquityEngine().GetPreflopEquities();
+    if (!pTables || !TakesPreflopTable(ranges, strBoard, strDead, nTrials))
+        return std::string();
+    return pTables->DescribeRefusedTable(nStreet);
+}
+
 int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int nTrials, double* pEquity,
                     double* pWin, double* pTie, void* pContext, EquityProgressCallback pCallback, int nStreet,
                     const int* pFolded)
@@ -71,7 +94,7 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
     } else if (nTrials != 0) {
         nResult = MonteCarloMultiwayEquity(nPlayers, ranges, strBoard, strDead, nTrials, pEquity, pWin, pTie,
                                            pContext, pCallback, nStreet, pFolded);
-    } else if (nPlayers == 2 && strBoard.empty() && strDead.empty()) {
+    } else if (TakesPreflopTable(ranges, strBoard, strDead, nTrials)) {
         nResult = CalculateHeadsUpPreflopEquity(ranges, pEquity, pWin, pTie, pContext, pCallback, nStreet);
     } else if (nPlayers >= 2 && strBoard.empty() && nStreet != EquityStreetFlop &&
                nStreet != EquityStreetTurn) {

@@ -23,6 +23,12 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
                     double* pWin, double* pTie, void* pContext, EquityProgressCallback pCallback, int nStreet,
                     const int* pFolded);
 
+// Why CalculateEquity answers -9 for this input when it is the precomputed preflop table of the street
+// that cannot be used (two players, no board or dead cards, an exact count): a sentence naming the file;
+// "" when the input takes another route or the table is loaded.
+std::string DescribeRefusedEquityTable(const EquityRanges& ranges, const std::string& strBoardAndDead,
+                                       int nTrials, int nStreet);
+
 // Input check of CalculateEquity on the separated board and dead-card texts: non-zero when two players
 // each hold exactly one combination and these share a card, or a player's single combination holds a
 // board or dead card; 0 otherwise.

@@ -6,7 +6,13 @@
 #include "core/engine/WorkerPool.h"
 #include "core/lut/LutTables.h"
 
+#include "common/ProgramFolderFiles.h"
+#include "common/UserNotices.h"
+#include "platform/base/Folders.h"
+#include "platform/base/ProgramFileList.h"
+
 #include <algorithm>
+#include <string_view>
 #include <sched.h>
 
 namespace {
@@ -27,10 +33,28 @@ int CEquityEngine::Start(const std::string& strKeyword)
 {
     InitHandEvaluator();
     m_pPreflopEquities = std::make_unique<CPreflopEquities>();
+    TellUnlistedLutRanks();
     m_nProcessorCount = CountAvailableProcessors();
     m_strKeyword = strKeyword;
     m_bReady = true;
     return 0;
+}
+
+void CEquityEngine::TellUnlistedLutRanks()
+{
+    // The start-up check tells a listed file that differs; one the list does not name is compared with the
+    // table the program builds, which it then uses instead.
+    const std::string strPath = GetProgramFilePath(kLutRanksFile);
+    if (CompareWithFileList(strPath) != ListedFileState::Unlisted)
+        return;
+    if (const uint32_t* pMapped = MapLutRanksFile(strPath)) {
+        UnmapLutRanks(pMapped);
+        return;
+    }
+    for (const ProgramFolderFile& table : GetProgramFolderTables())
+        if (std::string_view(table.pszName) == kLutRanksFile)
+            ReportUserMessage(FormatProgramFileMessage(table, strPath,
+                                                       "it is not the table of ranks the program computes"));
 }
 
 void CEquityEngine::BuildLuts() const

@@ -81,6 +81,9 @@ class CEquityEngine
     int m_nProcessorCount = 1;
     int m_nPartCount = 0; // 0: from the processor count
     std::string m_strKeyword;
+    // Tells a LutRanks.bin the folder's list does not name and that is not the table the program builds.
+    static void TellUnlistedLutRanks();
+
     std::unique_ptr<CPreflopEquities> m_pPreflopEquities;
     // Builds the lookup-table blocks unless they are built.
     void BuildLuts() const;

@@ -3,12 +3,18 @@
 #include "core/engine/EquityEngine.h"
 #include "core/range/HandRangeBase.h"
 
+#include "core/cards/CardConversion.h"
+#include "core/cards/CardMask.h"
+#include "core/cards/HandEvaluator.h"
+
 #include "common/UserNotices.h"
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/base/ProgramFileList.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +66,38 @@ bool HandsCollide(const PreflopTableHand& a, const PreflopTableHand& b)
            same(a.r2, a.s2, b.r2, b.s2);
 }
 
+// The equity of hand A against hand B in hundredths of a percent, counted over every board of the street's
+// cards (3 to 5) from the other 48.
+double CountStreetEquity(const PreflopTableHand& a, const PreflopTableHand& b, int nStreet)
+{
+    const int anHoles[4] = {RangeCardToEngineCard(a.r1, a.s1), RangeCardToEngineCard(a.r2, a.s2),
+                            RangeCardToEngineCard(b.r1, b.s1), RangeCardToEngineCard(b.r2, b.s2)};
+    std::vector<int> deck;
+    for (int c = 0; c < kCardCount; ++c)
+        if (std::find(std::begin(anHoles), std::end(anHoles), c) == std::end(anHoles))
+            deck.push_back(c);
+    const HandKey nKeyA = CardKey(anHoles[0]) + CardKey(anHoles[1]);
+    const HandKey nKeyB = CardKey(anHoles[2]) + CardKey(anHoles[3]);
+    const CardMask maskA = CardMaskOf(anHoles[0]) | CardMaskOf(anHoles[1]);
+    const CardMask maskB = CardMaskOf(anHoles[2]) | CardMaskOf(anHoles[3]);
+    const int nBoardCards = 3 + nStreet;
+    int64_t nWins = 0, nTies = 0, nBoards = 0;
+    auto deal = [&](auto&& self, int nDepth, int nFrom, HandKey nKey, CardMask board) -> void {
+        if (nDepth == nBoardCards) {
+            const HandValue vA = EvaluateKeyed(nKey + nKeyA, board | maskA);
+            const HandValue vB = EvaluateKeyed(nKey + nKeyB, board | maskB);
+            ++nBoards;
+            nWins += vA > vB;
+            nTies += vA == vB;
+            return;
+        }
+        for (int i = nFrom; i <= static_cast<int>(deck.size()) - (nBoardCards - nDepth); ++i)
+            self(self, nDepth + 1, i + 1, nKey + CardKey(deck[i]), board | CardMaskOf(deck[i]));
+    };
+    deal(deal, 0, 0, HandKey{0}, CardMask{});
+    return 10000.0 * (static_cast<double>(nWins) + nTies / 2.0) / static_cast<double>(nBoards);
+}
+
 } // namespace
 
 const char* PreflopTableFileName(int nStreet)
@@ -94,6 +132,7 @@ void CPreflopEquities::Load(const std::string& strFolder)
     std::string strMissing, strDamaged;
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet) {
         const std::string strPath = JoinPath(strFolder, s_apszTableFiles[nStreet]);
+        m_astrPaths[nStreet] = strPath;
         const ListedFileState listed = CompareWithFileList(strPath);
         if (listed == ListedFileState::Whole) {
             m_aState[nStreet] = TableState::Loaded;
@@ -109,8 +148,10 @@ void CPreflopEquities::Load(const std::string& strFolder)
             // Another street's table passes every inner check: a listed table must be the listed one.
             m_aState[nStreet] = TableState::Damaged;
         } else {
+            // Unlisted: the table is checked by what it holds, also that it is this street's.
             std::vector<Cell> cells;
-            m_aState[nStreet] = ReadTable(bytes, cells) ? TableState::Loaded : TableState::Damaged;
+            m_aState[nStreet] =
+                ReadStreetTable(bytes, nStreet, cells) ? TableState::Loaded : TableState::Damaged;
             if (m_aState[nStreet] == TableState::Loaded) {
                 m_astrRecords[nStreet] = std::move(bytes);
                 m_apRecords[nStreet] = reinterpret_cast<const unsigned char*>(m_astrRecords[nStreet].data());
@@ -159,6 +200,24 @@ void CPreflopEquities::ReadPending(int nStreet) const
 bool CPreflopEquities::ReadTable(const std::string& bytes, std::vector<Cell>& cells)
 {
     return DecodeTable(bytes, cells) && IsConsistentTable(cells);
+}
+
+bool CPreflopEquities::ReadStreetTable(const std::string& bytes, int nStreet, std::vector<Cell>& cells)
+{
+    return ReadTable(bytes, cells) && HoldsStreet(cells, nStreet);
+}
+
+bool CPreflopEquities::HoldsStreet(const std::vector<Cell>& cells, int nStreet)
+{
+    if (nStreet < 0 || nStreet >= kPreflopStreets ||
+        cells.size() != size_t{kPreflopTableHands} * kPreflopTableHands)
+        return false;
+    // AcKs against QhQd: its equity moves by far more than the rounding from one street to the next.
+    const PreflopTableHand a{0, 3, 1, 2}, b{2, 1, 2, 0};
+    const Cell& cell = cells[static_cast<size_t>(TableIndex(a.r1, a.s1, a.r2, a.s2)) * kPreflopTableHands +
+                             static_cast<size_t>(TableIndex(b.r1, b.s1, b.r2, b.s2))];
+    // Tables that rounded the win and the tie share each may miss the rounded equity by a hundredth.
+    return std::abs(cell.nWin + cell.nTieShare - CountStreetEquity(a, b, nStreet)) <= 1.5;
 }
 
 bool CPreflopEquities::DecodeTable(const std::string& bytes, std::vector<Cell>& cells)
@@ -231,6 +290,16 @@ CPreflopEquities::TableState CPreflopEquities::GetTableState(int nStreet) const
     if (m_abPending[nStreet].load(std::memory_order_acquire))
         ReadPending(nStreet);
     return m_aState[nStreet];
+}
+
+std::string CPreflopEquities::DescribeRefusedTable(int nStreet) const
+{
+    const TableState state = GetTableState(nStreet);
+    if (state == TableState::Loaded || nStreet < 0 || nStreet >= kPreflopStreets)
+        return std::string();
+    return "The precomputed preflop equity table " + m_astrPaths[nStreet] +
+           (state == TableState::Missing ? " is missing" : " is damaged") +
+           ", so the program does not read it. Please re-install the application.";
 }
 
 int CPreflopEquities::TableIndex(int r1, int s1, int r2, int s2)

@@ -31,7 +31,7 @@ const char* PreflopTableFileName(int nStreet);
 // The build checks the tables in full before it lists them in the program folder's list
 // (platform/base/ProgramFileList.h). A table whose size and content are as listed is trusted at start-up
 // without being decoded and mapped when its street is first needed; a listed table that differs is
-// refused; a table the folder does not list is checked in full.
+// refused; a table the folder does not list is checked in full, also that it holds its own street.
 
 // One hand of the files' order, in range-model cards.
 struct PreflopTableHand
@@ -102,9 +102,15 @@ class CPreflopEquities
         Damaged
     };
     TableState GetTableState(int nStreet) const;
+    // Why a street's table cannot be used, naming the file by path ("" when it is loaded).
+    std::string DescribeRefusedTable(int nStreet) const;
 
     // Decodes a table file; false when its size or a record is out of range or the records disagree.
     static bool ReadTable(const std::string& bytes, std::vector<Cell>& cells);
+    // ReadTable, and false too when the table is not the street's (0 to 2): its record of AcKs against QhQd
+    // is compared with a count over every board of the street.
+    static bool ReadStreetTable(const std::string& bytes, int nStreet, std::vector<Cell>& cells);
+    static bool HoldsStreet(const std::vector<Cell>& cells, int nStreet);
     // Decodes a table file; false when its size or a record is out of range (the records are not compared).
     static bool DecodeTable(const std::string& bytes, std::vector<Cell>& cells);
     // True when the 1326 x 1326 cells hold what exact outcomes guarantee: A against B and B against A
@@ -132,6 +138,7 @@ class CPreflopEquities
     // Per street: the table was trusted at load and is mapped on first use, from m_astrPending.
     mutable std::array<std::atomic<bool>, kPreflopStreets> m_abPending{};
     std::array<std::string, kPreflopStreets> m_astrPending;
+    std::array<std::string, kPreflopStreets> m_astrPaths;
     mutable std::array<std::once_flag, kPreflopStreets> m_aPendingOnce;
 };
 

@@ -437,7 +437,19 @@ const uint32_t* MapLutRanksFile(const std::string& strPath)
     close(nFile);
     if (pMapped == MAP_FAILED)
         return nullptr;
-    return reinterpret_cast<const uint32_t*>(static_cast<const char*>(pMapped) + kLutFilePage);
+    const auto* pBlock = reinterpret_cast<const uint32_t*>(static_cast<const char*>(pMapped) + kLutFilePage);
+    // A file no list vouches for is compared with the block the program builds (a few milliseconds).
+    if (listed == ListedFileState::Unlisted) {
+        uint32_t* pBuilt = AllocLutRanks();
+        BuildLutRanks(pBuilt);
+        const bool bSame = std::memcmp(pBuilt, pBlock, kLutRanksBytes) == 0;
+        FreeLut(pBuilt);
+        if (!bSame) {
+            UnmapLutRanks(pBlock);
+            return nullptr;
+        }
+    }
+    return pBlock;
 }
 
 void UnmapLutRanks(const uint32_t* pBlock)

@@ -50,7 +50,8 @@ constexpr const char* kLutRanksFile = "LutRanks.bin";
 std::string SaveLutRanks(const uint32_t* pBlock);
 
 // The block of a file made by SaveLutRanks, mapped read-only (its pages are read when first used); null
-// when the file is missing, differs from its folder's list or does not hold a block of this layout. Release
+// when the file is missing, differs from its folder's list or does not hold a block of this layout, or,
+// when the list does not name it, holds another block than BuildLutRanks builds. Release
 // it with UnmapLutRanks.
 const uint32_t* MapLutRanksFile(const std::string& strPath);
 void UnmapLutRanks(const uint32_t* pBlock);

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
@@ -97,6 +98,7 @@ struct KnownList
 {
     FileIdentity identity;
     std::map<std::string, ListLine, std::less<>> lines;
+    std::string strDamage; // why the list is not whole, "" when it is
 };
 
 struct KnownFile
@@ -163,26 +165,54 @@ bool HashOpenFile(int nFile, size_t nExpected, uint64_t& nHash)
     }
 }
 
-// Parses the list's lines; a line not of the form is skipped.
-std::map<std::string, ListLine, std::less<>> ParseList(std::string_view text)
+// One line "<name> <bytes> <16 hex digits>" (its end taken off); false when it is not of the form.
+bool ParseListLine(std::string_view strLine, std::string& strName, ListLine& line)
 {
-    std::map<std::string, ListLine, std::less<>> lines;
+    const size_t nFirst = strLine.find(' ');
+    const size_t nSecond = nFirst == std::string_view::npos ? nFirst : strLine.find(' ', nFirst + 1);
+    if (nFirst == 0 || nSecond == std::string_view::npos || nSecond == nFirst + 1 || nSecond > nFirst + 20 ||
+        strLine.size() != nSecond + 17)
+        return false;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isHex = [&](char c) { return isDigit(c) || (c >= 'a' && c <= 'f'); };
+    const std::string_view strBytes = strLine.substr(nFirst + 1, nSecond - nFirst - 1);
+    const std::string_view strHash = strLine.substr(nSecond + 1);
+    if (!std::all_of(strBytes.begin(), strBytes.end(), isDigit) ||
+        !std::all_of(strHash.begin(), strHash.end(), isHex))
+        return false;
+    strName.assign(strLine.substr(0, nFirst));
+    line.nBytes = static_cast<size_t>(std::strtoull(std::string(strBytes).c_str(), nullptr, 10));
+    line.nHash = std::strtoull(std::string(strHash).c_str(), nullptr, 16);
+    return true;
+}
+
+// Parses the list's lines, which may end in "\r\n", the last one also without its end; a line not of the
+// form, or naming a file again, is skipped and makes the list damaged.
+void ParseList(std::string_view text, KnownList& list)
+{
+    list.lines.clear();
+    list.strDamage.clear();
+    int nLine = 0;
     for (size_t nAt = 0; nAt < text.size();) {
         size_t nEnd = text.find('\n', nAt);
         if (nEnd == std::string_view::npos)
-            break; // a last line without its end was cut off
-        const std::string strLine(text.substr(nAt, nEnd - nAt));
+            nEnd = text.size();
+        std::string_view strLine = text.substr(nAt, nEnd - nAt);
         nAt = nEnd + 1;
-        char szName[256];
-        unsigned long long nBytes = 0;
-        uint64_t nHash = 0;
-        int nUsed = 0;
-        if (std::sscanf(strLine.c_str(), "%255s %llu %16" SCNx64 "%n", szName, &nBytes, &nHash, &nUsed) ==
-                3 &&
-            static_cast<size_t>(nUsed) == strLine.size() && !lines.count(szName))
-            lines[szName] = {static_cast<size_t>(nBytes), nHash};
+        ++nLine;
+        if (!strLine.empty() && strLine.back() == '\r')
+            strLine.remove_suffix(1);
+        std::string strName;
+        ListLine line;
+        if (!ParseListLine(strLine, strName, line) || list.lines.count(strName)) {
+            if (list.strDamage.empty())
+                list.strDamage = "its line " + std::to_string(nLine) + " is not a file's size and hash";
+            continue;
+        }
+        list.lines[strName] = line;
     }
-    return lines;
+    if (list.lines.empty() && list.strDamage.empty())
+        list.strDamage = "it is empty";
 }
 
 // The lines of the folder's list; null when there is none. Called with Known().mutex held.
@@ -209,7 +239,7 @@ const KnownList* FindList(const std::string& strFolder)
     text.resize(static_cast<size_t>(nRead));
     KnownList& list = Known().lists[strFolder];
     list.identity = identity;
-    list.lines = ParseList(text);
+    ParseList(text, list);
     return &list;
 }
 
@@ -270,6 +300,23 @@ ListedFileState CompareWithFileList(const std::string& strPath)
     std::lock_guard<std::mutex> lock(Known().mutex);
     Known().files[strPath] = {identity, nHash};
     return nHash == line.nHash ? ListedFileState::Whole : ListedFileState::Differs;
+}
+
+ProgramFileListState InspectProgramFileList(const std::string& strFolder, std::string* pstrDamage)
+{
+    const std::string strPath = strFolder + "/" + kProgramFileList;
+    struct stat info;
+    if (stat(strPath.c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        if (pstrDamage)
+            pstrDamage->clear();
+        return ProgramFileListState::Missing;
+    }
+    std::lock_guard<std::mutex> lock(Known().mutex);
+    const KnownList* pList = FindList(strFolder);
+    const std::string strDamage = pList ? pList->strDamage : std::string("it cannot be read");
+    if (pstrDamage)
+        *pstrDamage = strDamage;
+    return strDamage.empty() ? ProgramFileListState::Whole : ProgramFileListState::Damaged;
 }
 
 void SetWithheldFiles(std::vector<std::string> paths)

@@ -120,6 +120,7 @@ int main(int argc, char** argv)
     static const char* const s_apszNames[3] = {"Flop.bin", "Turn.bin", "River.bin"};
     for (int nStreet = 0; nStreet < 3; ++nStreet) {
         std::string bytes(kPreflopTableBytes, '\0');
+        PreflopRecordErrors errors;
         for (int i = 0; i < nHands; ++i) {
             for (int j = i + 1; j < nHands; ++j) {
                 const int nClass = anPairClass[static_cast<size_t>(i) * nHands + j];
@@ -131,8 +132,14 @@ int main(int argc, char** argv)
                 const PreflopRecordPair records = MakePreflopRecords(outcome);
                 WritePreflopRecord(bytes, i, j, records.first);
                 WritePreflopRecord(bytes, j, i, records.second);
+                errors.Add(outcome, records);
             }
         }
+        // The figures read from the table against the exact counts, over both orders of every pair.
+        std::printf(
+            "brantel-preflopequities: %s differs from exact enumeration by at most %.4f in the equity, "
+            "%.4f in the win and %.4f in the tie (percent)\n",
+            s_apszNames[nStreet], errors.dEquity, errors.dWin, errors.dTie);
         const std::string strPath = JoinPath(strFolder, s_apszNames[nStreet]);
         if (!WriteFileAtomic(strPath, bytes)) {
             std::fprintf(stderr, "brantel-preflopequities: cannot write %s\n", strPath.c_str());

@@ -1,8 +1,8 @@
 // Lists the files the build installed in a program folder in its ProgramFiles.sum: one line
 // "<file> <bytes> <hash of the content>" per file that is whole. The preflop equity tables are checked in
-// full, the flop-hit table by its flop counts, the evaluator's tables by their checksum and the authored
-// files by their form; a file that fails is left out of the list and named. Usage:
-// brantel-programfiles <folder>
+// full (and that each holds its street), the flop-hit table by its flop counts, the evaluator's tables by
+// their checksum and the authored files by their form; a file that fails is left out of the list and named.
+// Usage: brantel-programfiles <folder>
 
 #include "common/ProgramFolderFiles.h"
 #include "core/cards/HandEvaluator.h"
@@ -37,10 +37,11 @@ std::vector<InstalledFile> GetInstalledFiles()
                                  return FindProgramFileDamage(file, bytes).empty();
                              }});
     for (int nStreet = 0; nStreet < kPreflopStreets; ++nStreet)
-        files.push_back({PreflopTableFileName(nStreet), [](const std::string&, const std::string& bytes) {
-                             std::vector<CPreflopEquities::Cell> cells;
-                             return CPreflopEquities::ReadTable(bytes, cells);
-                         }});
+        files.push_back(
+            {PreflopTableFileName(nStreet), [nStreet](const std::string&, const std::string& bytes) {
+                 std::vector<CPreflopEquities::Cell> cells;
+                 return CPreflopEquities::ReadStreetTable(bytes, nStreet, cells);
+             }});
     files.push_back({"Preflop.bin", [](const std::string& strPath, const std::string&) {
                          return CPreflopInfos(strPath).IsLoaded() != 0;
                      }});

@@ -127,23 +127,29 @@ TEST_F(CPreflopEquitiesTest, KnownAllInResults)
         EXPECT_NEAR(result.dWin, c.dWin, 1e-9);
         EXPECT_NEAR(result.dTieShare, c.dTieShare, 1e-9);
     }
-    // The exact all-in equity of AcKs against QhQd is 42.8352 %.
-    EXPECT_NEAR(LookUp("AcKs", "QhQd", 2).dEquity, 42.8352, 0.01);
+    // The exact all-in equity of AcKs against QhQd is 42.8352 %, shown as 42.84.
+    EXPECT_NEAR(LookUp("AcKs", "QhQd", 2).dEquity, 42.84, 1e-9);
+    EXPECT_NEAR(LookUp("QhQd", "AcKs", 2).dEquity, 57.16, 1e-9);
 }
 
 TEST_F(CPreflopEquitiesTest, EveryStreetMatchesCountingEachBoard)
 {
-    const char* const apszPairs[][2] = {{"AhKh", "QhJh"}, {"7c7d", "AsKs"}, {"5d4d", "5h4h"}};
+    // Both orders of each pair; AcKs v QhQd is 42.8352 % to the river, AhKd v AsKc ties 95.654 %.
+    const char* const apszPairs[][2] = {{"AhKh", "QhJh"}, {"7c7d", "AsKs"}, {"5d4d", "5h4h"},
+                                        {"AcKs", "QhQd"}, {"QhQd", "AcKs"}, {"AhKd", "AsKc"}};
     for (const auto& pair : apszPairs) {
         for (int nStreet = 0; nStreet < 3; ++nStreet) {
             SCOPED_TRACE(std::string(pair[0]) + " vs " + pair[1] + " street " + std::to_string(nStreet));
             long long nWins, nTies, nBoards;
             CountBoards(pair[0], pair[1], 3 + nStreet, nWins, nTies, nBoards);
             const LookupResult result = LookUp(pair[0], pair[1], nStreet);
-            // Rounded half up to hundredths of a percent.
-            EXPECT_NEAR(result.dWin, static_cast<long long>(10000.0 * nWins / nBoards + 0.5) / 100.0, 1e-9);
+            // The equity is the exact one rounded half up to hundredths of a percent, to its shown digits;
+            // the tie share too, so the tie (twice it) is off by 0.01 at most.
+            const double dExactEquity = 100.0 * (nWins + nTies / 2.0) / nBoards;
+            EXPECT_NEAR(result.dEquity, static_cast<long long>(100.0 * dExactEquity + 0.5) / 100.0, 1e-9);
             EXPECT_NEAR(result.dTieShare, static_cast<long long>(5000.0 * nTies / nBoards + 0.5) / 100.0,
                         1e-9);
+            EXPECT_NEAR(result.dWin, 100.0 * nWins / nBoards, 0.01);
         }
     }
 }
@@ -213,7 +219,7 @@ TEST_F(CPreflopEquitiesTest, MissingOrDamagedFileEmptiesOnlyItsStreet)
     // AcKs against QhQd.
     EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 1), 0);
     EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 1);
-    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+    EXPECT_NEAR(dEquity, 42.84, 1e-9);
 
     // A truncated table and one with an impossible record are refused whole.
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Turn.bin"), bytes.substr(0, bytes.size() - 4)));
@@ -223,6 +229,39 @@ TEST_F(CPreflopEquitiesTest, MissingOrDamagedFileEmptiesOnlyItsStreet)
     EXPECT_FALSE(damaged.IsStreetLoaded(1));
     EXPECT_FALSE(damaged.IsStreetLoaded(2));
     EXPECT_TRUE(damaged.IsStreetLoaded(0));
+}
+
+// Another street's table is whole in every other respect: a table the folder does not list must hold its
+// own street, both ways round the streets.
+TEST_F(CPreflopEquitiesTest, AnUnlistedTableOfAnotherStreetIsRefused)
+{
+    const char* const apszNames[] = {"Flop.bin", "Turn.bin", "River.bin"};
+    std::string tables[3];
+    for (int nStreet = 0; nStreet < 3; ++nStreet)
+        ASSERT_TRUE(
+            ReadFileBytes(GetProgramFilePath(apszNames[nStreet]), tables[nStreet], kPreflopTableBytes));
+    for (int nShift : {1, 2}) {
+        SCOPED_TRACE("each street's file holds the table of street + " + std::to_string(nShift));
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder("streets");
+        for (int nStreet = 0; nStreet < 3; ++nStreet)
+            ASSERT_TRUE(
+                WriteFileAtomic(JoinPath(strFolder, apszNames[nStreet]), tables[(nStreet + nShift) % 3]));
+        std::vector<std::string> messages;
+        const UserMessageSink previous =
+            SetUserMessageSink([&](const std::string& strText) { messages.push_back(strText); });
+        const CPreflopEquities refused(strFolder);
+        SetUserMessageSink(previous);
+        for (int nStreet = 0; nStreet < 3; ++nStreet) {
+            EXPECT_EQ(refused.GetTableState(nStreet), CPreflopEquities::TableState::Damaged) << nStreet;
+            std::vector<CPreflopEquities::Cell> cells;
+            EXPECT_TRUE(CPreflopEquities::ReadTable(tables[(nStreet + nShift) % 3], cells));
+            EXPECT_FALSE(CPreflopEquities::HoldsStreet(cells, nStreet));
+            EXPECT_TRUE(CPreflopEquities::HoldsStreet(cells, (nStreet + nShift) % 3));
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("damaged: " + JoinPath(strFolder, "Flop.bin")), std::string::npos)
+            << messages[0];
+    }
 }
 
 namespace {
@@ -240,8 +279,9 @@ void PutRecord(std::string& bytes, int nA, int nB, int nWin, int nTieShare)
 // Records in range that no exact table holds are refused, and every unusable table is named once.
 TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
 {
-    std::string bytes;
+    std::string bytes, flop;
     ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("River.bin"), bytes, kPreflopTableBytes));
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Flop.bin"), flop, kPreflopTableBytes));
     const int nAA = CPreflopEquities::TableIndex(0, 1, 0, 0), nKK = CPreflopEquities::TableIndex(1, 3, 1, 2);
     struct Case
     {
@@ -268,8 +308,7 @@ TEST_F(CPreflopEquitiesTest, InRangeGarbageIsRefusedAndNamed)
         std::string damaged = bytes;
         c.damage(damaged);
         ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "River.bin"), damaged));
-        ASSERT_TRUE(
-            WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), bytes)); // a whole table, valid for any street
+        ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, "Flop.bin"), flop)); // whole
         std::vector<std::string> messages;
         const UserMessageSink previous =
             SetUserMessageSink([&](const std::string& strText) { messages.push_back(strText); });
@@ -323,7 +362,7 @@ TEST_F(CPreflopEquitiesTest, TablesListedAsCheckedAreReadWhenFirstNeeded)
     EXPECT_FALSE(tables.IsStreetCheckedInFull(0));
     double dEquity, dWin, dTie;
     EXPECT_EQ(tables.Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 0), 1); // AcKs against QhQd
-    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+    EXPECT_NEAR(dEquity, 42.84, 1e-9);
     EXPECT_TRUE(tables.IsStreetLoaded(0));
     EXPECT_EQ(tables.GetTableState(0), CPreflopEquities::TableState::Loaded);
     EXPECT_FALSE(tables.IsStreetLoaded(1));
@@ -380,7 +419,7 @@ TEST_F(CPreflopEquitiesTest, CopiedProgramFolderTrustsItsTablesAndTellsADamagedO
     }
     double dEquity, dWin, dTie;
     EXPECT_EQ(copy.pTables->Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2), 1); // AcKs against QhQd
-    EXPECT_NEAR(dEquity, 42.83, 1e-9);
+    EXPECT_NEAR(dEquity, 42.84, 1e-9);
 
     const int nAA = CPreflopEquities::TableIndex(0, 1, 0, 0), nKK = CPreflopEquities::TableIndex(1, 3, 1, 2);
     struct Case

@@ -268,6 +268,87 @@ TEST(DamagedProgramFilesTest, FilesThatDifferFromTheInstalledOnesAreToldAndNotUs
     }
 }
 
+// The list without the lines of the files named, and with every other line as given.
+std::string ListWithout(const std::vector<std::string>& aNames)
+{
+    std::string strList, strKept;
+    EXPECT_TRUE(ReadFileBytes(GetProgramFilePath(kProgramFileList), strList));
+    for (size_t nStart = 0; nStart < strList.size();) {
+        const size_t nEnd = std::min(strList.find('\n', nStart), strList.size() - 1) + 1;
+        const std::string strLine = strList.substr(nStart, nEnd - nStart);
+        if (std::none_of(aNames.begin(), aNames.end(),
+                         [&](const std::string& strName) { return strLine.rfind(strName + " ", 0) == 0; }))
+            strKept += strLine;
+        nStart = nEnd;
+    }
+    return strKept;
+}
+
+// The tables replaced as a user whose install went wrong finds them (River.bin by Turn.bin, LutRanks.bin with
+// 2 KB of other bytes inside), with the folder's list in each state it may be in: each table is refused and
+// told once, the list's own state once when there is one to tell, and no figure comes from a wrong table.
+TEST(DamagedProgramFilesTest, DamagedTablesAreToldWhateverTheListSays)
+{
+    std::string strList, strTurn, strLut;
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath(kProgramFileList), strList));
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("Turn.bin"), strTurn));
+    ASSERT_TRUE(ReadFileBytes(GetProgramFilePath("LutRanks.bin"), strLut));
+    strLut.replace(800000, 2048, RandomBytes(2048, 800000));
+    std::string strCrlf;
+    for (char c : strList)
+        strCrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    // River.bin's line with another hash of the same form.
+    std::string strEdited = strList;
+    const size_t nRiverHash = strEdited.find('\n', strEdited.find("River.bin ")) - 1;
+    strEdited[nRiverHash] = strEdited[nRiverHash] == '0' ? '1' : '0';
+    struct Case
+    {
+        const char* pszList;
+        std::optional<std::string> list; // none: no list
+        bool bListTold;                  // the list's state is told
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, true},
+        {"edited", strEdited, false},
+        {"with CRLF line ends", strCrlf, false},
+        {"cut by its last byte", strList.substr(0, strList.size() - 1), false},
+        {"cut within a line", strList.substr(0, strList.size() / 2 + 3), true},
+        {"without the tables' lines", ListWithout({"River.bin", "LutRanks.bin"}), true},
+        {"empty", std::string(), true},
+        {"of other text", std::string("not a list\n"), true},
+    };
+    auto riverRefused = [] {
+        double dEquity, dWin, dTie;
+        const CPreflopEquities* pTables = GetEquityEngine().GetPreflopEquities();
+        return pTables->GetTableState(2) == CPreflopEquities::TableState::Damaged &&
+               pTables->Lookup(0, 3, 1, 2, 2, 1, 2, 0, dEquity, dWin, dTie, 2) == 0 && dEquity == 0.0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("the list ") + c.pszList);
+        const std::string strFolder =
+            ProgramFolderWith({{"River.bin", strTurn}, {"LutRanks.bin", strLut}, {kProgramFileList, c.list}});
+        const std::string strRiver = JoinPath(strFolder, "River.bin");
+        const std::string strLutPath = JoinPath(strFolder, "LutRanks.bin");
+        bool bRiverRefused = false, bLutRefused = false;
+        const StartOutcome outcome = StartOn(strFolder, [&] {
+            bRiverRefused = riverRefused();
+            bLutRefused = MapLutRanksFile(strLutPath) == nullptr;
+        });
+        EXPECT_TRUE(outcome.bStarted);
+        EXPECT_TRUE(bRiverRefused);
+        EXPECT_TRUE(bLutRefused);
+        const auto count = [&](const std::string& strPart) {
+            return std::count_if(outcome.texts.begin(), outcome.texts.end(), [&](const std::string& strText) {
+                return strText.find(strPart) != std::string::npos;
+            });
+        };
+        EXPECT_EQ(count("damaged: " + strRiver), 1) << Joined(outcome.texts);
+        EXPECT_EQ(count(strLutPath + " in the program folder is damaged"), 1) << Joined(outcome.texts);
+        EXPECT_EQ(count(JoinPath(strFolder, kProgramFileList)), c.bListTold ? 1 : 0) << Joined(outcome.texts);
+        EXPECT_EQ(outcome.texts.size(), c.bListTold ? 3u : 2u) << Joined(outcome.texts);
+    }
+}
+
 // The files of the folder that are not whole, each with why: not read (but a file the program comes
 // without), or damaged.
 std::vector<std::string> FindFilesNotWhole(const std::string& strFolder)

@@ -11,9 +11,11 @@
 #include "core/engine/EquityCalculation.h"
 #include "platform/base/FileFaults.h"
 #include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
@@ -30,6 +32,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -234,6 +237,38 @@ TEST_F(EvaluationTest, ImpossibleInputShowsTheMessageAndRecordsNothing)
     ASSERT_EQ(m_boxes.GetBoxes().size(), 1u);
     EXPECT_EQ(m_boxes.GetLastText(),
               "Could not compute any results. Simulation is either impossible or impractical to complete.");
+    EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
+}
+
+// Two hands before the flop are read from the table of the street: a table the program refused is named
+// in the message, as the start named it.
+TEST_F(EvaluationTest, ARefusedPreflopTableIsNamedWhenNothingCanBeComputed)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("no-river-table");
+    for (const auto& entry : std::filesystem::directory_iterator(GetProgramFolder())) {
+        const std::string strName = entry.path().filename().string();
+        if (strName != "River.bin" && strName.rfind("tests_", 0) != 0)
+            std::filesystem::create_symlink(entry.path(), JoinPath(strFolder, strName));
+    }
+    const auto restartEngine = [this](const std::string& strProgramFolder) {
+        ShutdownEquityEngine();
+        SetProgramFolderOverride(strProgramFolder);
+        InitEquityEngine(m_pApp->m_strRandom);
+    };
+    restartEngine(strFolder);
+    SetRow(0, "AcKs");
+    SetRow(1, "QhQd");
+    m_pDlg->SetEnumerateAll(true);
+    m_pDlg->Evaluate();
+    ProcessPending();
+    restartEngine("");
+    ASSERT_FALSE(m_boxes.GetBoxes().empty());
+    EXPECT_EQ(
+        m_boxes.GetLastText(),
+        "Could not compute any results. Simulation is either impossible or impractical to complete.\nThe "
+        "precomputed preflop equity table " +
+            JoinPath(strFolder, "River.bin") +
+            " is missing, so the program does not read it. Please re-install the application.");
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
 }
 

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -42,7 +45,12 @@ TEST(ProgramFileListTest, AFileIsWholeOnlyWithTheSizeAndContentOfItsLine)
         {"empty", strLine, std::string(), ListedFileState::Differs},
         {"removed", strLine, std::nullopt, ListedFileState::Missing},
         {"no line for it", FormatProgramFileListLine("B.ini", strWhole), strWhole, ListedFileState::Unlisted},
-        {"a line cut off", strLine.substr(0, strLine.size() - 1), strWhole, ListedFileState::Unlisted},
+        {"the last line without its end", strLine.substr(0, strLine.size() - 1), strWhole,
+         ListedFileState::Whole},
+        {"CRLF line ends", "B.ini 2 0000000000000000\r\n" + strLine.substr(0, strLine.size() - 1) + "\r\n",
+         strWhole, ListedFileState::Whole},
+        {"a line cut within its hash", strLine.substr(0, strLine.size() - 4), strWhole,
+         ListedFileState::Unlisted},
         {"a line of another form", "A.ini 29 not-a-hash\n", strWhole, ListedFileState::Unlisted},
     };
     for (const Case& c : cases) {
@@ -56,6 +64,46 @@ TEST(ProgramFileListTest, AFileIsWholeOnlyWithTheSizeAndContentOfItsLine)
     const std::string strNoList = CTestEnvironment::MakeScratchFolder("unlisted");
     ASSERT_TRUE(WriteFileAtomic(JoinPath(strNoList, "A.ini"), strWhole));
     EXPECT_EQ(CompareWithFileList(JoinPath(strNoList, "A.ini")), ListedFileState::Unlisted);
+}
+
+// The list itself: missing, whole (also with CRLF ends or without the last line's end) or damaged, with why.
+TEST(ProgramFileListTest, TheListTellsWhetherItIsWhole)
+{
+    const std::string strA = FormatProgramFileListLine("A.ini", "a\n"),
+                      strB = FormatProgramFileListLine("B.ini", "b\n");
+    struct Case
+    {
+        const char* pszName;
+        std::optional<std::string> list; // none: no list
+        ProgramFileListState expected;
+        const char* pszDamage;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, ProgramFileListState::Missing, ""},
+        {"whole", strA + strB, ProgramFileListState::Whole, ""},
+        {"CRLF line ends", "A.ini 2 0123456789abcdef\r\n", ProgramFileListState::Whole, ""},
+        {"without the last line's end", strA + strB.substr(0, strB.size() - 1), ProgramFileListState::Whole,
+         ""},
+        {"empty", std::string(), ProgramFileListState::Damaged, "it is empty"},
+        {"cut within a line", strA + strB.substr(0, 9), ProgramFileListState::Damaged,
+         "its line 2 is not a file's size and hash"},
+        {"a file named twice", strA + strA, ProgramFileListState::Damaged,
+         "its line 2 is not a file's size and hash"},
+        {"other text", std::string("[Section]\nKey=1\n"), ProgramFileListState::Damaged,
+         "its line 1 is not a file's size and hash"},
+        {"a short hash", std::string("A.ini 2 0123456789abcde\n"), ProgramFileListState::Damaged,
+         "its line 1 is not a file's size and hash"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strFolder = CTestEnvironment::MakeScratchFolder("list");
+        if (c.list) {
+            ASSERT_TRUE(WriteFileAtomic(JoinPath(strFolder, kProgramFileList), *c.list));
+        }
+        std::string strDamage = "before";
+        EXPECT_EQ(InspectProgramFileList(strFolder, &strDamage), c.expected);
+        EXPECT_EQ(strDamage, c.pszDamage);
+    }
 }
 
 // A file is hashed once while it stays the same file; one written anew is compared again.
@@ -73,6 +121,32 @@ TEST(ProgramFileListTest, AFileChangedSinceItWasComparedIsComparedAgain)
     EXPECT_EQ(CompareWithFileList(strPath), ListedFileState::Differs);
     ASSERT_TRUE(WriteFileAtomic(strPath, strWhole));
     EXPECT_EQ(CompareWithFileList(strPath), ListedFileState::Whole);
+}
+
+// A byte changed in the file itself (same inode, same size) is seen once the modification time moved on.
+TEST(ProgramFileListTest, AFileChangedInPlaceIsComparedAgain)
+{
+    const std::string strWhole(100000, 'a');
+    const std::string strFolder = ListedFolder(FormatProgramFileListLine("P.bin", strWhole));
+    const std::string strPath = JoinPath(strFolder, "P.bin");
+    ASSERT_TRUE(WriteFileAtomic(strPath, strWhole));
+    EXPECT_EQ(CompareWithFileList(strPath), ListedFileState::Whole);
+    struct stat before;
+    ASSERT_EQ(stat(strPath.c_str(), &before), 0);
+    {
+        std::fstream file(strPath, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(5000);
+        file.put('b');
+        ASSERT_TRUE(file.good());
+    }
+    // A later time than the one compared, whatever the clock's steps.
+    const struct timespec times[2] = {before.st_atim, {before.st_mtim.tv_sec + 10, before.st_mtim.tv_nsec}};
+    ASSERT_EQ(utimensat(AT_FDCWD, strPath.c_str(), times, 0), 0);
+    struct stat after;
+    ASSERT_EQ(stat(strPath.c_str(), &after), 0);
+    ASSERT_EQ(after.st_ino, before.st_ino);
+    ASSERT_EQ(after.st_size, before.st_size);
+    EXPECT_EQ(CompareWithFileList(strPath), ListedFileState::Differs);
 }
 
 TEST(ProgramFileListTest, AWithheldFileReadsAsEmpty)
