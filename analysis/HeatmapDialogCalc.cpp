@@ -19,8 +19,10 @@ void CHeatmapDialog::OnTimer(wxTimerEvent&)
 void CHeatmapDialog::OnHeatmapRecalc(CMessageEvent& event)
 {
     event.SetResult(0);
-    // A start while the previous run is still unwinding (Stop and Start within one pumping) waits for it.
-    if (m_calc.IsBusy()) {
+    // A start while the previous run is still unwinding (Stop and Start within one pumping) waits for it,
+    // and so does one from another calculation's pumping: inside it the run could not handle events, so
+    // neither Stop nor a close of the program would reach it.
+    if (m_calc.IsBusy() || IsPumpingMessages()) {
         m_timer.StartOnce(100);
         return;
     }

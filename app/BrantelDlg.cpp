@@ -25,6 +25,7 @@
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WxText.h"
 
+#include <wx/timer.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -43,6 +43,7 @@ class wxButton;
 class wxCheckBox;
 class wxRadioButton;
 class wxStaticBitmap;
+class wxTimer;
 
 // The equity calculator that fills the main window: one row per player (ten rows, UTG to BB, or the six
 // rows MP2 to BB of the short-handed layout), the board, the dead cards, the evaluation controls and the
@@ -408,6 +409,8 @@ class CBrantelDlg : public wxPanel
     bool m_bUpdatingControls = false;
     bool m_bReevaluationBlocked = false;
     bool m_bInReevaluate = false;
+    // Asks for the re-evaluation again once a calculation that handles events (another window's) returned.
+    std::unique_ptr<wxTimer> m_pReevaluateLater;
 
     void ShowEvaluationStreetMenu();
     void OnReevaluate(CMessageEvent& event);

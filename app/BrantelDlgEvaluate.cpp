@@ -25,6 +25,7 @@
 #include <wx/checkbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/timer.h>
 #include <wx/utils.h>
 
 #include <optional>
@@ -132,6 +133,17 @@ void CBrantelDlg::ShowEvaluationStreetMenu()
 
 void CBrantelDlg::OnReevaluate(CMessageEvent&)
 {
+    // Inside another calculation's handling of events this one could not handle any (nor Stop, nor a close
+    // of the program): it waits until that has returned.
+    if (IsPumpingMessages()) {
+        if (!m_pReevaluateLater) {
+            m_pReevaluateLater = std::make_unique<wxTimer>();
+            m_pReevaluateLater->Bind(wxEVT_TIMER,
+                                     [this](wxTimerEvent&) { PostPrivateMessage(this, WM_REEVALUATE); });
+        }
+        m_pReevaluateLater->StartOnce(100);
+        return;
+    }
     PumpMessages(this);
     if (m_bInReevaluate)
         return;

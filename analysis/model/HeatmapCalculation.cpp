@@ -441,7 +441,7 @@ int CHeatmapCalculation::MonteCarloCallback(void* pContext, int nFlag, int r1, i
                                             double dEquitySum, double dWinSum, double dTieSum, double dCount)
 {
     auto& self = *static_cast<CHeatmapCalculation*>(pContext);
-    if (nFlag != 0) {
+    if (nFlag == 1) {
         self.m_timeStart = GetTimeStamp();
         return 1;
     }
@@ -450,8 +450,9 @@ int CHeatmapCalculation::MonteCarloCallback(void* pContext, int nFlag, int r1, i
         self.m_bStop.store(true);
         return 0;
     }
-    // A combination dealt on some samples has a value, also one that never won (0 %).
-    if (dCount > 0.0)
+    // A combination dealt on some samples has a value, also one that never won (0 %); a wait for the next
+    // values only handles the window's events.
+    if (nFlag == 0 && dCount > 0.0)
         self.WriteResult(HeatmapCombo{r1, s1, r2, s2, CardMask{}, 100.0}, dEquitySum * 100.0 / dCount,
                          dWinSum * 100.0 / dCount, dTieSum * 100.0 / dCount);
     self.Pump();

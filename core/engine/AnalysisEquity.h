@@ -61,8 +61,10 @@ int SimulateScenarioEquity(const std::vector<std::string>& scenarios, int nPlaye
                            ScenarioProgressCallback pCallback);
 
 // Heat-map progress: (context, 1, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0) once at the start; then, per report,
-// one cell: its hero combination (range-model ranks and suits) and its weighted sums of equity, outright
-// wins, ties and the total weight of its deals. Returning 0 from a report ends the run.
+// one cell (flag 0): its hero combination (range-model ranks and suits) and its weighted sums of equity,
+// outright wins, ties and the total weight of its deals; and, while the caller waits for the next
+// reports, (context, 2, 0, ...) about every 40 ms, so that it can handle its events. Returning 0 from a
+// report or a wait ends the run.
 using HeatMapProgressCallback = int (*)(void* pContext, int nFlag, int r1, int r2, int s1, int s2,
                                         double dEquitySum, double dWinSum, double dTieSum,
                                         double dTotalWeight);

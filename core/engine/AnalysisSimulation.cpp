@@ -11,12 +11,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 
 namespace {
 
 constexpr uint64_t kScenarioReportStep = 2000;
 constexpr uint64_t kHeatMapReportStep = 1024;
+// How often the caller is asked whether to go on while it waits for a round.
+constexpr int kHeatMapTickMs = 40;
 constexpr int kHeatMapBoardsPerDraw = 100;
 constexpr int kGroupTrialsPerPass = 30000;
 
@@ -223,14 +229,21 @@ class CHeatMapRounds
     CHeatMapRounds(const CHeatMapRounds&) = delete;
     CHeatMapRounds& operator=(const CHeatMapRounds&) = delete;
 
-    // Every hero's totals at the end of round nRound, by hero; valid until Release(nRound).
-    const HeatMapHeroTotals* WaitForRound(uint64_t nRound)
+    // Every hero's totals at the end of round nRound, by hero; valid until Release(nRound). While the round
+    // runs, fnGoOn is called about every kHeatMapTickMs; null once it returns false.
+    const HeatMapHeroTotals* WaitForRound(uint64_t nRound, const std::function<bool()>& fnGoOn)
     {
         std::atomic<uint64_t>& nDone = m_anDone[nRound % m_nRoundsAhead];
         const uint64_t nCount = m_heroes.size();
-        for (uint64_t n = nDone.load(std::memory_order_acquire); n != nCount;
-             n = nDone.load(std::memory_order_acquire))
-            nDone.wait(n, std::memory_order_acquire);
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_changed.wait_for(lock, std::chrono::milliseconds(kHeatMapTickMs),
+                                   [&] { return nDone.load(std::memory_order_acquire) == nCount; })) {
+            lock.unlock();
+            const bool bGoOn = fnGoOn();
+            lock.lock();
+            if (!bGoOn)
+                return nullptr;
+        }
         return RoundTotals(nRound);
     }
 
@@ -239,7 +252,7 @@ class CHeatMapRounds
     {
         m_anDone[nRound % m_nRoundsAhead].store(0, std::memory_order_relaxed);
         m_nReleased.store(nRound + 1, std::memory_order_release);
-        m_nReleased.notify_all();
+        Notify();
     }
 
     // Ends the parts: they return after their current pass.
@@ -247,7 +260,7 @@ class CHeatMapRounds
     {
         m_bEnd.store(true);
         m_nReleased.fetch_add(m_nRoundsAhead, std::memory_order_release);
-        m_nReleased.notify_all();
+        Notify();
     }
 
     // One part: takes units until End.
@@ -258,20 +271,17 @@ class CHeatMapRounds
             const uint64_t nUnit = m_nNextUnit.fetch_add(1, std::memory_order_relaxed);
             const uint64_t nRound = nUnit / nCount;
             const size_t i = static_cast<size_t>(nUnit % nCount);
-            for (uint64_t n = m_nReleased.load(std::memory_order_acquire);
-                 !m_bEnd.load() && nRound >= n + m_nRoundsAhead;
-                 n = m_nReleased.load(std::memory_order_acquire))
-                m_nReleased.wait(n, std::memory_order_acquire);
+            WaitUntil([&] {
+                return m_bEnd.load() || nRound < m_nReleased.load(std::memory_order_acquire) + m_nRoundsAhead;
+            });
             // The hero's unit of the round before, taken earlier, is running or done; it ends soon after
             // End too.
             std::atomic<uint64_t>& nHeroRounds = m_anRoundsDone[i];
-            for (uint64_t n = nHeroRounds.load(std::memory_order_acquire); n != nRound;
-                 n = nHeroRounds.load(std::memory_order_acquire))
-                nHeroRounds.wait(n, std::memory_order_acquire);
+            WaitUntil([&] { return nHeroRounds.load(std::memory_order_acquire) == nRound; });
             if (m_bEnd.load()) {
                 // Lets a part waiting for this hero's next unit see the end too.
                 nHeroRounds.store(nRound + 1, std::memory_order_release);
-                nHeroRounds.notify_all();
+                Notify();
                 return;
             }
             // Passes that bring the hero's draws up to the round's report point.
@@ -286,14 +296,28 @@ class CHeatMapRounds
             RoundTotals(nRound)[i] = {hero.sums.adEquity[0], hero.sums.adWin[0], hero.sums.adTie[0],
                                       hero.sums.dTotal};
             nHeroRounds.store(nRound + 1, std::memory_order_release);
-            nHeroRounds.notify_all();
-            std::atomic<uint64_t>& nDone = m_anDone[nRound % m_nRoundsAhead];
-            if (nDone.fetch_add(1, std::memory_order_acq_rel) + 1 == nCount)
-                nDone.notify_all();
+            m_anDone[nRound % m_nRoundsAhead].fetch_add(1, std::memory_order_acq_rel);
+            Notify();
         }
     }
 
   private:
+    // Every wait is on one condition, told of each change (made before the call) under its mutex, so that
+    // no waiter misses one.
+    void Notify()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+        }
+        m_changed.notify_all();
+    }
+
+    template <class Predicate> void WaitUntil(Predicate isDone)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, isDone);
+    }
+
     HeatMapHeroTotals* RoundTotals(uint64_t nRound)
     {
         return m_totals.data() + nRound % m_nRoundsAhead * m_heroes.size();
@@ -308,6 +332,8 @@ class CHeatMapRounds
     std::atomic<uint64_t> m_nNextUnit{0};
     std::atomic<uint64_t> m_nReleased{0}; // rounds the reports are done with
     std::atomic<bool> m_bEnd{false};
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
 };
 
 } // namespace
@@ -382,8 +408,15 @@ int CalculateHeatMapEquities(int nCount, const int* pR1, const int* pR2, const i
             rounds.Part(drawer);
         },
         [&] {
+            // Between reports the caller is asked now and then whether to go on, so that it can end the run
+            // while a round takes long.
+            const auto goOn = [&] { return pCallback(pContext, 2, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0) != 0; };
             for (uint64_t nRound = 0;; ++nRound) {
-                const HeatMapHeroTotals* pCells = rounds.WaitForRound(nRound);
+                const HeatMapHeroTotals* pCells = rounds.WaitForRound(nRound, goOn);
+                if (!pCells) {
+                    rounds.End();
+                    return;
+                }
                 for (int k = 0; k < nCount; ++k) {
                     const int i = static_cast<int>(ScaleRandom(NextRandom(), static_cast<uint32_t>(nCount)));
                     const HeatMapHeroTotals cell = cellOf(pCells, i);

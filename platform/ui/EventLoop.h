@@ -7,3 +7,7 @@ class wxWindow;
 // event handling, so the window argument is kept only for the callers' sake. Does nothing outside a
 // running event loop or when called again from inside an event it dispatches. Returns 0.
 int PumpMessages(wxWindow* pWindow = nullptr);
+
+// True while PumpMessages handles events: a calculation that starts from one of them could not handle
+// events itself (PumpMessages then does nothing) and should start once that has returned.
+bool IsPumpingMessages();

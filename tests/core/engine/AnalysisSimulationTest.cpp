@@ -137,6 +137,8 @@ struct HeatMapRecorder
                         double dWin, double dTie, double dTotal)
     {
         auto* pThis = static_cast<HeatMapRecorder*>(pContext);
+        if (nFlag == 2) // a wait, as often as the machine's speed makes it
+            return 1;
         pThis->reports.push_back({nFlag, r1, r2, s1, s2, dEquity, dWin, dTie, dTotal});
         if (nFlag != 0)
             return 1;

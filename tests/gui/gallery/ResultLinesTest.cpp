@@ -167,7 +167,11 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
         },
         kEventLimit))
         << pPanel->ToText();
-    // A window that grew is framed and placed by the window manager in its own time.
+    // A window that grew is framed and placed by the window manager in its own time: its frame on the X
+    // server comes to the size the window asked for, however long a busy machine takes.
+    EXPECT_TRUE(WaitFor([&] { return frameRect().GetSize() == m_pFrame->GetSize(); }, kEventLimit))
+        << "the frame stays " << frameRect().width << "x" << frameRect().height << ", the window asked for "
+        << m_pFrame->GetSize().x << "x" << m_pFrame->GetSize().y;
     EXPECT_TRUE(CWindowManager::SettledPlaces());
     // A long range wraps: three more lines for each.
     std::set<int> lines;

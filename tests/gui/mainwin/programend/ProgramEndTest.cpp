@@ -1189,6 +1189,14 @@ const std::vector<State>& GetStates()
                       false};
             aStates.push_back(box);
         }
+        // Row 0's heat map computing against two random ranges (its button reads "Stop"): minutes of work.
+        aStates.push_back({"heat map of three ranges computing",
+                           "",
+                           {},
+                           [] {
+                               return std::vector<std::string>{WriteScenario({"random", "random", "random"})};
+                           },
+                           Steps(kHeatmap)});
         for (const NestedDialog& nested : GetNestedDialogs())
             aStates.push_back({nested.pszPlace,
                                "",
