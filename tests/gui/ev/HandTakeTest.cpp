@@ -2,7 +2,11 @@
 // hand's own figures (antes, blinds posted all in for less, names with brackets).
 #include "common/CardText.h"
 #include "controls/model/CardBitmapTags.h"
+#include "core/cards/CardConversion.h"
+#include "core/cards/HandEvaluator.h"
+#include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/model/EVComboSlots.h"
 #include "ev/model/EVTreeData.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -34,6 +38,58 @@ struct Game
     double dSB, dBB, dPot;
     int bCashGame, nTableSize;
 };
+
+// Each seat's share of the pot (percent) when every hand of the ranges is dealt out on the 5-card board,
+// weighted as the ranges weight them, ties shared.
+std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vector<std::string>& astrRanges)
+{
+    CardMask board{};
+    for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+        int nRank = -1;
+        int nSuit = -1;
+        ParseCardText(std::string_view(strBoard).substr(i, 2), nRank, nSuit);
+        board |= RangeCardMask(nRank, nSuit);
+    }
+    struct Hand
+    {
+        CardMask mask;
+        HandValue nValue;
+        double dWeight;
+    };
+    std::vector<std::vector<Hand>> aaHands;
+    for (const std::string& strRange : astrRanges) {
+        CHandRangeBase range("random");
+        range.SetText(strRange, kNoRankings);
+        std::vector<Hand>& aHands = aaHands.emplace_back();
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            const CardMask mask = RangeHandMask(r1, s1, r2, s2);
+            if (range.GetComboFlag(r1, s1, r2, s2) && !mask.Overlaps(board))
+                aHands.push_back({mask, EvaluateMask(mask | board), range.GetComboWeight(r1, s1, r2, s2)});
+        });
+    }
+    std::vector<double> adShare(3, 0.0);
+    double dTotal = 0.0;
+    for (const Hand& a : aaHands[0])
+        for (const Hand& b : aaHands[1]) {
+            if (a.mask.Overlaps(b.mask))
+                continue;
+            for (const Hand& c : aaHands[2]) {
+                if (c.mask.Overlaps(a.mask | b.mask))
+                    continue;
+                const double w = a.dWeight * b.dWeight * c.dWeight;
+                const HandValue anValue[] = {a.nValue, b.nValue, c.nValue};
+                const HandValue nBest = std::max({a.nValue, b.nValue, c.nValue});
+                const int nWinners = int(std::count(std::begin(anValue), std::end(anValue), nBest));
+                for (int i = 0; i < 3; ++i)
+                    if (anValue[i] == nBest)
+                        adShare[size_t(i)] += w / nWinners;
+                dTotal += w;
+            }
+        }
+    for (double& d : adShare)
+        d = dTotal > 0.0 ? 100.0 * d / dTotal : 0.0;
+    return adShare;
+}
 
 class CHandTakeTest : public CTreeEditingTest
 {
@@ -69,6 +125,16 @@ class CHandTakeTest : public CTreeEditingTest
         m_pView->Scroll(nUnitX > 0 ? std::max(0, rc.GetRight() + 20 - size.x) / nUnitX : -1,
                         nUnitY > 0 ? std::max(0, rc.GetBottom() + 20 - size.y) / nUnitY : -1);
         HandlePendingEvents();
+    }
+
+    // The figure "EQ: x%" of the node, -1 without one.
+    double FigureEquity(const CEVTreeNode& node) const
+    {
+        for (const std::string& strFigure : m_pView->GetFigureTexts(node))
+            if (strFigure.rfind("EQ: ", 0) == 0)
+                return std::stod(strFigure.substr(4));
+        ADD_FAILURE() << "no EQ figure";
+        return -1;
     }
 
     // Compares the line from the root (each node with one action) with the expected steps; the node the
@@ -334,6 +400,61 @@ TEST_F(CHandTakeTest, TheShowdownOfAHandWhoseCallerFoldedLaterNamesThePlayersAtI
     const std::string strBoard = tag("9h") + tag("6c") + tag("2d") + " " + tag("Ts") + " " + tag("3h");
     EXPECT_TRUE(strTip.Contains(strBoard)) << strTip;
     SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-showdown-tip-after-a-later-fold");
+}
+
+// The small blind posted all in for 0.06 never acts, yet stays in the hand to the showdown: every node counts
+// him among its seats (not the big blind, who is still to act, then folds), and the river nodes' "EQ:" is the
+// player's share of the three-way pot, as at the showdown. With the cut-off's aces it is what dealing out
+// every hand of the three seats on the board gives; with every seat on all hands, a third each.
+TEST_F(CHandTakeTest, EveryNodeCountsTheBlindAllInForLessWhoNeverActs)
+{
+    struct Case
+    {
+        const char* pszCall; // the cut-off's call of the raise
+        bool bBruteForce;
+        const char* pszShot;
+    };
+    for (const Case& c :
+         {Case{"random", false, "ev-river-equity-with-a-blind-all-in"}, Case{"AA", true, nullptr}}) {
+        SCOPED_TRACE(c.pszCall);
+        ASSERT_TRUE(Take(k888SmallBlindAllInHand));
+        CEVTreeNode* pCall =
+            m_tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+        ASSERT_EQ(pCall->m_nPlayer, 6);
+        pCall->m_pActions[0]->RangeText() = c.pszCall;
+        m_pView->Calculate(true);
+        std::vector<const CEVTreeNode*> apLine;
+        const CEVTreeNode* pEnd = m_tree.m_pRoot;
+        for (; pEnd->GetActionCount() == 1; pEnd = pEnd->m_pActions[0]->m_pChild)
+            apLine.push_back(pEnd);
+        ASSERT_EQ(pEnd->m_bShowdown, 1);
+        ASSERT_EQ(apLine.size(), 11u);
+        for (const CEVTreeNode* pNode : apLine) {
+            SCOPED_TRACE(pNode->m_strHistoryLine);
+            EXPECT_EQ(pNode->m_Seats[8].strRange, "random");
+            if (pNode->m_nPlayer != 9) {
+                EXPECT_EQ(pNode->m_Seats[9].strRange, "");
+            }
+        }
+
+        std::vector<double> adShares(3, 100.0 / 3.0);
+        if (c.bBruteForce)
+            adShares = ThreeWayShares(m_tree.GetBoardText(2), {c.pszCall, "random", "random"});
+        // Three seats' deals are sampled: within a point.
+        for (int s = 6; s <= 8; ++s) {
+            EXPECT_NEAR(pEnd->m_Seats[s].dEquity, adShares[size_t(s - 6)], 1.0) << s;
+        }
+        for (const CEVTreeNode* pNode : {apLine[9], apLine[10]}) {
+            SCOPED_TRACE(pNode->m_strHistoryLine);
+            ASSERT_EQ(pNode->m_nStreet, 3);
+            EXPECT_NEAR(FigureEquity(*pNode), adShares[size_t(pNode->m_nPlayer - 6)], 1.0);
+            EXPECT_NEAR(FigureEquity(*pNode), pEnd->m_Seats[pNode->m_nPlayer].dEquity, 1.0);
+        }
+        if (c.pszShot) {
+            ScrollInto(m_pView->GetEquityTextRect(*pEnd));
+            SaveWindowShot(m_pFrame, c.pszShot);
+        }
+    }
 }
 
 // Names with brackets take their own seats; nothing of the tree taken before stays.
