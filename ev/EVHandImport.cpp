@@ -1,16 +1,9 @@
 #include "ev/EVHandImport.h"
 
-#include "common/Formatting.h"
 #include "platform/base/NumberText.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 
 namespace {
-
-double AmountOf(std::string strAmount)
-{
-    TrimChars(strAmount, "[]$ ", true, true);
-    return LeadingDoubleC(strAmount);
-}
 
 // The seat of a position number (9 - position), -1 for none.
 int SeatOf(int nPosition)
@@ -32,7 +25,7 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
     const HandHistoryStreet& postings = *parser.GetActionList(0);
     for (int i = 0; i < postings.m_nCount; ++i) {
         const HandHistoryAction& entry = postings.GetEntry(i);
-        const double dAmount = AmountOf(entry.strAmount);
+        const double dAmount = LeadingDoubleC(parser.GetPlainAmount(entry.strAmount));
         hand.dDeadMoney += dAmount;
         const int s = SeatOf(entry.nPosition);
         if (s < 0)
@@ -57,14 +50,23 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
         hand.abSeat[s] = true;
         hand.adStack[s] = entry.dStack;
     }
+    // A blind posted all in for less never acts: his posting alone seats him, with all he had.
+    for (const HandHistoryBlind& blind : parser.GetPostedBlinds()) {
+        const int s = SeatOf(blind.nPosition);
+        if (s < 0 || hand.abSeat[s])
+            continue;
+        hand.abSeat[s] = true;
+        hand.adStack[s] = blind.dStack;
+    }
     for (int nStreet = 0; nStreet < 4; ++nStreet) {
         const HandHistoryStreet* pStreet = parser.GetActionList(nStreet + 1);
         for (int i = 0; pStreet && i < pStreet->m_nCount; ++i) {
             const HandHistoryAction& entry = pStreet->GetEntry(i);
             const std::string strText = entry.strPlayer + " " + HandHistoryStreet::GetKindText(entry.nKind) +
                                         (entry.strAmount.empty() ? "" : " " + entry.strAmount);
+            // The amount in the plain form the tree reads, whatever the room's number form.
             hand.aStreets[nStreet].push_back(
-                {entry.nKind, strText, entry.strAmount, SeatOf(entry.nPosition)});
+                {entry.nKind, strText, parser.GetPlainAmount(entry.strAmount), SeatOf(entry.nPosition)});
         }
     }
     return hand;

@@ -463,6 +463,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         ClearAllActionFrequencies(pRoot);
         ComputeAllActionFrequencies(pRoot);
         ComputeNodeSeatEquities(pRoot);
+        ComputeShowdownSeats(pRoot);
         if (m_tree.m_bCashGame)
             ComputeCashGameEVs(pRoot);
         else

@@ -125,6 +125,12 @@ class CEVCalculator
     // Children first: a node's seat values from its actions (frequency-weighted), or from the action
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
+    // Children first (EVCalculatorShowdowns.cpp): a showdown node's seats are the seats that show down
+    // there, each with his range and his share of the pot on the showdown's board, its equity board.
+    void ComputeShowdownSeats(CEVTreeNode* pNode);
+    // The board a showdown is dealt on: the tree's cards from the flop on as far as they are given in a
+    // row (10, 8, 6 letters, or none).
+    std::string GetShowdownBoard() const;
 
     // Frequencies (EVCalculatorResults.cpp).
     void ComputeAllActionFrequencies(CEVTreeNode* pNode);

@@ -89,6 +89,62 @@ void TakeRemainingHands(CEVTreeNode& node, const CHandRangeBase& player)
     });
 }
 
+// The seats in the hand at the node that have not acted on its path and never act: blinds all in with what
+// they posted. The tree passes over such a seat wherever his turn comes (between the player before him and
+// the one after) and begins a street after the root's without him having acted; where it does either
+// anywhere, he is all in throughout. anSeats[s] = 1 for those seats.
+void FindSeatsThatNeverAct(const CEVTreeNode& node, int anSeats[kEVSeats])
+{
+    int anOpen[kEVSeats];
+    std::copy(std::begin(node.m_bUsed), std::end(node.m_bUsed), anOpen);
+    if (node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats)
+        anOpen[node.m_nPlayer] = 0;
+    ForEachPathAction(&node, [&](const CEVTreeNode& r, const CEVTreeAction&, const CEVTreeNode&) {
+        if (r.m_nPlayer >= 0 && r.m_nPlayer < kEVSeats)
+            anOpen[r.m_nPlayer] = 0;
+        return true;
+    });
+    std::fill(anSeats, anSeats + kEVSeats, 0);
+    int nOpen = int(std::count(std::begin(anOpen), std::end(anOpen), 1));
+    if (nOpen == 0)
+        return;
+    const CEVTreeNode* pRoot = &node;
+    while (pRoot->m_pParent)
+        pRoot = pRoot->m_pParent;
+    // How often each seat acts on the way from the root to the node visited.
+    int anActed[kEVSeats] = {};
+    auto visit = [&](auto& self, const CEVTreeNode& r) -> void {
+        const int q = r.m_nPlayer;
+        if (q < 0 || q >= kEVSeats)
+            return;
+        ++anActed[q];
+        for (int i = 0; i < kMaxEVActions && r.m_pActions[i] && nOpen > 0; ++i) {
+            const CEVTreeNode* pChild = r.m_pActions[i]->m_pChild;
+            if (!pChild || pChild->m_bAutoFold)
+                continue;
+            const int c = pChild->m_nPlayer;
+            const bool bLaterStreet = pChild->m_nStreet > pRoot->m_nStreet;
+            bool bUnanswered = false;
+            for (int s = 0; s < kEVSeats; ++s) {
+                if (!anOpen[s] || anSeats[s] || anActed[s] || !pChild->m_bUsed[s])
+                    continue;
+                bUnanswered = true;
+                const bool bPassedOver = pChild->m_nStreet == r.m_nStreet &&
+                                         (s - q + kEVSeats) % kEVSeats < (c - q + kEVSeats) % kEVSeats;
+                if (s != c && (bLaterStreet || bPassedOver)) {
+                    anSeats[s] = 1;
+                    --nOpen;
+                }
+            }
+            // Below a node where each of them has acted or left, the tree tells nothing more of them.
+            if (bUnanswered)
+                self(self, *pChild);
+        }
+        --anActed[q];
+    };
+    visit(visit, *pRoot);
+}
+
 } // namespace
 
 std::string CEVTreeNode::GetPlayerRangeText(const std::string& strKeyword, int nDecimals) const
@@ -164,6 +220,9 @@ void CEVTreeNode::UpdateActionRanges(const std::string& strKeyword, int nDecimal
 {
     const int P = std::clamp(m_nPlayer, 0, kEVSeats - 1);
     const int nActions = GetActionCount();
+    // A blind all in who never acts holds all his hands to the showdown, whatever the others do.
+    int anNeverAct[kEVSeats];
+    FindSeatsThatNeverAct(*this, anNeverAct);
     std::string strUnion;
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *m_pActions[i];
@@ -193,6 +252,9 @@ void CEVTreeNode::UpdateActionRanges(const std::string& strKeyword, int nDecimal
                 if (q != P && m_bUsed[q] && !anDecided[q])
                     action.m_Input.aSeats[q].strRange = strKeyword;
         }
+        for (int q = 0; q < kEVSeats; ++q)
+            if (anNeverAct[q])
+                action.m_Input.aSeats[q].strRange = strKeyword;
     }
 
     for (EVSeatRecord& seat : m_Seats) {
@@ -224,6 +286,12 @@ void CEVTreeNode::UpdateActionRanges(const std::string& strKeyword, int nDecimal
         }
         return true;
     });
+    for (int q = 0; q < kEVSeats; ++q) {
+        if (!anNeverAct[q])
+            continue;
+        m_Seats[q].strRange = strKeyword;
+        ++m_nSeatCount;
+    }
 }
 
 void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoard) const

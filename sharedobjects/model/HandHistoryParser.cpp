@@ -245,6 +245,7 @@ void CHandHistoryParser::Clear()
     m_nTableSize = 10;
     for (HandHistoryStreet& street : m_aStreets)
         street.Clear();
+    m_aBlinds.clear();
 }
 
 std::string CHandHistoryParser::GetPositionName(int nNumber, bool bSixSeats)
@@ -342,6 +343,13 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         AddWinner(strLine, p, state);
     if ((p = FindInside(strLine, " does not show")) != std::string::npos)
         AddWinner(strLine, p, state);
+    const std::pair<const char*, size_t> aBlindLines[] = {{" posts big blind", 16},
+                                                          {" posts the big blind", 20},
+                                                          {" posts small blind", 18},
+                                                          {" posts the small blind", 22}};
+    for (const auto& [pszKey, nCut] : aBlindLines)
+        if ((p = FindInside(strLine, pszKey)) != std::string::npos)
+            AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
     if ((p = FindInside(strLine, " posts big blind")) != std::string::npos && !state.bBigBlindSeen) {
         m_dBigBlind = PostedBlind(strLine, CutAfter(strLine, p, 16), state, true);
         if (m_dSmallBlind == 0)
@@ -450,6 +458,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
                                                          {" posts the big blind", 20}};
     for (const auto& [pszKey, nCut] : aBigBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
+            AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
             m_dBigBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, true);
             if (m_dSmallBlind == 0)
                 m_dSmallBlind = m_dBigBlind / 2;
@@ -458,8 +467,10 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     const std::pair<const char*, size_t> aSmallBlinds[] = {{" posts small blind", 18},
                                                            {" posts the small blind", 22}};
     for (const auto& [pszKey, nCut] : aSmallBlinds)
-        if ((p = FindInside(strLine, pszKey)) != std::string::npos)
+        if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
+            AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
             m_dSmallBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, false);
+        }
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state, true);
     if (Contains(strLine, "** Dealing down cards **")) {
@@ -549,6 +560,31 @@ void CHandHistoryParser::AddEntry(const std::string& strPlayer, int nKind, const
     ++street.m_nCount;
 }
 
+void CHandHistoryParser::AddBlind(const std::string& strLine, size_t p, const std::string& strCut,
+                                  const ParseState& state)
+{
+    // Only the postings before the deal; a text of endless blind lines keeps no more than a street's.
+    if (state.bSummary || m_nStreet != 0 || m_aBlinds.size() >= size_t(HandHistoryStreet::kMaxEntries))
+        return;
+    HandHistoryBlind blind;
+    blind.strPlayer = strLine.substr(0, p);
+    if (!blind.strPlayer.empty() && blind.strPlayer.back() == ':')
+        blind.strPlayer.pop_back();
+    blind.dPosted = LeadingDoubleC(GetPlainAmount(strCut));
+    m_aBlinds.push_back(blind);
+}
+
+std::string CHandHistoryParser::GetPlainAmount(const std::string& strAmount) const
+{
+    const size_t nTo = strAmount.find(" to ");
+    std::string strPlain = TrimSet(nTo == std::string::npos ? strAmount : strAmount.substr(nTo + 4),
+                                   "[]$ \t\xC2\xA3\xE2\x82\xAC");
+    // 888poker writes its amounts as its blinds and stacks: a comma is the decimal point.
+    if (m_nRoom == ROOM_888POKER)
+        std::replace(strPlain.begin(), strPlain.end(), ',', '.');
+    return strPlain;
+}
+
 void CHandHistoryParser::NumberPositions(ParseState& state)
 {
     Seat* aSeats = state.aSeats;
@@ -598,6 +634,14 @@ void CHandHistoryParser::Complete(ParseState& state)
                         action.dStack = seat.dStack - LeadingDoubleC(action.strAmount);
                 }
         }
+    }
+    for (HandHistoryBlind& blind : m_aBlinds) {
+        blind.strPlayer = TrimWhite(blind.strPlayer);
+        for (const Seat& seat : state.aSeats)
+            if (!seat.strName.empty() && seat.strName == blind.strPlayer) {
+                blind.nPosition = seat.nPosition;
+                blind.dStack = seat.dStack;
+            }
     }
     // A big blind that never acted preflop is still a seat in use: one uncounted entry after the counted
     // ones of the first ten carries it, with the seat's own stack.

@@ -14,6 +14,15 @@ struct HandHistoryAction
     std::string strAmount;       // the rest of the line after the action word ("$0.04 to $0.06")
 };
 
+// A blind posted before the deal, with the poster's seat.
+struct HandHistoryBlind
+{
+    std::string strPlayer; // the player as written in the line
+    int nPosition = -1;    // position number of his seat, -1 when no seat carries the name
+    double dStack = 0.0;   // his seat's stack at the start of the hand
+    double dPosted = 0.0;  // the amount the line names: less than the level for a blind posted all in
+};
+
 // The actions of one street of a hand, in the order of their lines; at most kMaxEntries are counted
 // (later action lines of the street are dropped).
 struct HandHistoryStreet
@@ -85,6 +94,13 @@ class CHandHistoryParser
 
     // The street's actions; null for a street outside 0-4.
     const HandHistoryStreet* GetActionList(int nStreet) const;
+    // Every small and big blind line before the deal, in the order of the lines.
+    const std::vector<HandHistoryBlind>& GetPostedBlinds() const { return m_aBlinds; }
+    // An amount text of this hand (an entry's amount) as a text led by the number with a decimal point:
+    // the part after " to " when there is one, without brackets, blanks and currency signs around it, a
+    // decimal comma of an 888poker hand written as the point ("[0,30]" gives "0.30", "$0.04 to $0.06"
+    // gives "0.06", "$5 and is all-in" gives "5 and is all-in").
+    std::string GetPlainAmount(const std::string& strAmount) const;
 
     // The position names of the counted preflop entries joined by "|" (a player acting twice is listed
     // twice).
@@ -127,6 +143,8 @@ class CHandHistoryParser
     void Apply888Rules(const std::string& strLine, ParseState& state);
     void ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma);
     void AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount);
+    // The blind line's poster (the text before index p) and amount (the cut) join the posted blinds.
+    void AddBlind(const std::string& strLine, size_t p, const std::string& strCut, const ParseState& state);
     // The player before index p of the line joins the winners (each named once); the line joins the
     // winner lines.
     void AddWinner(const std::string& strLine, size_t p, ParseState& state);
@@ -159,4 +177,5 @@ class CHandHistoryParser
     std::string m_strRiver;
     int m_nTableSize = 10;
     HandHistoryStreet m_aStreets[kStreets];
+    std::vector<HandHistoryBlind> m_aBlinds;
 };

@@ -21,6 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         FUZZ_CHECK(pHand && pHand->IsParsed() && pHand->GetSeatCount() >= 2);
         for (int nStreet = 0; nStreet < CHandHistoryParser::kStreets; ++nStreet)
             FUZZ_CHECK(pHand->GetActionList(nStreet)->m_nCount <= HandHistoryStreet::kMaxEntries);
+        FUZZ_CHECK(pHand->GetPostedBlinds().size() <= size_t(HandHistoryStreet::kMaxEntries));
+        for (const HandHistoryBlind& blind : pHand->GetPostedBlinds())
+            FUZZ_CHECK(blind.nPosition >= -1 && blind.nPosition < 10);
         FUZZ_CHECK(MakeHandHistoryRowTexts(*pHand).size() == CHandHistoryParserPool::COLUMN_COUNT);
         for (int nColumn = 0; nColumn < CHandHistoryParserPool::COLUMN_COUNT; ++nColumn)
             MakeHandHistoryCellTooltip(*pHand, nColumn);

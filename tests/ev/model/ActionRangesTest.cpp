@@ -179,3 +179,41 @@ TEST_F(CActionRangesTest, FoldInsertionIsIdempotent)
     m_tree.InsertFoldNodes(pRoot);
     EXPECT_EQ(m_tree.GetTreeText(), strOnce);
 }
+
+// A small blind (8) all in with what he posted never acts: the tree passes over him on his street or begins
+// the next street without him. Every node then counts him with all hands, a seat still to act it does not.
+TEST_F(CActionRangesTest, ABlindWhoNeverActsIsASeatOfEveryNode)
+{
+    struct Case
+    {
+        const char* pszName;
+        int nRootPlayer, nKind, nNextPlayer, nNextStreet;
+        bool bNeverActs;
+    };
+    const Case aCases[] = {
+        {"passed over between the button and the big blind", 7, CEVTreeAction::kBetRaise, 9, 0, true},
+        {"the flop begun without him", 9, CEVTreeAction::kCheck, 7, 1, true},
+        {"still to act", 7, CEVTreeAction::kBetRaise, 8, 0, false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        CEVTreeNode* pRoot = m_build.Root({7, 8, 9}, c.nRootPlayer);
+        CEVTreeNode* pNext = m_build.Act(pRoot, c.nKind, c.nKind == CEVTreeAction::kCheck ? 0 : 1,
+                                         c.nNextPlayer, c.nNextStreet);
+        pRoot->m_pActions[0]->RangeText() = "QQ+";
+        pNext->AddAction()->m_nKind = CEVTreeAction::kCheck;
+        const std::string strSeat = c.bNeverActs ? "random" : "";
+        for (CEVTreeNode* pNode : {pRoot, pNext}) {
+            SCOPED_TRACE(pNode->m_nPlayer);
+            pNode->UpdateActionRanges("random", kDefaultDecimals);
+            if (pNode->m_nPlayer != 8) {
+                EXPECT_EQ(pNode->m_Seats[8].strRange, strSeat);
+                EXPECT_EQ(pNode->m_pActions[0]->m_Input.aSeats[8].strRange, strSeat);
+            }
+            // The seats that acted on the path and those that never act.
+            EXPECT_EQ(pNode->m_nSeatCount, (pNode == pNext ? 1 : 0) + (c.bNeverActs ? 1 : 0));
+        }
+        EXPECT_EQ(pNext->m_Seats[c.nRootPlayer].strRange, "QQ+");
+    }
+}

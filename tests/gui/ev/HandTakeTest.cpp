@@ -1,6 +1,12 @@
 // Trees built from real hand histories: the pot, stacks, amounts to call and actions of each node are the
 // hand's own figures (antes, blinds posted all in for less, names with brackets).
+#include "common/CardText.h"
+#include "controls/model/CardBitmapTags.h"
+#include "core/cards/CardConversion.h"
+#include "core/cards/HandEvaluator.h"
+#include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/model/EVComboSlots.h"
 #include "ev/model/EVTreeData.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -26,6 +32,65 @@ struct Step
     double dAmount;
 };
 
+// The game a take sets: blinds, the pot before the first action, cash game or not, table size.
+struct Game
+{
+    double dSB, dBB, dPot;
+    int bCashGame, nTableSize;
+};
+
+// Each seat's share of the pot (percent) when every hand of the ranges is dealt out on the 5-card board,
+// weighted as the ranges weight them, ties shared.
+std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vector<std::string>& astrRanges)
+{
+    CardMask board{};
+    for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+        int nRank = -1;
+        int nSuit = -1;
+        ParseCardText(std::string_view(strBoard).substr(i, 2), nRank, nSuit);
+        board |= RangeCardMask(nRank, nSuit);
+    }
+    struct Hand
+    {
+        CardMask mask;
+        HandValue nValue;
+        double dWeight;
+    };
+    std::vector<std::vector<Hand>> aaHands;
+    for (const std::string& strRange : astrRanges) {
+        CHandRangeBase range("random");
+        range.SetText(strRange, kNoRankings);
+        std::vector<Hand>& aHands = aaHands.emplace_back();
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            const CardMask mask = RangeHandMask(r1, s1, r2, s2);
+            if (range.GetComboFlag(r1, s1, r2, s2) && !mask.Overlaps(board))
+                aHands.push_back({mask, EvaluateMask(mask | board), range.GetComboWeight(r1, s1, r2, s2)});
+        });
+    }
+    std::vector<double> adShare(3, 0.0);
+    double dTotal = 0.0;
+    for (const Hand& a : aaHands[0])
+        for (const Hand& b : aaHands[1]) {
+            if (a.mask.Overlaps(b.mask))
+                continue;
+            for (const Hand& c : aaHands[2]) {
+                if (c.mask.Overlaps(a.mask | b.mask))
+                    continue;
+                const double w = a.dWeight * b.dWeight * c.dWeight;
+                const HandValue anValue[] = {a.nValue, b.nValue, c.nValue};
+                const HandValue nBest = std::max({a.nValue, b.nValue, c.nValue});
+                const int nWinners = int(std::count(std::begin(anValue), std::end(anValue), nBest));
+                for (int i = 0; i < 3; ++i)
+                    if (anValue[i] == nBest)
+                        adShare[size_t(i)] += w / nWinners;
+                dTotal += w;
+            }
+        }
+    for (double& d : adShare)
+        d = dTotal > 0.0 ? 100.0 * d / dTotal : 0.0;
+    return adShare;
+}
+
 class CHandTakeTest : public CTreeEditingTest
 {
   protected:
@@ -48,6 +113,28 @@ class CHandTakeTest : public CTreeEditingTest
         EXPECT_EQ(m_tree.m_dPot, dPot);
         EXPECT_EQ(m_tree.m_bCashGame, bCashGame);
         EXPECT_EQ(m_tree.m_nTableSize, nTableSize);
+    }
+
+    // Scrolls the diagram as a user would until the rectangle (diagram coordinates) is in sight.
+    void ScrollInto(const wxRect& rc)
+    {
+        int nUnitX = 0;
+        int nUnitY = 0;
+        m_pView->GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+        const wxSize size = m_pView->GetClientSize();
+        m_pView->Scroll(nUnitX > 0 ? std::max(0, rc.GetRight() + 20 - size.x) / nUnitX : -1,
+                        nUnitY > 0 ? std::max(0, rc.GetBottom() + 20 - size.y) / nUnitY : -1);
+        HandlePendingEvents();
+    }
+
+    // The figure "EQ: x%" of the node, -1 without one.
+    double FigureEquity(const CEVTreeNode& node) const
+    {
+        for (const std::string& strFigure : m_pView->GetFigureTexts(node))
+            if (strFigure.rfind("EQ: ", 0) == 0)
+                return std::stod(strFigure.substr(4));
+        ADD_FAILURE() << "no EQ figure";
+        return -1;
     }
 
     // Compares the line from the root (each node with one action) with the expected steps; the node the
@@ -151,30 +238,39 @@ TEST_F(CHandTakeTest, An888BigBlindPostedAllInForLessStaysTheLevel)
     EXPECT_NEAR(pEnd->m_dPot, 325, 1e-9); // "Emil collected [ 325 ]"
 }
 
-// A big blind posted all in for less, and a raise called by a player who folds later: the chips the two
-// put in over the big blind's level are a side pot the raiser takes, still chips of the hand, so the
-// showdown pot is the hand's total pot.
-TEST_F(CHandTakeTest, ChipsOfACallerWhoFoldsLaterStayInTheShowdownPot)
+// Hands taken to their showdown: the seats in use with their stacks, the line of play with its pots and
+// amounts, and the showdown with the hand's total pot and the players who showed down. A blind posted all in
+// for less keeps his seat and reaches the showdown; chips of a caller who folds later stay in the pot;
+// amounts written with decimal commas are the hand's amounts.
+TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
 {
     struct Case
     {
         const char* pszName;
         const char* pszHand;
-        double dSB, dBB, dDeadPot;
-        int bCashGame, nTableSize;
+        Game game;
+        std::vector<double> adStacks; // of the seats in use, the big blind (9) last
         std::vector<Step> aSteps;
-        double dTotalPot; // "Total pot" of the hand
+        double dTotalPot;            // "Total pot" of the hand
+        std::vector<int> anShowdown; // the seats that show down
+        const char* pszShot = nullptr;
     };
+    // Cut-off 6, button 7, small blind 8 all in for 0.06, big blind 9. Root pot 0.25 + 0.06; the raise to
+    // 1 (1.56), the cut-off's call (2.31); the flop bet of 1.50 called: 0.06 + 0.25 + 3 x 1 + 2 x 1.50.
+    const std::vector<Step> aSmallBlindAllIn = {
+        {6, 0.31, 0.25, 20, A::kCall, 0.25}, {7, 0.56, 0.25, 25, A::kBetRaise, 1},
+        {9, 1.56, 0.75, 9.75, A::kFold, 0},  {6, 1.56, 0.75, 19.75, A::kCall, 0.75},
+        {6, 2.31, 0, 19, A::kCheck, 0},      {7, 2.31, 0, 24, A::kBetRaise, 1.50},
+        {6, 3.81, 1.50, 19, A::kCall, 1.50}, {6, 5.31, 0, 17.50, A::kCheck, 0},
+        {7, 5.31, 0, 22.50, A::kCheck, 0},   {6, 5.31, 0, 17.50, A::kCheck, 0},
+        {7, 5.31, 0, 22.50, A::kCheck, 0}};
     const Case aCases[] = {
         // Antes 30 + 25 + 11 = 66 at the root; the hero raises to 180 (246), Olga calls (426); on the flop
         // the hero bets 300 (726), Olga folds and the 300 go back: 30 + 25 + 11 + 180 + 180.
         {"tournament, antes, big blind all in for 11",
          kStarsAllInBlindFoldedCallerHand,
-         25,
-         50,
-         30,
-         0,
-         4,
+         {25, 50, 30, 0, 4},
+         {1885, 2345, 1255, 3000, 1470, 11},
          {{4, 66, 50, 1885, A::kFold, 0},
           {5, 66, 50, 2345, A::kBetRaise, 180},
           {6, 246, 180, 1255, A::kCall, 180},
@@ -182,32 +278,182 @@ TEST_F(CHandTakeTest, ChipsOfACallerWhoFoldsLaterStayInTheShowdownPot)
           {8, 426, 155, 1445, A::kFold, 0},
           {5, 426, 0, 2165, A::kBetRaise, 300},
           {6, 726, 300, 1075, A::kFold, 0}},
-         426},
+         426,
+         {5, 9}},
         // 50 + 40 = 90 at the root; raise to 300 (390), call (690), the flop bet of 450 folded to and
         // returned: 50 + 40 + 300 + 300.
         {"cash, big blind all in for 40",
          kStarsCashAllInBlindFoldedCallerHand,
-         50,
-         100,
-         0,
-         1,
-         3,
+         {50, 100, 0, 1, 3},
+         {12000, 9500, 10000, 8000, 40},
          {{5, 90, 100, 12000, A::kBetRaise, 300},
           {6, 390, 300, 9500, A::kCall, 300},
           {7, 690, 300, 10000, A::kFold, 0},
           {8, 690, 250, 7950, A::kFold, 0},
           {5, 690, 0, 11700, A::kBetRaise, 450},
           {6, 1140, 450, 9200, A::kFold, 0}},
-         690},
+         690,
+         {5, 9}},
+        {"cash, small blind all in for 0.06, no antes",
+         kStarsSmallBlindAllInHand,
+         {0.10, 0.25, 0, 1, 2},
+         {20, 25, 0.06, 10},
+         aSmallBlindAllIn,
+         5.31,
+         {6, 7, 8}},
+        {"888poker, small blind all in for 0.06, no antes",
+         k888SmallBlindAllInHand,
+         {0.10, 0.25, 0, 1, 2},
+         {20, 25, 0.06, 10},
+         aSmallBlindAllIn,
+         5.31,
+         {6, 7, 8},
+         "ev-window-small-blind-all-in-tree"},
+        // Button 7, small blind 8, big blind 9, every amount with a decimal comma: root 0.15, the raise to
+        // 0.30 (0.45), the call (0.65); 0.50 bet and called (1.65), 1.40 bet and called (4.45).
+        {"888poker, decimal commas, river showdown",
+         k888DecimalCommaShowdownHand,
+         {0.05, 0.10, 0, 1, 1},
+         {10.50, 5, 12.25},
+         {{7, 0.15, 0.10, 10.50, A::kBetRaise, 0.30},
+          {8, 0.45, 0.25, 4.95, A::kFold, 0},
+          {9, 0.45, 0.20, 12.15, A::kCall, 0.20},
+          {9, 0.65, 0, 11.95, A::kCheck, 0},
+          {7, 0.65, 0, 10.20, A::kBetRaise, 0.50},
+          {9, 1.15, 0.50, 11.95, A::kCall, 0.50},
+          {9, 1.65, 0, 11.45, A::kBetRaise, 1.40},
+          {7, 3.05, 1.40, 9.70, A::kCall, 1.40},
+          {9, 4.45, 0, 10.05, A::kCheck, 0},
+          {7, 4.45, 0, 8.30, A::kCheck, 0}},
+         4.45,
+         {7, 9},
+         "ev-window-decimal-comma-tree"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         ASSERT_TRUE(Take(c.pszHand));
-        ExpectGame(c.dSB, c.dBB, c.dDeadPot, c.bCashGame, c.nTableSize);
+        ExpectGame(c.game.dSB, c.game.dBB, c.game.dPot, c.game.bCashGame, c.game.nTableSize);
+        const int nFirst = kEVSeats - int(c.adStacks.size());
+        for (int s = 0; s < kEVSeats; ++s) {
+            EXPECT_EQ(m_tree.m_bUsed[s], s >= nFirst ? 1 : 0) << s;
+            if (s >= nFirst) {
+                EXPECT_NEAR(m_tree.m_dStack[s], c.adStacks[size_t(s - nFirst)], 1e-9) << s;
+            }
+        }
         const CEVTreeNode* pEnd = ExpectLine(c.aSteps);
         ASSERT_NE(pEnd, nullptr);
         EXPECT_EQ(pEnd->m_bShowdown, 1);
         EXPECT_NEAR(pEnd->m_dPot, c.dTotalPot, 1e-9);
+        int anIn[kEVSeats] = {};
+        m_tree.CountActivePlayers(pEnd, anIn, false);
+        std::vector<int> anShowdown;
+        for (int s = 0; s < kEVSeats; ++s)
+            if (anIn[s])
+                anShowdown.push_back(s);
+        EXPECT_EQ(anShowdown, c.anShowdown);
+        if (c.pszShot) {
+            ScrollInto(m_pView->GetEquityTextRect(*pEnd));
+            SaveWindowShot(m_pFrame, c.pszShot);
+        }
+    }
+}
+
+// The big blind all in for less, a raiser and a caller who folds to the flop bet: the showdown is the
+// raiser's against the big blind on the whole board, whatever the folder held. Random against random on a
+// given board shares the pot equally.
+TEST_F(CHandTakeTest, TheShowdownOfAHandWhoseCallerFoldedLaterNamesThePlayersAtIt)
+{
+    ASSERT_TRUE(Take(kStarsCashAllInBlindFoldedCallerHand));
+    // The caller (Xena, seat 6) with aces only.
+    CEVTreeNode* pCaller = m_tree.m_pRoot->m_pActions[0]->m_pChild;
+    ASSERT_EQ(pCaller->m_nPlayer, 6);
+    pCaller->m_pActions[0]->RangeText() = "AA";
+    m_pView->Calculate(true);
+    const CEVTreeNode* pEnd = m_tree.m_pRoot;
+    while (pEnd->GetActionCount() == 1)
+        pEnd = pEnd->m_pActions[0]->m_pChild;
+    ASSERT_EQ(pEnd->m_bShowdown, 1);
+    ASSERT_EQ(pEnd->m_bEquityCalculated, 1);
+    EXPECT_EQ(pEnd->m_nPlayer, 5); // the raiser
+    const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(*pEnd);
+    EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: 50%"), astrFigures.end());
+    for (int s = 0; s < kEVSeats; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(pEnd->m_Seats[s].strRange.empty(), s != 5 && s != 9);
+    }
+
+    ScrollInto(m_pView->GetEquityTextRect(*pEnd));
+    const wxString strTip = TipAt(Centre(m_pView->GetEquityTextRect(*pEnd)));
+    // The raiser (seat 5, MP of five) and the big blind, each with half the pot; not the folder.
+    EXPECT_TRUE(strTip.Contains("<td><b>MP</b></td>\n\t\t<td align=right><font color=red>&nbsp;50%"))
+        << strTip;
+    EXPECT_TRUE(strTip.Contains("<td><b>BB</b></td>\n\t\t<td align=right><font color=red>&nbsp;50%"))
+        << strTip;
+    EXPECT_FALSE(strTip.Contains("<td><b>CO</b></td>")) << strTip;
+    // The board of the showdown: flop, turn and river.
+    auto tag = [](const char* pszCard) {
+        int nRank = -1;
+        int nSuit = -1;
+        ParseCardText(pszCard, nRank, nSuit);
+        return GetCardBitmapTag(nRank, nSuit, 0);
+    };
+    const std::string strBoard = tag("9h") + tag("6c") + tag("2d") + " " + tag("Ts") + " " + tag("3h");
+    EXPECT_TRUE(strTip.Contains(strBoard)) << strTip;
+    SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-showdown-tip-after-a-later-fold");
+}
+
+// The small blind posted all in for 0.06 never acts, yet stays in the hand to the showdown: every node counts
+// him among its seats (not the big blind, who is still to act, then folds), and the river nodes' "EQ:" is the
+// player's share of the three-way pot, as at the showdown. With the cut-off's aces it is what dealing out
+// every hand of the three seats on the board gives; with every seat on all hands, a third each.
+TEST_F(CHandTakeTest, EveryNodeCountsTheBlindAllInForLessWhoNeverActs)
+{
+    struct Case
+    {
+        const char* pszCall; // the cut-off's call of the raise
+        bool bBruteForce;
+        const char* pszShot;
+    };
+    for (const Case& c :
+         {Case{"random", false, "ev-river-equity-with-a-blind-all-in"}, Case{"AA", true, nullptr}}) {
+        SCOPED_TRACE(c.pszCall);
+        ASSERT_TRUE(Take(k888SmallBlindAllInHand));
+        CEVTreeNode* pCall =
+            m_tree.m_pRoot->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild->m_pActions[0]->m_pChild;
+        ASSERT_EQ(pCall->m_nPlayer, 6);
+        pCall->m_pActions[0]->RangeText() = c.pszCall;
+        m_pView->Calculate(true);
+        std::vector<const CEVTreeNode*> apLine;
+        const CEVTreeNode* pEnd = m_tree.m_pRoot;
+        for (; pEnd->GetActionCount() == 1; pEnd = pEnd->m_pActions[0]->m_pChild)
+            apLine.push_back(pEnd);
+        ASSERT_EQ(pEnd->m_bShowdown, 1);
+        ASSERT_EQ(apLine.size(), 11u);
+        for (const CEVTreeNode* pNode : apLine) {
+            SCOPED_TRACE(pNode->m_strHistoryLine);
+            EXPECT_EQ(pNode->m_Seats[8].strRange, "random");
+            if (pNode->m_nPlayer != 9) {
+                EXPECT_EQ(pNode->m_Seats[9].strRange, "");
+            }
+        }
+
+        std::vector<double> adShares(3, 100.0 / 3.0);
+        if (c.bBruteForce)
+            adShares = ThreeWayShares(m_tree.GetBoardText(2), {c.pszCall, "random", "random"});
+        // Three seats' deals are sampled: within a point.
+        for (int s = 6; s <= 8; ++s) {
+            EXPECT_NEAR(pEnd->m_Seats[s].dEquity, adShares[size_t(s - 6)], 1.0) << s;
+        }
+        for (const CEVTreeNode* pNode : {apLine[9], apLine[10]}) {
+            SCOPED_TRACE(pNode->m_strHistoryLine);
+            ASSERT_EQ(pNode->m_nStreet, 3);
+            EXPECT_NEAR(FigureEquity(*pNode), adShares[size_t(pNode->m_nPlayer - 6)], 1.0);
+            EXPECT_NEAR(FigureEquity(*pNode), pEnd->m_Seats[pNode->m_nPlayer].dEquity, 1.0);
+        }
+        if (c.pszShot) {
+            ScrollInto(m_pView->GetEquityTextRect(*pEnd));
+            SaveWindowShot(m_pFrame, c.pszShot);
+        }
     }
 }
 

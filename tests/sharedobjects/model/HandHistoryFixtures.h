@@ -359,6 +359,118 @@ Seat 4: Hero showed [Qs Qd] and won ($690) with a pair of Queens
 Seat 5: Xena folded on the Flop
 )";
 
+// A cash hand at $0.10/$0.25 without antes: the small blind (Sam, seat 3) posts his $0.06 all in, the
+// cut-off calls, the button (the hero) raises to $1, the big blind folds, the cut-off calls; the flop bet
+// of $1.50 is called and the hand is checked down: Sam shows down for the main pot of 4 x $0.06.
+inline const char* const kStarsSmallBlindAllInHand =
+    R"(PokerStars Hand #220000000001:  Hold'em No Limit ($0.10/$0.25 USD) - 2021/03/05 20:15:00 CET [2021/03/05 14:15:00 ET]
+Table 'Gamma' 6-max Seat #2 is the button
+Seat 1: Cleo ($20 in chips)
+Seat 2: Hero ($25 in chips)
+Seat 3: Sam ($0.06 in chips)
+Seat 4: Bea ($10 in chips)
+Sam: posts small blind $0.06 and is all-in
+Bea: posts big blind $0.25
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kd]
+Cleo: calls $0.25
+Hero: raises $0.75 to $1
+Bea: folds
+Cleo: calls $0.75
+*** FLOP *** [9s 5c 2h]
+Cleo: checks
+Hero: bets $1.50
+Cleo: calls $1.50
+*** TURN *** [9s 5c 2h] [Jd]
+Cleo: checks
+Hero: checks
+*** RIVER *** [9s 5c 2h Jd] [3s]
+Cleo: checks
+Hero: checks
+*** SHOW DOWN ***
+Cleo: shows [Qh Qc] (a pair of Queens)
+Hero: shows [Ah Kd] (high card Ace)
+Cleo collected $5.07 from side pot
+Sam: shows [7d 7h] (a pair of Sevens)
+Cleo collected $0.24 from main pot
+*** SUMMARY ***
+Total pot $5.31 Main pot $0.24. Side pot $5.07. | Rake $0
+Board [9s 5c 2h Jd 3s]
+Seat 1: Cleo showed [Qh Qc] and won ($5.31) with a pair of Queens
+Seat 2: Hero (button) showed [Ah Kd] and lost with high card Ace
+Seat 3: Sam (small blind) showed [7d 7h] and lost with a pair of Sevens
+Seat 4: Bea (big blind) folded before Flop
+)";
+
+// The same hand as 888poker writes it.
+inline const char* const k888SmallBlindAllInHand = R"(#Game No : 600100200
+***** 888poker Hand History for Game 600100200 *****
+$0.10/$0.25 Blinds No Limit Holdem - *** 05 03 2021 20:15:00
+Table Oslo 6 Max (Real Money)
+Seat 2 is the button
+Seat 1: Cleo ( $20 )
+Seat 2: Hero ( $25 )
+Seat 3: Sam ( $0.06 )
+Seat 4: Bea ( $10 )
+Sam posts small blind [$0.06]
+Bea posts big blind [$0.25]
+** Dealing down cards **
+Dealt to Hero [ Ah, Kd ]
+Cleo calls [$0.25]
+Hero raises [$1]
+Bea folds
+Cleo calls [$0.75]
+** Dealing flop ** [ 9s, 5c, 2h ]
+Cleo checks
+Hero bets [$1.50]
+Cleo calls [$1.50]
+** Dealing turn ** [ Jd ]
+Cleo checks
+Hero checks
+** Dealing river ** [ 3s ]
+Cleo checks
+Hero checks
+** Summary **
+Cleo shows [ Qh, Qc ]
+Hero shows [ Ah, Kd ]
+Sam shows [ 7d, 7h ]
+Cleo collected [ $5.31 ]
+)";
+
+// An 888poker cash hand with decimal commas in every amount, played to a river showdown: the hero on the
+// button raises to 0,30, the small blind folds, the big blind calls; flop bet 0,50 called, turn bet 1,40
+// called, river checked: pot 0,15 + 0,30 + 0,20 + 2 x 0,50 + 2 x 1,40 = 4,45.
+inline const char* const k888DecimalCommaShowdownHand = R"(#Game No : 555000222
+***** 888poker Hand History for Game 555000222 *****
+0,05/0,10 Blinds No Limit Holdem - *** 18 08 2012 21:30:00
+Table Athens 6 Max (Real Money)
+Seat 1 is the button
+Seat 1: Hero ( 10,50 )
+Seat 2: Anna ( 5,00 )
+Seat 4: Ben ( 12,25 )
+Anna posts small blind [0,05]
+Ben posts big blind [0,10]
+** Dealing down cards **
+Dealt to Hero [ 10d, 10c ]
+Hero raises [0,30]
+Anna folds
+Ben calls [0,20]
+** Dealing flop ** [ 7Herz, 6Kreuz, 2Pik ]
+Ben checks
+Hero bets [0,50]
+Ben calls [0,50]
+** Dealing turn ** [ Jd ]
+Ben bets [1,40]
+Hero calls [1,40]
+** Dealing river ** [ 3c ]
+Ben checks
+Hero checks
+** Summary **
+Ben shows [ 9h, 9s ]
+Hero shows [ 10d, 10c ]
+Hero collected [ 4,45 ]
+)";
+
 // A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
 // in file order; *pnHands gets the number of hands.
 inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)

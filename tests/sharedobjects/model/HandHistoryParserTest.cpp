@@ -520,3 +520,60 @@ TEST(HandHistoryParserTest, NamesWithBracketsAndAntesKeepTheirSeatsAndStacks)
                          "Bo collected 2030 from pot\n*** SUMMARY ***\n"));
     EXPECT_EQ(split.GetWinnerLine(), "Ann collected 2030 from pot\nBo collected 2030 from pot");
 }
+
+// Every blind line before the deal names its poster with his seat's position and stack and what he
+// posted, all in for less or not; amounts read in the hand's own number form.
+TEST(HandHistoryParserTest, BlindPostersAndAmountsInTheHandsNumberForm)
+{
+    struct Blind
+    {
+        std::string strPlayer;
+        int nPosition;
+        double dStack, dPosted;
+    };
+    struct Case
+    {
+        const char* pszName;
+        std::string strHand;
+        std::vector<Blind> aBlinds;
+        std::vector<std::pair<std::string, std::string>> aAmounts; // amount text, plain text
+    };
+    const Case aCases[] = {
+        {"PokerStars, small blind all in for less",
+         kStarsSmallBlindAllInHand,
+         {{"Sam", 1, 0.06, 0.06}, {"Bea", 0, 10, 0.25}},
+         {{"$0.75 to $1", "1"}, {"$0.06 and is all-in", "0.06 and is all-in"}, {"1,50", "1,50"}}},
+        {"888poker, small blind all in for less",
+         k888SmallBlindAllInHand,
+         {{"Sam", 1, 0.06, 0.06}, {"Bea", 0, 10, 0.25}},
+         {{"[$1.50]", "1.50"}, {"[ $0.75 ]", "0.75"}}},
+        {"888poker, decimal commas",
+         k888DecimalCommaShowdownHand,
+         {{"Anna", 1, 5, 0.05}, {"Ben", 0, 12.25, 0.10}},
+         {{"[0,30]", "0.30"}, {"25]", "25"}, {"[1,40 \xE2\x82\xAC]", "1.40"}}},
+        {"888poker tournament, big blind all in for less, antes",
+         k888AllInBlindHand,
+         {{"Hero", 1, 6000, 100}, {"Emil", 0, 150, 125}},
+         {}},
+        {"PokerStars, the big blind line of the hand and the blind lines of no seat",
+         StarsHand("PokerStars Hand #1: Hold'em No Limit (1/2)", kThreeSeatsChips,
+                   "Ann: posts small blind 1\nNobody: posts big blind 2\n*** HOLE CARDS ***\n"),
+         // No seat is the big blind's: the numbering walks from after seat 10, Ann is the third.
+         {{"Ann", 3, 1500, 1}, {"Nobody", -1, 0, 2}},
+         {}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const CHandHistoryParser hand = Parsed(c.strHand);
+        const std::vector<HandHistoryBlind>& aBlinds = hand.GetPostedBlinds();
+        ASSERT_EQ(aBlinds.size(), c.aBlinds.size());
+        for (size_t i = 0; i < aBlinds.size(); ++i) {
+            EXPECT_EQ(aBlinds[i].strPlayer, c.aBlinds[i].strPlayer);
+            EXPECT_EQ(aBlinds[i].nPosition, c.aBlinds[i].nPosition);
+            EXPECT_DOUBLE_EQ(aBlinds[i].dStack, c.aBlinds[i].dStack);
+            EXPECT_DOUBLE_EQ(aBlinds[i].dPosted, c.aBlinds[i].dPosted);
+        }
+        for (const auto& [strAmount, strPlain] : c.aAmounts)
+            EXPECT_EQ(hand.GetPlainAmount(strAmount), strPlain) << strAmount;
+    }
+}

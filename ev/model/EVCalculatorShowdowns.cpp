@@ -1,0 +1,92 @@
+// The seats of the showdowns: who shows down there, on which board, with what share of the pot.
+#include "ev/model/EVCalculator.h"
+
+#include <algorithm>
+
+namespace {
+
+// One record as an engine node of its own.
+class CShowdownRecord : public EVEquityNode
+{
+  public:
+    CShowdownRecord(EVEquityInput& input, const std::string& strBoard) : m_pInput(&input)
+    {
+        m_nStreet = strBoard.size() >= 10 ? 3 : strBoard.size() >= 8 ? 2 : strBoard.size() >= 6 ? 1 : 0;
+        m_strEquityBoard = strBoard;
+        m_bInPlay = 1;
+    }
+    EVEquityInput* GetEquityInput(int nIndex) override { return nIndex == 0 ? m_pInput : nullptr; }
+
+  private:
+    EVEquityInput* m_pInput;
+};
+
+} // namespace
+
+std::string CEVCalculator::GetShowdownBoard() const
+{
+    // The cards given in a row from the flop on: a turn without its flop is no board to deal around.
+    for (int nStreet = 2; nStreet >= 0; --nStreet) {
+        const std::string strBoard = m_tree.GetBoardText(nStreet);
+        if (strBoard.size() == size_t(2 * (nStreet + 3)))
+            return strBoard;
+    }
+    return std::string();
+}
+
+void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        ComputeShowdownSeats(pNode->m_pActions[i]->m_pChild);
+    if (!pNode->m_bShowdown)
+        return;
+    // The action that led here may be a fold: its record holds the folder, not the seats that show down.
+    const std::string strBoard = GetShowdownBoard();
+    const EVHandEnd end = GetHandEnd(pNode);
+    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+    EVEquityInput input;
+    std::vector<int> anSeats;
+    // The record copied from the action that led here serves when it holds these seats with these ranges
+    // on this board.
+    bool bRecordServes = pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
+    for (int s = 0; s < kEVSeats; ++s) {
+        const std::string strRange = end.abInHand[s] ? GetSeatRangeText(pNode, s) : std::string();
+        bRecordServes = bRecordServes && pNode->m_Seats[s].strRange == strRange;
+        if (strRange.empty())
+            continue;
+        input.aSeats[size_t(s)].strRange = strRange;
+        input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
+        anSeats.push_back(s);
+    }
+    if (bRecordServes) {
+        pNode->m_strEquityBoard = strBoard;
+        return;
+    }
+    if (anSeats.size() == 2) {
+        EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
+        EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
+        double dWin = 0.0;
+        double dTie = 0.0;
+        if (GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+            a.dWin = dWin;
+            a.dTie = b.dTie = dTie;
+            a.dEquity = dWin + dTie / 2.0;
+            b.dWin = std::max(0.0, 100.0 - dWin - dTie);
+            b.dEquity = 100.0 - a.dEquity;
+        }
+    } else if (anSeats.size() > 2) {
+        input.PrepareSeats();
+        CShowdownRecord record(input, strBoard);
+        EVEquityNode* pRecord = &record;
+        m_pSource->CalculateEVEquities(this, &pRecord, 1, strBoard, Iterations(), nullptr, 0, 0);
+    }
+    for (int s = 0; s < kEVSeats; ++s)
+        CopySeatValues(pNode->m_Seats[s], input.aSeats[size_t(s)]);
+    pNode->m_strEquityBoard = strBoard;
+    pNode->m_dEquity = pNode->m_Seats[P].dEquity;
+    pNode->m_dWin = pNode->m_Seats[P].dWin;
+    pNode->m_dTie = pNode->m_Seats[P].dTie;
+    pNode->m_bEquityCalculated = 1;
+}
