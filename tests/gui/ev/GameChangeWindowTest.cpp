@@ -7,6 +7,7 @@
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
+#include "ev/model/ConditionsEVORList.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
@@ -689,5 +690,71 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
         m_pView->UpdateDiagram();
     }
+    m_pView->m_bModified = false;
+}
+
+// A file saved with the condition lists in their older form (the BB's "Two pair or better" holding -1 in
+// the details, which read as "none of these") opens with the conditions selecting what they name, told in
+// the one message that also names the actions its game changes.
+TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInTheOneMessage)
+{
+    const std::vector<CEVTreeNode*> apPath = BuildLimpedPot();
+    ASSERT_EQ(apPath.size(), 7u);
+    ASSERT_EQ(apPath[4]->GetActionLabel(0), "Raise 99");
+    const std::string strOld = "0,100.00,7,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    const std::string strNew = "0,100.00,7,1,0,0,-1,0,0,0,-1,0,-1,0,0,-1,0,-1";
+    apPath[4]->m_pActions[0]->m_Conditions.Copy(*CConditionsEVORList::ParseSaveText(strOld));
+    const std::string strTree = m_tree.GetTreeText();
+    const int nRaiseNode = apPath[4]->m_nNumber;
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evolderconditions");
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(CEVTreeData&)> fnHeader;
+        std::vector<const char*> apszLines; // lines of the one box shown
+    };
+    const Case aCases[] = {
+        {"older conditions", [](CEVTreeData&) {}, {"older form", "\nBB flop: Raise 99"}},
+        {"older conditions and blinds 1 / 2 and BU 50 over nodes of 0.5 / 1",
+         [](CEVTreeData& t) {
+             t.m_dSB = 1;
+             t.m_dBB = 2;
+             t.m_dStack[7] = 50;
+         },
+         {"older form", "\nBB flop: Raise 99", "game figures of the file",
+          "BU flop: Call 99 is now Call 48"}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData stored(nullptr);
+        ASSERT_TRUE(stored.ParseTreeText(strTree, {}));
+        stored.SetSettings(TestWindowContext().Settings());
+        c.fnHeader(stored);
+        // Written as the older build wrote it: the list read back is repaired, so the text is put back.
+        std::string strFile = stored.GetTreeText();
+        CEVTreeData::DeleteTree(stored.m_pRoot);
+        const size_t nAt = strFile.find(strNew);
+        ASSERT_NE(nAt, std::string::npos);
+        strFile.replace(nAt, strNew.size(), strOld);
+        const std::string strPath = strFolder + "/older.bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(strFile)));
+        m_pView->m_bModified = false;
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        std::vector<wxString> astrBoxes;
+        for (const auto& box : recorder.GetBoxes())
+            if (box.strText.Contains("older form") || box.strText.Contains("game figures"))
+                astrBoxes.push_back(box.strText);
+        ASSERT_EQ(astrBoxes.size(), 1u);
+        for (const char* pszLine : c.apszLines)
+            EXPECT_NE(astrBoxes[0].Find(pszLine), wxNOT_FOUND) << astrBoxes[0];
+        EXPECT_TRUE(m_pView->m_bModified);
+        const CEVTreeNode* pRaise = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+        ASSERT_NE(pRaise, nullptr);
+        EXPECT_EQ(pRaise->m_pActions[0]->m_Conditions.GetSaveText(), strNew);
+        SaveWindowShot(m_pFrame, "ev-opened-older-conditions");
+    }
+    ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
+    m_pView->UpdateDiagram();
     m_pView->m_bModified = false;
 }
