@@ -387,3 +387,35 @@ TEST(PredefinedConditionListsTest, OlderListsSelectOtherHandsUntilRepaired)
         EXPECT_EQ(s.strFirstDifference, "");
     }
 }
+
+// Whatever the panel builds holds no field the repair fills: every pick of each cascade, the others at "-".
+TEST(PredefinedConditionListsTest, ConditionsBuiltInThePanelAreNeverRepaired)
+{
+    const int anCascades[][3] = {{P::MadeHand, P::MadeHandDetail, P::MadeHandExtra},
+                                 {P::FlushDraw, P::FlushDrawNuts, P::FlushDrawHoleCards},
+                                 {P::StraightDraw, P::StraightDrawDetail, P::StraightDrawHoleCards}};
+    int nBuilt = 0;
+    for (const auto& anCascade : anCascades) {
+        P pickers;
+        for (int a = 0; a < int(pickers.Get(anCascade[0]).aItems.size()); ++a) {
+            pickers.Select(anCascade[0], a);
+            for (int b = -1; b < int(pickers.Get(anCascade[1]).aItems.size()); ++b) {
+                if (b >= 0)
+                    pickers.Select(anCascade[1], b);
+                for (int c = -1; c < int(pickers.Get(anCascade[2]).aItems.size()); ++c) {
+                    if (c >= 0)
+                        pickers.Select(anCascade[2], c);
+                    SCOPED_TRACE(std::to_string(anCascade[0]) + ": " + std::to_string(a) + " " +
+                                 std::to_string(b) + " " + std::to_string(c));
+                    int anValues[16];
+                    const auto values = pickers.GetValues();
+                    std::copy(values.begin(), values.end(), anValues);
+                    CConditionsEVEntry entry(100.0, anValues);
+                    EXPECT_FALSE(entry.RepairUnsetOptions());
+                    ++nBuilt;
+                }
+            }
+        }
+    }
+    EXPECT_GT(nBuilt, 100);
+}

@@ -11,6 +11,7 @@
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
+#include "platform/ui/Accessible.h"
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -704,6 +705,10 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
     const std::string strOld = "0,100.00,7,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
     const std::string strNew = "0,100.00,7,1,0,0,-1,0,0,0,-1,0,-1,0,0,-1,0,-1";
     apPath[4]->m_pActions[0]->m_Conditions.Copy(*CConditionsEVORList::ParseSaveText(strOld));
+    // On Kd7h2c (a known flop: the calculation warns of nothing).
+    const int anFlop[3][2] = {{1, 0}, {7, 1}, {12, 3}};
+    for (int i = 0; i < 3; ++i)
+        std::copy(std::begin(anFlop[i]), std::end(anFlop[i]), m_tree.m_nBoard[i]);
     const std::string strTree = m_tree.GetTreeText();
     const int nRaiseNode = apPath[4]->m_nNumber;
     const std::string strFolder = CTestEnvironment::MakeScratchFolder("evolderconditions");
@@ -736,7 +741,7 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
         const size_t nAt = strFile.find(strNew);
         ASSERT_NE(nAt, std::string::npos);
         strFile.replace(nAt, strNew.size(), strOld);
-        const std::string strPath = strFolder + "/older.bev";
+        const std::string strPath = strFolder + "/older-" + std::to_string(&c - aCases) + ".bev";
         ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(strFile)));
         m_pView->m_bModified = false;
         CMessageBoxRecorder recorder;
@@ -754,6 +759,20 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
         EXPECT_EQ(pRaise->m_pActions[0]->m_Conditions.GetSaveText(), strNew);
         SaveWindowShot(m_pFrame, "ev-opened-older-conditions");
     }
+    // The box as the user meets it.
+    m_pView->m_bModified = false;
+    wxString strShown;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        // The text as a screen reader reads it: the name of the box's text window.
+        for (wxWindow* pChild : dialog.GetChildren())
+            strShown += GetAccessibleName(pChild);
+        SaveWindowShot(&dialog, "ev-older-conditions-box");
+        EXPECT_TRUE(WaitUntilReadyForKeys(dialog)); // the picture taken, the box takes input again
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    // A second box would be one nobody answers, which fails the test.
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strFolder + "/older-0.bev"));
+    EXPECT_NE(strShown.Find("BB flop: Raise 99"), wxNOT_FOUND) << strShown;
     ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
     m_pView->UpdateDiagram();
     m_pView->m_bModified = false;
