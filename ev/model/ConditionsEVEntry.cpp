@@ -126,8 +126,8 @@ bool CConditionsEVEntry::RepairUnsetOptions()
             bChanged = true;
         }
     };
-    // The category, the draw kinds and every comparison always have a list; the details only below a
-    // category or draw that has them, read in the panel's order (a detail filled first decides the next).
+    // The category, the draw kinds and every comparison always have a list; a detail only where the panel
+    // shows one: below a category or draw that has details, the second detail as the first one asks.
     for (int* pField :
          {&m_nMadeHand, &m_nMadeHandCompare, &m_nMadeHandOption1Compare, &m_nMadeHandOption2Compare,
           &m_nFlushDraw, &m_nFlushDrawCompare, &m_nFlushDrawNutsCompare, &m_nStraightDraw,
