@@ -773,6 +773,19 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
     // A second box would be one nobody answers, which fails the test.
     ASSERT_TRUE(m_pFrame->OpenTreeFile(strFolder + "/older-0.bev"));
     EXPECT_NE(strShown.Find("BB flop: Raise 99"), wxNOT_FOUND) << strShown;
+    // F7 folds the rest: of the BB's 1,176 combinations K7, K2, 72 (9 each) and the sets (3 each) raise,
+    // 36.
+    CEVTreeNode* pRaise = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+    ASSERT_NE(pRaise, nullptr);
+    PressF7();
+    ASSERT_EQ(pRaise->GetActionCount(), 2);
+    ASSERT_TRUE(WaitFor([&] { return pRaise->m_pActions[1]->m_Frequency.m_bValid != 0; }, 60000));
+    EXPECT_DOUBLE_EQ(pRaise->m_pActions[0]->m_HandRange.GetWeightedComboCount(), 36.0);
+    // Facing two opponents the frequency is sampled: near 3.06 %, far from the sets' 0.76 %.
+    EXPECT_NEAR(pRaise->m_pActions[0]->m_Frequency.m_dPercent, 100.0 * 36 / 1176, 0.5)
+        << m_pView->GetPercentText(*pRaise->m_pActions[0]);
+    m_pView->SetZoom(60); // the BB's raise and fold within the window
+    SaveWindowShot(m_pFrame, "ev-older-conditions-f7");
     ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
     m_pView->UpdateDiagram();
     m_pView->m_bModified = false;
