@@ -572,10 +572,19 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_tree.Relayout();
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
-    if (!repair.astrChanged.empty() || !repair.astrRemoved.empty()) {
+    const std::vector<std::string>& astrConditions = m_tree.GetRepairedConditions();
+    const bool bRepaired =
+        !repair.astrChanged.empty() || !repair.astrRemoved.empty() || !astrConditions.empty();
+    if (bRepaired) {
         std::string strText;
+        if (!astrConditions.empty())
+            strText = DescribeRecompute("The hand conditions of these actions were saved in an older form "
+                                        "that selected other hands than they name; they now select the hands "
+                                        "they name:",
+                                        astrConditions);
         if (!repair.astrRemoved.empty())
-            strText =
+            strText +=
+                (strText.empty() ? "" : "\n\n") +
                 DescribeRecompute("With the game figures of the file these actions can no longer be made "
                                   "and were deleted with everything that follows them:",
                                   repair.astrRemoved);
@@ -588,7 +597,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     }
     m_pView->Calculate(false);
     // A repaired tree differs from its file.
-    m_pView->m_bModified = !repair.astrChanged.empty() || !repair.astrRemoved.empty();
+    m_pView->m_bModified = bRepaired;
     return true;
 }
 

@@ -47,9 +47,13 @@ bool EditPostflopConditions(EVPostflopRangeRequest& request)
 
 void InstallEVRangeEditors()
 {
-    // The saved-list tree's items carry condition lists read from their save texts.
+    // The saved-list tree's items carry condition lists read from their save texts; a list the user saved
+    // in the older form selects the hands it names.
     SetConditionListFactory([](const std::string& strText) -> std::unique_ptr<CConditionTextSource> {
-        return CConditionsEVORList::ParseSaveText(strText);
+        auto pList = CConditionsEVORList::ParseSaveText(strText);
+        if (pList)
+            pList->RepairUnsetOptions();
+        return pList;
     });
     SetEVPreflopRangeEditor(EditPreflopRange);
     SetEVPostflopRangeEditor(EditPostflopConditions);

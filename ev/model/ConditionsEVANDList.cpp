@@ -71,6 +71,14 @@ double CConditionsEVANDList::GetPercentage() const
     return dPercentage;
 }
 
+bool CConditionsEVANDList::RepairUnsetOptions()
+{
+    bool bChanged = false;
+    for (const auto& pEntry : m_aEntries)
+        bChanged = pEntry->RepairUnsetOptions() || bChanged;
+    return bChanged;
+}
+
 void CConditionsEVANDList::Copy(const CConditionsEVANDList& source)
 {
     for (const auto& pEntry : source.m_aEntries)

@@ -51,6 +51,10 @@ class CConditionsEVANDList : public CConditionTextSource
     std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
                                    const std::string& strKeyword, int nDecimals) const;
 
+    // Repairs every entry stored in the older form (CConditionsEVEntry::RepairUnsetOptions); true when one
+    // changed.
+    bool RepairUnsetOptions();
+
     // Appends a deep copy of every entry of the source, then copies its range and range text.
     void Copy(const CConditionsEVANDList& source);
 

@@ -115,6 +115,40 @@ bool CConditionsEVEntry::IsAllHands() const
     return m_nMadeHand == 12 && m_nFlushDraw == 0 && m_nStraightDraw == 0;
 }
 
+bool CConditionsEVEntry::RepairUnsetOptions()
+{
+    if (m_nKind != 0)
+        return false;
+    bool bChanged = false;
+    const auto fill = [&bChanged](int& nField, bool bListed) {
+        if (nField == -1 && bListed) {
+            nField = 0;
+            bChanged = true;
+        }
+    };
+    // The category, the draw kinds and every comparison always have a list; a detail only where the panel
+    // shows one: below a category or draw that has details, the second detail as the first one asks.
+    for (int* pField :
+         {&m_nMadeHand, &m_nMadeHandCompare, &m_nMadeHandOption1Compare, &m_nMadeHandOption2Compare,
+          &m_nFlushDraw, &m_nFlushDrawCompare, &m_nFlushDrawNutsCompare, &m_nStraightDraw,
+          &m_nStraightDrawCompare, &m_nStraightDrawOptionCompare})
+        fill(*pField, true);
+    const int c = m_nMadeHand;
+    fill(m_nMadeHandOption1, c >= 1 && c <= 9);
+    const int d = m_nMadeHandOption1;
+    // The second detail: the hole cards of a full house, flush, straight or three of a kind, the kicker
+    // of trips, the set, the pair beside a pocket pair or paired hole card, the kicker of a pair.
+    fill(m_nMadeHandOption2, (c == 3 && (d == 0 || d == 1)) || c == 4 || c == 5 ||
+                                 (c == 6 && d >= 0 && d <= 2) || (c == 7 && d >= 1 && d <= 3) ||
+                                 (c == 8 && (d == 2 || d == 4 || d == 6)));
+    const bool bFlushDraw = m_nFlushDraw == 1 || m_nFlushDraw == 2;
+    fill(m_nFlushDrawNuts, bFlushDraw);
+    fill(m_nFlushDrawHoleCards, bFlushDraw);
+    fill(m_nStraightDrawOption, m_nStraightDraw >= 1 && m_nStraightDraw <= 3);
+    fill(m_nStraightDrawHoleCards, m_nStraightDraw == 3);
+    return bChanged;
+}
+
 bool CConditionsEVEntry::IsSameCondition(const CConditionsEVEntry& other) const
 {
     if (m_dPercentage != other.m_dPercentage)

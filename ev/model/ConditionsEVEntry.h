@@ -40,6 +40,12 @@ class CConditionsEVEntry
     // not looked at).
     bool IsAllHands() const;
 
+    // A kind-0 entry stored by older condition lists holds -1 ("none of these") in sub-options whose
+    // drop-down list the hand-strength panel fills, where the panel stores 0 ("-" or "any" or "exactly"),
+    // so it selects other hands than its text names. Sets each such field to 0, as the panel does; fields
+    // whose list the panel leaves empty keep -1. True when a field changed.
+    bool RepairUnsetOptions();
+
     // Equal percentage and equal fields of this entry's kind; the kind itself is not compared.
     bool IsSameCondition(const CConditionsEVEntry& other) const;
 

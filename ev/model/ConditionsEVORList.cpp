@@ -41,6 +41,14 @@ void CConditionsEVORList::Copy(const CConditionsEVORList& source)
     }
 }
 
+bool CConditionsEVORList::RepairUnsetOptions()
+{
+    bool bChanged = false;
+    for (const auto& pList : m_aLists)
+        bChanged = pList->RepairUnsetOptions() || bChanged;
+    return bChanged;
+}
+
 bool CConditionsEVORList::IsAllHands() const
 {
     return GetCount() == 1 && m_aLists[0]->GetCount() == 1 && m_aLists[0]->GetAt(0)->IsAllHands();

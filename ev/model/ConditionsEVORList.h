@@ -31,6 +31,10 @@ class CConditionsEVORList : public CConditionTextSource
     // Replaces the lists by deep copies of the source's.
     void Copy(const CConditionsEVORList& source);
 
+    // Repairs every entry stored in the older form (CConditionsEVEntry::RepairUnsetOptions); true when one
+    // changed.
+    bool RepairUnsetOptions();
+
     // Exactly one AND list holding exactly the all-hands entry.
     bool IsAllHands() const;
     // The default filter of a new postflop action: all hands at 100 percent.

@@ -99,6 +99,10 @@ class CEVTreeData
     // record with all its fields and attached to its parent, and a line break at the end. A text cut off
     // or damaged gives false; the tree then holds only part of the file.
     bool WasReadWhole() const { return m_bReadWhole; }
+    // After ParseTreeText: the actions whose conditions the file holds in the older form that selects other
+    // hands than their texts name ("BB flop: Raise 99"), repaired to select what the texts say
+    // (CConditionsEVORList::RepairUnsetOptions); empty when none was.
+    const std::vector<std::string>& GetRepairedConditions() const { return m_astrRepairedConditions; }
     // "|a|b|c|d".
     static std::string FormatIntGroup(int a, int b, int c, int d);
     // The line of one node followed by the lines of its subtrees; "" for null.
@@ -291,6 +295,9 @@ class CEVTreeData
     static void RemoveActions(CEVTreeNode& node, const std::string& strNode, const ActionLabels& labels,
                               EVRecomputeResult& result);
     void RecomputeNode(CEVTreeNode& node, const ActionLabels& labels, EVRecomputeResult& result) const;
+    // Repairs the conditions of the node's actions and its subtrees stored in the older form, naming each
+    // repaired action in m_astrRepairedConditions.
+    void RepairStoredConditions(CEVTreeNode* pNode);
     // RecomputeTree on m_pRoot itself (there is one), without the layout.
     EVRecomputeResult RecomputeRoot();
     // The decisions of the two subtrees agree (see FitsItsGame).
@@ -300,4 +307,5 @@ class CEVTreeData
     const CAppSettings* m_pSettings;
     PlayabilityNameFn m_fnPlayabilityName;
     bool m_bReadWhole = false;
+    std::vector<std::string> m_astrRepairedConditions;
 };

@@ -289,6 +289,7 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
 bool CEVTreeData::ParseTreeText(const std::string& strText,
                                 const std::function<void(const std::string&)>& fnMessage)
 {
+    m_astrRepairedConditions.clear();
     CStringTokenizer lines("\r\n");
     lines.SetText(strText);
     std::string strHeader = lines.NextToken();
@@ -372,7 +373,21 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     }
     RebuildFoldNodeFlags(m_pRoot);
     ReopenUnansweredBets(m_pRoot);
+    RepairStoredConditions(m_pRoot);
+    if (!m_astrRepairedConditions.empty())
+        UpdateConditionTexts();
     return true;
+}
+
+void CEVTreeData::RepairStoredConditions(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        if (pNode->m_pActions[i]->m_Conditions.RepairUnsetOptions())
+            m_astrRepairedConditions.push_back(DescribeNode(*pNode) + ": " + pNode->GetActionLabel(i));
+        RepairStoredConditions(pNode->m_pActions[i]->m_pChild);
+    }
 }
 
 void CEVTreeData::RebuildFoldNodeFlags(CEVTreeNode* pNode)

@@ -656,3 +656,52 @@ TEST_F(CReopenedBettingTest, RaiseOnlyWhereSomebodyCouldAnswerIt)
     EXPECT_EQ(pEnd->m_bShowdown, 1);
     EXPECT_EQ(pEnd->m_dPot, 6000);
 }
+
+// A tree saved with the condition lists in their older form (-1 in the details the panel stores as 0, which
+// read as "none of these") is repaired on loading and named once; its raise then takes the two pair or
+// better its condition names: on Kd7h2c K7, K2, 72 (9 each) and the sets (3 each), 36 of 1,176.
+TEST_F(CReopenedBettingTest, ATreeSavedWithOlderConditionListsTakesWhatItsConditionsName)
+{
+    m_strPreflopHands = "random";
+    SetBoard("Kd7h2c");
+    CEVTreeNode* pAfterFold = Play(Start({{8, 20000}, {9, 20000}}),
+                                   {{kCall}, {kCheck}, {kRaise, 400}, {kRaise, 19800, true}, {kF7}});
+    ASSERT_NE(pAfterFold, nullptr);
+    const std::string strNew = "0,100.00,7,1,0,0,-1,0,0,0,-1,0,-1,0,0,-1,0,-1"; // as the panel stores it
+    const std::string strOld = "0,100.00,7,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    std::string strText = m_tree.GetTreeText();
+    const int nNode = pAfterFold->m_pParent->m_nNumber; // as the text numbers it
+    const std::string strBuilt = TwoPairOrBetter().GetSaveText();
+    const size_t nAt = strText.find(strBuilt);
+    ASSERT_NE(nAt, std::string::npos);
+    ASSERT_EQ(strText.find(strBuilt, nAt + 1), std::string::npos);
+
+    struct Case
+    {
+        const char* pszName;
+        const std::string& strStored;
+        bool bRepaired;
+    };
+    const Case aCases[] = {{"older form", strOld, true}, {"panel's form", strNew, false}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strStored = std::string(strText).replace(nAt, strBuilt.size(), c.strStored);
+        ASSERT_TRUE(m_tree.ParseTreeText(strStored, {}));
+        const std::vector<std::string> astrExpected = {"SB flop: Raise 19800"};
+        EXPECT_EQ(m_tree.GetRepairedConditions(), c.bRepaired ? astrExpected : std::vector<std::string>());
+        // Repaired to the panel's form, and read again nothing is left to repair.
+        const std::string strRead = m_tree.GetTreeText();
+        EXPECT_NE(strRead.find(strNew), std::string::npos);
+        EXPECT_EQ(strRead.find(strOld), std::string::npos);
+        ASSERT_TRUE(m_tree.ParseTreeText(strRead, {}));
+        EXPECT_TRUE(m_tree.GetRepairedConditions().empty());
+
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        const CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, nNode);
+        ASSERT_NE(pNode, nullptr);
+        ASSERT_EQ(pNode->GetActionCount(), 2);
+        EXPECT_DOUBLE_EQ(pNode->m_pActions[0]->m_HandRange.GetWeightedComboCount(), 36.0);
+        EXPECT_DOUBLE_EQ(pNode->m_pActions[1]->m_HandRange.GetWeightedComboCount(), 1176.0 - 36.0);
+        EXPECT_NEAR(pNode->m_pActions[0]->m_Frequency.m_dPercent, 100.0 * 36 / 1176, 0.01); // 3.06 %
+    }
+}

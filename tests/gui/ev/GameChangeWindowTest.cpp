@@ -7,9 +7,11 @@
 #include "ev/StacksizesDialog.h"
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
+#include "ev/model/ConditionsEVORList.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
+#include "platform/ui/Accessible.h"
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/TestEnvironment.h"
@@ -689,5 +691,102 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
         m_pView->UpdateDiagram();
     }
+    m_pView->m_bModified = false;
+}
+
+// A file saved with the condition lists in their older form (the BB's "Two pair or better" holding -1 in
+// the details, which read as "none of these") opens with the conditions selecting what they name, told in
+// the one message that also names the actions its game changes.
+TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInTheOneMessage)
+{
+    const std::vector<CEVTreeNode*> apPath = BuildLimpedPot();
+    ASSERT_EQ(apPath.size(), 7u);
+    ASSERT_EQ(apPath[4]->GetActionLabel(0), "Raise 99");
+    const std::string strOld = "0,100.00,7,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    const std::string strNew = "0,100.00,7,1,0,0,-1,0,0,0,-1,0,-1,0,0,-1,0,-1";
+    apPath[4]->m_pActions[0]->m_Conditions.Copy(*CConditionsEVORList::ParseSaveText(strOld));
+    // On Kd7h2c (a known flop: the calculation warns of nothing).
+    const int anFlop[3][2] = {{1, 0}, {7, 1}, {12, 3}};
+    for (int i = 0; i < 3; ++i)
+        std::copy(std::begin(anFlop[i]), std::end(anFlop[i]), m_tree.m_nBoard[i]);
+    const std::string strTree = m_tree.GetTreeText();
+    const int nRaiseNode = apPath[4]->m_nNumber;
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evolderconditions");
+    struct Case
+    {
+        const char* pszName;
+        std::function<void(CEVTreeData&)> fnHeader;
+        std::vector<const char*> apszLines; // lines of the one box shown
+    };
+    const Case aCases[] = {
+        {"older conditions", [](CEVTreeData&) {}, {"older form", "\nBB flop: Raise 99"}},
+        {"older conditions and blinds 1 / 2 and BU 50 over nodes of 0.5 / 1",
+         [](CEVTreeData& t) {
+             t.m_dSB = 1;
+             t.m_dBB = 2;
+             t.m_dStack[7] = 50;
+         },
+         {"older form", "\nBB flop: Raise 99", "game figures of the file",
+          "BU flop: Call 99 is now Call 48"}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData stored(nullptr);
+        ASSERT_TRUE(stored.ParseTreeText(strTree, {}));
+        stored.SetSettings(TestWindowContext().Settings());
+        c.fnHeader(stored);
+        // Written as the older build wrote it: the list read back is repaired, so the text is put back.
+        std::string strFile = stored.GetTreeText();
+        CEVTreeData::DeleteTree(stored.m_pRoot);
+        const size_t nAt = strFile.find(strNew);
+        ASSERT_NE(nAt, std::string::npos);
+        strFile.replace(nAt, strNew.size(), strOld);
+        const std::string strPath = strFolder + "/older-" + std::to_string(&c - aCases) + ".bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(strFile)));
+        m_pView->m_bModified = false;
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        std::vector<wxString> astrBoxes;
+        for (const auto& box : recorder.GetBoxes())
+            if (box.strText.Contains("older form") || box.strText.Contains("game figures"))
+                astrBoxes.push_back(box.strText);
+        ASSERT_EQ(astrBoxes.size(), 1u);
+        for (const char* pszLine : c.apszLines)
+            EXPECT_NE(astrBoxes[0].Find(pszLine), wxNOT_FOUND) << astrBoxes[0];
+        EXPECT_TRUE(m_pView->m_bModified);
+        const CEVTreeNode* pRaise = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+        ASSERT_NE(pRaise, nullptr);
+        EXPECT_EQ(pRaise->m_pActions[0]->m_Conditions.GetSaveText(), strNew);
+        SaveWindowShot(m_pFrame, "ev-opened-older-conditions");
+    }
+    // The box as the user meets it.
+    m_pView->m_bModified = false;
+    wxString strShown;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        // The text as a screen reader reads it: the name of the box's text window.
+        for (wxWindow* pChild : dialog.GetChildren())
+            strShown += GetAccessibleName(pChild);
+        SaveWindowShot(&dialog, "ev-older-conditions-box");
+        EXPECT_TRUE(WaitUntilReadyForKeys(dialog)); // the picture taken, the box takes input again
+        ClickWindow(dialog.FindWindow(IDOK));
+    });
+    // A second box would be one nobody answers, which fails the test.
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strFolder + "/older-0.bev"));
+    EXPECT_NE(strShown.Find("BB flop: Raise 99"), wxNOT_FOUND) << strShown;
+    // F7 folds the rest: of the BB's 1,176 combinations K7, K2, 72 (9 each) and the sets (3 each) raise,
+    // 36.
+    CEVTreeNode* pRaise = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+    ASSERT_NE(pRaise, nullptr);
+    PressF7();
+    ASSERT_EQ(pRaise->GetActionCount(), 2);
+    ASSERT_TRUE(WaitFor([&] { return pRaise->m_pActions[1]->m_Frequency.m_bValid != 0; }, 60000));
+    EXPECT_DOUBLE_EQ(pRaise->m_pActions[0]->m_HandRange.GetWeightedComboCount(), 36.0);
+    // Facing two opponents the frequency is sampled: near 3.06 %, far from the sets' 0.76 %.
+    EXPECT_NEAR(pRaise->m_pActions[0]->m_Frequency.m_dPercent, 100.0 * 36 / 1176, 0.5)
+        << m_pView->GetPercentText(*pRaise->m_pActions[0]);
+    m_pView->SetZoom(60); // the BB's raise and fold within the window
+    SaveWindowShot(m_pFrame, "ev-older-conditions-f7");
+    ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
+    m_pView->UpdateDiagram();
     m_pView->m_bModified = false;
 }

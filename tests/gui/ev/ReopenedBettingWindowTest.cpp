@@ -89,19 +89,6 @@ class CReopenedBettingWindowTest : public CTreeEditingTest
         return strShape;
     }
 
-    // Presses F7 in the view (its note answered) and waits until it was handled.
-    void PressF7()
-    {
-        CMessageBoxRecorder recorder;
-        m_pView->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
-        PressKey(WXK_F7);
-        // Its note comes first; the calculation after it may warn of an unknown flop.
-        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
-        EXPECT_TRUE(
-            recorder.GetBoxes().front().strText.StartsWith("The Brantel EV will automatically insert"));
-    }
-
     // Saves the tree under the name and opens the file again: the same text.
     void ExpectSameAfterSaveAndOpen(const char* pszName)
     {

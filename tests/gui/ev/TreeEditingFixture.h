@@ -3,6 +3,7 @@
 // The EV window on a new heads-up tree (blinds 0.5 / 1, stacks 100), with the pointer moved through the
 // X server.
 #include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
 #include "controls/PPToolTip.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/EVPopupMenu.h"
@@ -121,6 +122,19 @@ class CTreeEditingTest : public ::testing::Test
         ClickRow(pMenu, strRow);
         WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
         return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
+    }
+
+    // Presses F7 in the view (its note answered) and waits until it was handled.
+    void PressF7()
+    {
+        CMessageBoxRecorder recorder;
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        PressKey(WXK_F7);
+        // Its note comes first; the calculation after it may warn of an unknown flop.
+        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
+        EXPECT_TRUE(
+            recorder.GetBoxes().front().strText.StartsWith("The Brantel EV will automatically insert"));
     }
 
     CEVTreeData& m_tree;

@@ -9,6 +9,7 @@
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
 
 #include <wx/textctrl.h>
@@ -44,6 +45,20 @@ wxTreeItemId FindUserItem(CTreeCtrlExEV& tree, const wxString& strName)
          item = tree.GetNextChild(root, cookie))
         if (tree.GetItemText(item) == strName)
             return item;
+    return wxTreeItemId();
+}
+
+// The item with the label anywhere below the item (depth first); not ok when there is none.
+wxTreeItemId FindItem(CTreeCtrlExEV& tree, const wxTreeItemId& parent, const wxString& strName)
+{
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId item = tree.GetFirstChild(parent, cookie); item.IsOk();
+         item = tree.GetNextChild(parent, cookie)) {
+        if (tree.GetItemText(item) == strName)
+            return item;
+        if (const wxTreeItemId found = FindItem(tree, item, strName); found.IsOk())
+            return found;
+    }
     return wxTreeItemId();
 }
 
@@ -148,6 +163,30 @@ TEST(CSavedListsTest, RenameRefusesATakenNameAndDeleteAsksFirst)
         recorder.QueueAnswer(IDYES);
         ClickWindow(dialog.FindWindow(IDC_EVR_TREE_DELETE));
         EXPECT_FALSE(FindUserItem(tree, "Third").IsOk());
+        PressButton(&dialog, IDC_EVR_CLOSE);
+    });
+    RemoveFile(GetUserConditionFilePath());
+}
+
+// "Two pair or better" taken from the predefined lists, or from a list the user saved from them in their
+// older form (-1 in the details, read as "none of these"), is the condition the hand-strength panel builds.
+TEST(CSavedListsTest, PredefinedAndOlderSavedListsComeBackAsThePanelBuildsThem)
+{
+    const std::string strOld = "0,100.00,7,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1";
+    const std::string strPanel = "0,100.00,7,1,0,0,-1,0,0,0,-1,0,-1,0,0,-1,0,-1";
+    ASSERT_TRUE(WriteUserConditionFile(GetUserConditionFilePath(), {{0, "Userdefined conditions", "", "", -1},
+                                                                    {1, "Old two pair+", strOld, "", -1}}));
+    RunListsDialog(RangeLines({"QQ"}), [&](PostflopDialog& dialog) {
+        CTreeCtrlExEV& tree = Tree(dialog);
+        for (const char* pszItem : {"Two pair or better", "Old two pair+"}) {
+            SCOPED_TRACE(pszItem);
+            const wxTreeItemId item = FindItem(tree, tree.GetRootItem(), pszItem);
+            ASSERT_TRUE(item.IsOk());
+            ClickListItem(tree, item, true);
+            ASSERT_EQ(dialog.GetEditor().GetCount(), 1);
+            EXPECT_EQ(dialog.GetEditor().GetLine(0)->GetSaveText(), strPanel);
+        }
+        SaveWindowShot(&dialog, "ev-postflop-older-list-taken");
         PressButton(&dialog, IDC_EVR_CLOSE);
     });
     RemoveFile(GetUserConditionFilePath());
