@@ -42,6 +42,17 @@ std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::st
     return aCombos;
 }
 
+// Whether the combinations are every hand the board leaves, all of one weight: such a range removes no
+// card from anybody else's more than another.
+bool HoldsEveryHand(const std::vector<DealCombo>& aCombos, int nBoardCards)
+{
+    const int nLeft = 52 - nBoardCards;
+    if (int(aCombos.size()) != nLeft * (nLeft - 1) / 2)
+        return false;
+    return std::all_of(aCombos.begin(), aCombos.end(),
+                       [&](const DealCombo& c) { return c.dWeight == aCombos.front().dWeight; });
+}
+
 bool IsHandEnd(const CEVTreeNode& node)
 {
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
@@ -144,9 +155,9 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
             input.m_dRakeback = input.m_dPaidRake * dRakeback;
             input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
             input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
-            // The player's chips after the hand are his stack less what he put in plus what he won.
+            // Both worths are what the player wins or loses in the hand: chips he keeps behind never enter.
             adScale[i] = std::max({std::fabs(follow.dValue), std::fabs(fold.dValue), std::fabs(follow.dRake),
-                                   std::fabs(fold.dRake), std::fabs(m_tree.m_dStack[P])});
+                                   std::fabs(fold.dRake)});
         }
     }
     // The actions' EVs already hold the rake of every pot won below them: the node takes none of its own.
@@ -244,6 +255,11 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     for (int s = 0; s < kEVSeats; ++s)
         if (end.abInHand[s] && end.adIn[s] < dTop - 1e-9 && end.adIn[s] < end.adStart[s] - 1e-9)
             end.abInHand[s] = 0;
+    // At a cash table the worth is what the seat wins or loses in the hand: the pots are shared from
+    // stacks of 0, so that a deep stack neither swamps the sums nor cancels in the variance.
+    EVHandEnd played = end;
+    if (m_tree.m_bCashGame)
+        std::fill(std::begin(played.adStart), std::end(played.adStart), 0.0);
     double adFinal[kEVSeats];
     double adRake[kEVSeats];
     // The worth of the stacks after the hand, weighted; adSquares sums the weighted squares of the values
@@ -266,28 +282,10 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         if (end.abInHand[s])
             anPlayers.push_back(s);
     if (anPlayers.size() <= 1) {
-        end.TakeWholePot(adFinal, adRake);
+        played.TakeWholePot(adFinal, adRake);
         addStacks(1.0);
         return m_endWorths[key] = result;
     }
-
-    std::vector<std::string> astrRanges;
-    for (int s : anPlayers)
-        astrRanges.push_back(GetSeatRangeText(pNode, s));
-    // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
-    auto addOutcome = [&](const std::vector<int>& anRank, double dWeight) {
-        std::uint32_t anValue[kEVSeats] = {};
-        for (size_t i = 0; i < anPlayers.size(); ++i)
-            anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
-        end.SharePots(anValue, adFinal, adRake);
-        addStacks(dWeight);
-    };
-    // Player 0 of two wins with w, ties with t (fractions).
-    auto addHeadsUp = [&](double w, double t) {
-        addOutcome({0, 1}, w);
-        addOutcome({1, 0}, std::max(0.0, 1.0 - w - t));
-        addOutcome({0, 0}, t);
-    };
 
     // The board cards given up to the node's street.
     CardMask fixedBoard{};
@@ -301,7 +299,37 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         }
     }
 
-    if (anPlayers.size() == 2) {
+    std::vector<std::string> astrRanges;
+    for (int s : anPlayers)
+        astrRanges.push_back(GetSeatRangeText(pNode, s));
+    // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
+    // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
+    std::vector<std::vector<DealCombo>> aFolded;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!end.abInGame[s] || end.abInHand[s])
+            continue;
+        std::vector<DealCombo> aHands =
+            DealableCombos(GetSeatRangeText(pNode, s), m_settings.m_strRandom, fixedBoard);
+        if (!aHands.empty() && !HoldsEveryHand(aHands, nFixed))
+            aFolded.push_back(std::move(aHands));
+    }
+    // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
+    auto addOutcome = [&](const std::vector<int>& anRank, double dWeight) {
+        std::uint32_t anValue[kEVSeats] = {};
+        for (size_t i = 0; i < anPlayers.size(); ++i)
+            anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
+        played.SharePots(anValue, adFinal, adRake);
+        addStacks(dWeight);
+    };
+    // Player 0 of two wins with w, ties with t (fractions).
+    auto addHeadsUp = [&](double w, double t) {
+        addOutcome({0, 1}, w);
+        addOutcome({1, 0}, std::max(0.0, 1.0 - w - t));
+        addOutcome({0, 0}, t);
+    };
+
+    // Two players with no folded range to count: their showdown exactly, the same in every run.
+    if (anPlayers.size() == 2 && aFolded.empty()) {
         // Two players in a tree of two: the equity passes computed these two ranges exactly.
         if (m_tree.GetPlayerCount() <= 2) {
             for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
@@ -341,18 +369,21 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         }
     }
 
-    // Otherwise deal: each player's hand from his range, the board cards not given at random.
+    // Otherwise deal: each player's hand from his range, each folded seat's from the range he folded with
+    // (a deal where two hands share a card is thrown away), the board cards not given at random.
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
         aCombos.push_back(DealableCombos(strRange, m_settings.m_strRandom, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
+    for (std::vector<DealCombo>& aHands : aFolded)
+        aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
     long long nDealt = 0;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<int> anHole(anPlayers.size() * 2);
+    std::vector<int> anHole(aCombos.size() * 2);
     std::vector<int> anRank(anPlayers.size());
     std::vector<HandValue> anValue(anPlayers.size());
     // A deal fails when two hands share a card; ranges that (almost) never fit give up.
@@ -454,10 +485,10 @@ CEVCalculator::SeatWorth CEVCalculator::GetFoldWorth(const CEVTreeNode* pNode, i
     if (!pNode)
         return {};
     const int nSlot = std::clamp(nSeat, 0, kEVSeats - 1);
-    // At a cash table the chips a player folds keep are his whatever the others do.
+    // At a cash table a player who folds loses what he has put in, whatever the others do.
     if (m_tree.m_bCashGame && nSeat == pNode->m_nPlayer) {
         const EVHandEnd end = GetHandEnd(pNode, nSeat);
-        return {end.adStart[nSlot] - end.adIn[nSlot], 0.0};
+        return {-end.adIn[nSlot], 0.0};
     }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& action = *pNode->m_pActions[i];
