@@ -53,6 +53,120 @@ bool HoldsEveryHand(const std::vector<DealCombo>& aCombos, int nBoardCards)
                        [&](const DealCombo& c) { return c.dWeight == aCombos.front().dWeight; });
 }
 
+// The most pairs of hands times completions of the board that a showdown with a folded seat's hands
+// counted exactly may take; beyond it the showdown is dealt.
+constexpr double kExactShowdownBudget = 4e7;
+
+// Win and tie of the first of two ranges (percent) on a board of three or more cards, with the hands of one
+// folded seat counted exactly: every pair of hands and every completion of the board weighs the weight of
+// the folded combinations that share no card with them, Z = S - sum of A(c) + sum of P(c, d) over the cards
+// of the pair and the completion (S all folded weight, A(c) that of the combinations holding c, P that of
+// the combination of two cards). False when the board has fewer cards, the work would exceed the budget
+// or no pair fits.
+bool ExactFoldedShowdown(const std::vector<DealCombo>& a0, const std::vector<DealCombo>& a1,
+                         const std::vector<DealCombo>& aFolded, CardMask board, int nBoardCards, double& dWin,
+                         double& dTie)
+{
+    const int nMissing = 5 - nBoardCards;
+    if (nMissing < 0 || nMissing > 2)
+        return false;
+    std::vector<int> anDeck;
+    for (int c = 0; c < 52; ++c)
+        if (!board.Contains(c))
+            anDeck.push_back(c);
+    const double dCompletions = nMissing == 0   ? 1.0
+                                : nMissing == 1 ? double(anDeck.size())
+                                                : anDeck.size() * (anDeck.size() - 1) / 2.0;
+    if (dCompletions * double(a0.size()) * double(a1.size()) > kExactShowdownBudget)
+        return false;
+    double dS = 0.0;
+    std::array<double, 52> adA{};
+    std::vector<double> adP(52 * 52, 0.0);
+    for (const DealCombo& f : aFolded) {
+        const double w = f.dWeight / 100.0;
+        dS += w;
+        adA[size_t(f.c1)] += w;
+        adA[size_t(f.c2)] += w;
+        adP[size_t(f.c1 * 52 + f.c2)] += w;
+        adP[size_t(f.c2 * 52 + f.c1)] += w;
+    }
+    auto P = [&](int c, int d) { return adP[size_t(c * 52 + d)]; };
+    // Per completion: each hand's value and its part of Z (A of its cards less P within it and with the
+    // completion's cards); -1 value for a hand that holds a completion card.
+    struct Scored
+    {
+        HandValue nValue;
+        double dPart;
+        bool bValid;
+    };
+    std::vector<Scored> aScored0(a0.size()), aScored1(a1.size());
+    double dWinWeight = 0.0, dTieWeight = 0.0, dTotal = 0.0;
+    auto score = [&](const std::vector<DealCombo>& aHands, std::vector<Scored>& aScored, CardMask full,
+                     const int* pnCards) {
+        for (size_t i = 0; i < aHands.size(); ++i) {
+            const DealCombo& h = aHands[i];
+            aScored[i].bValid = !full.Contains(h.c1) && !full.Contains(h.c2);
+            if (!aScored[i].bValid)
+                continue;
+            aScored[i].nValue = EvaluateMask(full | CardMaskOf(h.c1) | CardMaskOf(h.c2));
+            double dPart = adA[size_t(h.c1)] + adA[size_t(h.c2)] - P(h.c1, h.c2);
+            for (int k = 0; k < nMissing; ++k)
+                dPart -= P(h.c1, pnCards[k]) + P(h.c2, pnCards[k]);
+            aScored[i].dPart = dPart;
+        }
+    };
+    auto count = [&](const int* pnCards) {
+        CardMask full = board;
+        double dRest = dS;
+        for (int k = 0; k < nMissing; ++k) {
+            full = full | CardMaskOf(pnCards[k]);
+            dRest -= adA[size_t(pnCards[k])];
+        }
+        if (nMissing == 2)
+            dRest += P(pnCards[0], pnCards[1]);
+        score(a0, aScored0, full, pnCards);
+        score(a1, aScored1, full, pnCards);
+        for (size_t i = 0; i < a0.size(); ++i) {
+            if (!aScored0[i].bValid)
+                continue;
+            const DealCombo& h0 = a0[i];
+            const CardMask m0 = CardMaskOf(h0.c1) | CardMaskOf(h0.c2);
+            for (size_t j = 0; j < a1.size(); ++j) {
+                const DealCombo& h1 = a1[j];
+                if (!aScored1[j].bValid || m0.Contains(h1.c1) || m0.Contains(h1.c2))
+                    continue;
+                const double dZ = dRest - aScored0[i].dPart - aScored1[j].dPart + P(h0.c1, h1.c1) +
+                                  P(h0.c1, h1.c2) + P(h0.c2, h1.c1) + P(h0.c2, h1.c2);
+                const double w = h0.dWeight * h1.dWeight * std::max(0.0, dZ);
+                dTotal += w;
+                if (aScored0[i].nValue > aScored1[j].nValue)
+                    dWinWeight += w;
+                else if (aScored0[i].nValue == aScored1[j].nValue)
+                    dTieWeight += w;
+            }
+        }
+    };
+    int anCards[2] = {};
+    if (nMissing == 0)
+        count(anCards);
+    for (size_t a = 0; nMissing > 0 && a < anDeck.size(); ++a) {
+        anCards[0] = anDeck[a];
+        if (nMissing == 1) {
+            count(anCards);
+            continue;
+        }
+        for (size_t b = a + 1; b < anDeck.size(); ++b) {
+            anCards[1] = anDeck[b];
+            count(anCards);
+        }
+    }
+    if (!(dTotal > 0.0))
+        return false;
+    dWin = dWinWeight / dTotal * 100.0;
+    dTie = dTieWeight / dTotal * 100.0;
+    return true;
+}
+
 bool IsHandEnd(const CEVTreeNode& node)
 {
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
@@ -364,6 +478,18 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         double dWin = 0.0;
         double dTie = 0.0;
         if (GetHeadsUpShowdown(astrRanges[0], astrRanges[1], strBoard, dWin, dTie)) {
+            addHeadsUp(dWin / 100.0, dTie / 100.0);
+            return m_endWorths[key] = result;
+        }
+    }
+
+    // Two players and one folded seat on a given flop, turn or river: exactly, where affordable.
+    if (anPlayers.size() == 2 && aFolded.size() == 1 && nFixed >= 3) {
+        double dWin = 0.0;
+        double dTie = 0.0;
+        if (ExactFoldedShowdown(DealableCombos(astrRanges[0], m_settings.m_strRandom, fixedBoard),
+                                DealableCombos(astrRanges[1], m_settings.m_strRandom, fixedBoard), aFolded[0],
+                                fixedBoard, nFixed, dWin, dTie)) {
             addHeadsUp(dWin / 100.0, dTie / 100.0);
             return m_endWorths[key] = result;
         }

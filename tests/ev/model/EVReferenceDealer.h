@@ -627,9 +627,10 @@ class CDealtTreeTest : public ::testing::Test
         }
         return pChild;
     }
-    void SetFlop(const char* pszCards)
+    // The board cards of the text ("Ks7d2c", up to five cards).
+    void SetBoard(const char* pszCards)
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 5 && pszCards[2 * i] && pszCards[2 * i + 1]; ++i) {
             m_tree.m_nBoard[i][0] = int(std::string("AKQJT98765432").find(pszCards[2 * i]));
             m_tree.m_nBoard[i][1] = int(std::string("dhsc").find(pszCards[2 * i + 1]));
         }

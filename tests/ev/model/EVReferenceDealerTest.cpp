@@ -57,7 +57,7 @@ TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
         {"cash, folded third player, all in on the flop",
          [&] {
              SetUpCash(0.5, 1, 0, 0, 0);
-             SetFlop("Kd7h2c");
+             SetBoard("Kd7h2c");
              CEVTreeNode* pBU = NewTree({{7, 100}, {8, 100}, {9, 100}});
              Insert(pBU, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
              CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kFold);
@@ -95,7 +95,7 @@ TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
         {"cash, four-handed, checked down after a fold",
          [&] {
              SetUpCash(0.5, 1, 5, 3, 15);
-             SetFlop("Ks7d2c");
+             SetBoard("Ks7d2c");
              CEVTreeNode* pCO = NewTree({{6, 100}, {7, 100}, {8, 100}, {9, 100}});
              CEVTreeNode* pBU = Insert(pCO, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
              CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "99-22,AJs-ATs,KQs,QJs");
@@ -140,7 +140,7 @@ TEST_F(CEVReferenceDealerTest, AHugeStackChangesNoFigureAndNoMargin)
         m_settings.m_nEVIterations = 40; // 10,000 deals a showdown: margins wide enough to compare
         LoadTree("limped-pot-cash.bev");
         SetBlindsAndStack(0.01, 0.02, nSeat, dStack);
-        SetFlop("Ks7d2c"); // spares the unknown flop's many boards
+        SetBoard("Ks7d2c"); // spares the unknown flop's many boards
         EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         std::vector<std::pair<double, double>> aFigures;
         const auto collect = [&](auto&& self, const CEVTreeNode* pNode) -> void {
@@ -175,5 +175,83 @@ TEST_F(CEVReferenceDealerTest, AHugeStackChangesNoFigureAndNoMargin)
         const auto nMargins =
             std::count_if(aHuge.begin(), aHuge.end(), [](const auto& f) { return f.second > 0; });
         EXPECT_GT(nMargins, 0);
+    }
+}
+
+// Cash, no rake, stacks 100: the button raises 22+, A2s+, K9s+, QTs+, ATo+, KJo+ and folds the rest; the
+// small blind raises to 3 with AK, KQ, QQ, the big blind calls with JJ+, AQ+ and they check it down. Given
+// the turn or the river, the small blind's showdown is counted exactly with the button's folded hand: the
+// same as a count over every small blind, big blind and button hand (and river card) that share no card,
+// +3 for a win, -3 for a loss.
+TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
+{
+    using namespace reference_dealer;
+    for (const char* pszBoard : {"Kd7h2c9s4d", "Kd7h2c9s"}) {
+        SCOPED_TRACE(pszBoard);
+        SetUpTournament();
+        SetUpCash(0.5, 1, 0, 0, 0);
+        SetBoard(pszBoard);
+        const char* pszRaise = "22+,A2s+,K9s+,QTs+,ATo+,KJo+";
+        CEVTreeNode* pBU = NewTree({{7, 100}, {8, 100}, {9, 100}});
+        Insert(pBU, CEVTreeAction::kBetRaise, 3, pszRaise);
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kFold);
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kBetRaise, 3, "AK,KQ,QQ");
+        CEVTreeNode* pEnd = Insert(pBB, CEVTreeAction::kCall, 0, "JJ+,AQ+");
+        m_editor.InsertFoldNodesAutomatically();
+        ASSERT_NE(m_editor.InsertCheckdown(*pEnd), nullptr);
+        while (pEnd && !pEnd->m_bShowdown && pEnd->GetActionCount() > 0)
+            pEnd = pEnd->m_pActions[0]->m_pChild;
+        ASSERT_TRUE(pEnd && pEnd->m_bShowdown);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+
+        std::vector<int> anBoard;
+        for (size_t i = 0; pszBoard[i]; i += 2)
+            anBoard.push_back(int(std::string("AKQJT98765432").find(pszBoard[i])) * 4 +
+                              int(std::string("dhsc").find(pszBoard[i + 1])));
+        unsigned long long nBoard = 0;
+        for (int c : anBoard)
+            nBoard |= 1ull << c;
+        auto mask = [](const Hand& h) { return (1ull << h.c1) | (1ull << h.c2); };
+        // The button's folds: every hand his raise does not hold.
+        Hands aRaise = HandsOf(pszRaise), aFolds;
+        for (const Hand& h : HandsOf("random"))
+            if (std::none_of(aRaise.begin(), aRaise.end(),
+                             [&](const Hand& r) { return KeyOf(r) == KeyOf(h); }))
+                aFolds.push_back(h);
+        double dSum = 0, dCount = 0;
+        for (int nRiver = 0; nRiver < 52; ++nRiver) {
+            if (anBoard.size() == 5 ? nRiver > 0 : (nBoard >> nRiver) & 1)
+                continue;
+            std::vector<int> anFull = anBoard;
+            if (anBoard.size() == 4)
+                anFull.push_back(nRiver);
+            unsigned long long nUsed = 0;
+            for (int c : anFull)
+                nUsed |= 1ull << c;
+            auto value = [&](const Hand& h) {
+                int anCards[7];
+                for (int i = 0; i < 5; ++i)
+                    anCards[i] = EngineCard(anFull[size_t(i)]);
+                anCards[5] = EngineCard(h.c1);
+                anCards[6] = EngineCard(h.c2);
+                return EvaluateCardList(anCards, 7);
+            };
+            for (const Hand& sb : HandsOf("AK,KQ,QQ"))
+                for (const Hand& bb : HandsOf("JJ+,AQ+")) {
+                    if ((mask(sb) & mask(bb)) || ((mask(sb) | mask(bb)) & nUsed))
+                        continue;
+                    const HandValue a = value(sb), b = value(bb);
+                    const double dResult = a > b ? 3.0 : a < b ? -3.0 : 0.0;
+                    for (const Hand& bu : aFolds)
+                        if (!(mask(bu) & (mask(sb) | mask(bb) | nUsed))) {
+                            dSum += dResult;
+                            ++dCount;
+                        }
+                }
+        }
+        ASSERT_GT(dCount, 0);
+        const CEVCalculator::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
+        EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
+        EXPECT_EQ(sb.dVariance, 0.0);
     }
 }

@@ -221,7 +221,7 @@ TEST_F(CEVTreeOracleTest, ShorthandRangesGiveTheFiguresOfTheirSuitedAndOffsuitFo
 TEST_F(CEVTreeOracleTest, CashTreeWithPostflopBettingMatchesTheOracle)
 {
     SetUpCash(0.5, 1, 5, 3, 15);
-    SetFlop("Ks7d2c");
+    SetBoard("Ks7d2c");
     CEVTreeNode* pCO = NewTree({{6, 100}, {7, 100}, {8, 100}, {9, 100}});
     CEVTreeNode* pBU = Insert(pCO, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
     CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "99-22,AJs-ATs,KQs,QJs");
