@@ -86,11 +86,11 @@ struct State
 };
 
 // What a seat has after the hand: cash game, the chips it wins or loses in it before rake and the rake it
-// pays; tournament, its prize equity. dVariance: of dValue, from the deals (the square of its standard
-// error).
+// pays; tournament, its prize equity. dVariance and dRakeVariance: of dValue and dRake, from the deals (the
+// squares of their standard errors).
 struct Worth
 {
-    double dValue = 0, dRake = 0, dVariance = 0;
+    double dValue = 0, dRake = 0, dVariance = 0, dRakeVariance = 0;
 };
 using Worths = std::vector<Worth>;
 
@@ -120,7 +120,8 @@ class CReferenceDealer
     {
         const Worth follow = Follow(*node.m_pActions[nAction]->m_pChild, node.m_nPlayer);
         const Worth fold = Fold(node, node.m_nPlayer);
-        return {follow.dValue - fold.dValue, follow.dRake - fold.dRake, follow.dVariance + fold.dVariance};
+        return {follow.dValue - fold.dValue, follow.dRake - fold.dRake, follow.dVariance + fold.dVariance,
+                follow.dRakeVariance + fold.dRakeVariance};
     }
 
   private:
@@ -237,6 +238,7 @@ class CReferenceDealer
                 value.dValue += f * below.dValue;
                 value.dRake += f * below.dRake;
                 value.dVariance += f * f * below.dVariance;
+                value.dRakeVariance += f * f * below.dRakeVariance;
             }
         return value;
     }
@@ -387,7 +389,7 @@ class CReferenceDealer
                     anRank[size_t(anPlayers[i])] += anValue[i] > anValue[j] ? 1 : 0;
             ++outcomes[anRank];
         }
-        std::vector<double> adSquares(10, 0.0);
+        std::vector<double> adSquares(10, 0.0), adRakeSquares(10, 0.0);
         for (const auto& [anRank, nCount] : outcomes) {
             const Worths prize = Prizes(st, anRank);
             for (int s = 0; s < 10; ++s) {
@@ -395,11 +397,15 @@ class CReferenceDealer
                 value[size_t(s)].dValue += prize[size_t(s)].dValue * dShare;
                 value[size_t(s)].dRake += prize[size_t(s)].dRake * dShare;
                 adSquares[size_t(s)] += prize[size_t(s)].dValue * prize[size_t(s)].dValue * dShare;
+                adRakeSquares[size_t(s)] += prize[size_t(s)].dRake * prize[size_t(s)].dRake * dShare;
             }
         }
         for (int s = 0; s < 10; ++s) {
             const double dMean = value[size_t(s)].dValue;
             value[size_t(s)].dVariance = std::max(0.0, adSquares[size_t(s)] - dMean * dMean) / m_nDeals;
+            const double dRake = value[size_t(s)].dRake;
+            value[size_t(s)].dRakeVariance =
+                std::max(0.0, adRakeSquares[size_t(s)] - dRake * dRake) / m_nDeals;
         }
         return value;
     }
@@ -665,7 +671,12 @@ class CDealtTreeTest : public ::testing::Test
                 const double dErrors =
                     4 * std::sqrt(expected.dVariance + input.m_dEVError * input.m_dEVError) + 1e-9;
                 EXPECT_NEAR(input.m_dUnrakedEV, expected.dValue, std::max(dTolerance, dErrors));
-                EXPECT_NEAR(input.m_dPaidRake, expected.dRake, std::max(dTolerance / 10, dErrors));
+                // The program's rake comes from its own deals (EVIterations x 250), none where exact.
+                const double dRakeErrors =
+                    4 * std::sqrt(expected.dRakeVariance *
+                                  (1 + 200000.0 / (250.0 * m_settings.m_nEVIterations))) +
+                    1e-9;
+                EXPECT_NEAR(input.m_dPaidRake, expected.dRake, std::max(dTolerance / 10, dRakeErrors));
                 EXPECT_NEAR(input.m_dEV, input.m_dUnrakedEV - input.m_dPaidRake * (1 - dRakeback), 1e-9);
                 if (pReport)
                     *pReport += strAction + ": " + FormatDouble(input.m_dUnrakedEV, 4) + " +- " +

@@ -22,12 +22,13 @@ class CEVReferenceDealerTest : public reference_dealer::CDealtTreeTest
 {
   protected:
     // Three-handed cash game, blinds 0.5 / 1, rake 5 % up to 3, 15 % back: the button (stack 100) moves all
-    // in or folds, the small blind (stack 50) calls or folds, the big blind (100) calls or folds.
-    CEVTreeNode* BuildSidePotTree()
+    // in or folds, the small blind (stack 50 unless given) calls or folds, the big blind (100) calls or
+    // folds. Returns the big blind's node after the small blind's call.
+    CEVTreeNode* BuildSidePotTree(double dSmallBlindStack = 50)
     {
         SetUpCash(0.5, 1, 5, 3, 15);
-        CEVTreeNode* pSB = Insert(NewTree({{7, 100}, {8, 50}, {9, 100}}), CEVTreeAction::kBetRaise, 100,
-                                  "22+,A2s+,K9s+,QTs+,A9o+,KJo+");
+        CEVTreeNode* pSB = Insert(NewTree({{7, 100}, {8, dSmallBlindStack}, {9, 100}}),
+                                  CEVTreeAction::kBetRaise, 100, "22+,A2s+,K9s+,QTs+,A9o+,KJo+");
         CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, "88+,AJs+,AQo+");
         Insert(pBB, CEVTreeAction::kCall, 0, "TT+,AKs,AKo");
         m_editor.InsertFoldNodesAutomatically();
@@ -253,5 +254,24 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
         const CEVCalculator::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
         EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
         EXPECT_EQ(sb.dVariance, 0.0);
+    }
+}
+
+// The side-pot tree all in three ways: the main pot of 150 and the side pot of 100 would pay 7.5 and 5, the
+// one pot of equal stacks 15; the hand pays the cap of 3 in every deal, whoever wins which pot.
+TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)
+{
+    for (const double dSmallBlindStack : {50.0, 100.0}) {
+        SCOPED_TRACE(dSmallBlindStack);
+        SetUpTournament();
+        CEVTreeNode* pBB = BuildSidePotTree(dSmallBlindStack);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        const CEVTreeNode* pEnd = pBB->m_pActions[0]->m_pChild;
+        ASSERT_TRUE(pEnd->m_bShowdown);
+        const CEVCalculator::SeatWorths worths = m_calculator.GetEndWorths(pEnd);
+        double dRake = 0;
+        for (const CEVCalculator::SeatWorth& w : worths)
+            dRake += w.dRake;
+        EXPECT_NEAR(dRake, 3.0, 1e-9);
     }
 }
