@@ -155,8 +155,8 @@ class CEVCalculator
     EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
     // The range of a seat at the node: the hands of his last action on the path, all hands before it.
     std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
-    // What a seat expects to have after the hand: cash game, its chips before rake and the rake it pays;
-    // tournament, its prize equity (no rake).
+    // What a seat expects from the hand: cash game, the chips it wins or loses in it before rake (its stack
+    // behind never enters) and the rake it pays; tournament, its prize equity after it (no rake).
     struct SeatWorth
     {
         double dValue = 0.0;
@@ -165,7 +165,9 @@ class CEVCalculator
     };
     using SeatWorths = std::array<SeatWorth, kEVSeats>;
     // Every seat's worth when the hand ends at the node (nFolder as in GetHandEnd): the pot to the one seat
-    // left, else main and side pots to the hands dealt from the seats' ranges.
+    // left, else main and side pots to the seats' hands from their ranges, the hands of the seats that
+    // folded on the way counted from the ranges they folded with (exactly for two players and one such
+    // seat on a given flop, turn or river where that count is affordable, else dealt).
     SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
     // The seat's expected worth from the node on: the action frequencies down to every end of the hand,
     // each valued as GetEndWorths.

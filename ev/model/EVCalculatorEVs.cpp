@@ -42,6 +42,131 @@ std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::st
     return aCombos;
 }
 
+// Whether the combinations are every hand the board leaves, all of one weight: such a range removes no
+// card from anybody else's more than another.
+bool HoldsEveryHand(const std::vector<DealCombo>& aCombos, int nBoardCards)
+{
+    const int nLeft = 52 - nBoardCards;
+    if (int(aCombos.size()) != nLeft * (nLeft - 1) / 2)
+        return false;
+    return std::all_of(aCombos.begin(), aCombos.end(),
+                       [&](const DealCombo& c) { return c.dWeight == aCombos.front().dWeight; });
+}
+
+// The most pairs of hands times completions of the board that a showdown with a folded seat's hands
+// counted exactly may take; beyond it the showdown is dealt.
+constexpr double kExactShowdownBudget = 4e7;
+
+// Win and tie of the first of two ranges (percent) on a board of three or more cards, with the hands of one
+// folded seat counted exactly: every pair of hands and every completion of the board weighs the weight of
+// the folded combinations that share no card with them, Z = S - sum of A(c) + sum of P(c, d) over the cards
+// of the pair and the completion (S all folded weight, A(c) that of the combinations holding c, P that of
+// the combination of two cards). False when the board has fewer cards, the work would exceed the budget
+// or no pair fits.
+bool ExactFoldedShowdown(const std::vector<DealCombo>& a0, const std::vector<DealCombo>& a1,
+                         const std::vector<DealCombo>& aFolded, CardMask board, int nBoardCards, double& dWin,
+                         double& dTie)
+{
+    const int nMissing = 5 - nBoardCards;
+    if (nMissing < 0 || nMissing > 2)
+        return false;
+    std::vector<int> anDeck;
+    for (int c = 0; c < 52; ++c)
+        if (!board.Contains(c))
+            anDeck.push_back(c);
+    const double dCompletions = nMissing == 0   ? 1.0
+                                : nMissing == 1 ? double(anDeck.size())
+                                                : anDeck.size() * (anDeck.size() - 1) / 2.0;
+    if (dCompletions * double(a0.size()) * double(a1.size()) > kExactShowdownBudget)
+        return false;
+    double dS = 0.0;
+    std::array<double, 52> adA{};
+    std::vector<double> adP(52 * 52, 0.0);
+    for (const DealCombo& f : aFolded) {
+        const double w = f.dWeight / 100.0;
+        dS += w;
+        adA[size_t(f.c1)] += w;
+        adA[size_t(f.c2)] += w;
+        adP[size_t(f.c1 * 52 + f.c2)] += w;
+        adP[size_t(f.c2 * 52 + f.c1)] += w;
+    }
+    auto P = [&](int c, int d) { return adP[size_t(c * 52 + d)]; };
+    // Per completion: each hand's value and its part of Z (A of its cards less P within it and with the
+    // completion's cards); -1 value for a hand that holds a completion card.
+    struct Scored
+    {
+        HandValue nValue;
+        double dPart;
+        bool bValid;
+    };
+    std::vector<Scored> aScored0(a0.size()), aScored1(a1.size());
+    double dWinWeight = 0.0, dTieWeight = 0.0, dTotal = 0.0;
+    auto score = [&](const std::vector<DealCombo>& aHands, std::vector<Scored>& aScored, CardMask full,
+                     const int* pnCards) {
+        for (size_t i = 0; i < aHands.size(); ++i) {
+            const DealCombo& h = aHands[i];
+            aScored[i].bValid = !full.Contains(h.c1) && !full.Contains(h.c2);
+            if (!aScored[i].bValid)
+                continue;
+            aScored[i].nValue = EvaluateMask(full | CardMaskOf(h.c1) | CardMaskOf(h.c2));
+            double dPart = adA[size_t(h.c1)] + adA[size_t(h.c2)] - P(h.c1, h.c2);
+            for (int k = 0; k < nMissing; ++k)
+                dPart -= P(h.c1, pnCards[k]) + P(h.c2, pnCards[k]);
+            aScored[i].dPart = dPart;
+        }
+    };
+    auto count = [&](const int* pnCards) {
+        CardMask full = board;
+        double dRest = dS;
+        for (int k = 0; k < nMissing; ++k) {
+            full = full | CardMaskOf(pnCards[k]);
+            dRest -= adA[size_t(pnCards[k])];
+        }
+        if (nMissing == 2)
+            dRest += P(pnCards[0], pnCards[1]);
+        score(a0, aScored0, full, pnCards);
+        score(a1, aScored1, full, pnCards);
+        for (size_t i = 0; i < a0.size(); ++i) {
+            if (!aScored0[i].bValid)
+                continue;
+            const DealCombo& h0 = a0[i];
+            const CardMask m0 = CardMaskOf(h0.c1) | CardMaskOf(h0.c2);
+            for (size_t j = 0; j < a1.size(); ++j) {
+                const DealCombo& h1 = a1[j];
+                if (!aScored1[j].bValid || m0.Contains(h1.c1) || m0.Contains(h1.c2))
+                    continue;
+                const double dZ = dRest - aScored0[i].dPart - aScored1[j].dPart + P(h0.c1, h1.c1) +
+                                  P(h0.c1, h1.c2) + P(h0.c2, h1.c1) + P(h0.c2, h1.c2);
+                const double w = h0.dWeight * h1.dWeight * std::max(0.0, dZ);
+                dTotal += w;
+                if (aScored0[i].nValue > aScored1[j].nValue)
+                    dWinWeight += w;
+                else if (aScored0[i].nValue == aScored1[j].nValue)
+                    dTieWeight += w;
+            }
+        }
+    };
+    int anCards[2] = {};
+    if (nMissing == 0)
+        count(anCards);
+    for (size_t a = 0; nMissing > 0 && a < anDeck.size(); ++a) {
+        anCards[0] = anDeck[a];
+        if (nMissing == 1) {
+            count(anCards);
+            continue;
+        }
+        for (size_t b = a + 1; b < anDeck.size(); ++b) {
+            anCards[1] = anDeck[b];
+            count(anCards);
+        }
+    }
+    if (!(dTotal > 0.0))
+        return false;
+    dWin = dWinWeight / dTotal * 100.0;
+    dTie = dTieWeight / dTotal * 100.0;
+    return true;
+}
+
 bool IsHandEnd(const CEVTreeNode& node)
 {
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
@@ -144,9 +269,9 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
             input.m_dRakeback = input.m_dPaidRake * dRakeback;
             input.m_dEV = input.m_dUnrakedEV - input.m_dPaidRake + input.m_dRakeback;
             input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);
-            // The player's chips after the hand are his stack less what he put in plus what he won.
+            // Both worths are what the player wins or loses in the hand: chips he keeps behind never enter.
             adScale[i] = std::max({std::fabs(follow.dValue), std::fabs(fold.dValue), std::fabs(follow.dRake),
-                                   std::fabs(fold.dRake), std::fabs(m_tree.m_dStack[P])});
+                                   std::fabs(fold.dRake)});
         }
     }
     // The actions' EVs already hold the rake of every pot won below them: the node takes none of its own.
@@ -244,6 +369,11 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     for (int s = 0; s < kEVSeats; ++s)
         if (end.abInHand[s] && end.adIn[s] < dTop - 1e-9 && end.adIn[s] < end.adStart[s] - 1e-9)
             end.abInHand[s] = 0;
+    // At a cash table the worth is what the seat wins or loses in the hand: the pots are shared from
+    // stacks of 0, so that a deep stack neither swamps the sums nor cancels in the variance.
+    EVHandEnd played = end;
+    if (m_tree.m_bCashGame)
+        std::fill(std::begin(played.adStart), std::end(played.adStart), 0.0);
     double adFinal[kEVSeats];
     double adRake[kEVSeats];
     // The worth of the stacks after the hand, weighted; adSquares sums the weighted squares of the values
@@ -266,28 +396,10 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         if (end.abInHand[s])
             anPlayers.push_back(s);
     if (anPlayers.size() <= 1) {
-        end.TakeWholePot(adFinal, adRake);
+        played.TakeWholePot(adFinal, adRake);
         addStacks(1.0);
         return m_endWorths[key] = result;
     }
-
-    std::vector<std::string> astrRanges;
-    for (int s : anPlayers)
-        astrRanges.push_back(GetSeatRangeText(pNode, s));
-    // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
-    auto addOutcome = [&](const std::vector<int>& anRank, double dWeight) {
-        std::uint32_t anValue[kEVSeats] = {};
-        for (size_t i = 0; i < anPlayers.size(); ++i)
-            anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
-        end.SharePots(anValue, adFinal, adRake);
-        addStacks(dWeight);
-    };
-    // Player 0 of two wins with w, ties with t (fractions).
-    auto addHeadsUp = [&](double w, double t) {
-        addOutcome({0, 1}, w);
-        addOutcome({1, 0}, std::max(0.0, 1.0 - w - t));
-        addOutcome({0, 0}, t);
-    };
 
     // The board cards given up to the node's street.
     CardMask fixedBoard{};
@@ -301,7 +413,37 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         }
     }
 
-    if (anPlayers.size() == 2) {
+    std::vector<std::string> astrRanges;
+    for (int s : anPlayers)
+        astrRanges.push_back(GetSeatRangeText(pNode, s));
+    // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
+    // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
+    std::vector<std::vector<DealCombo>> aFolded;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!end.abInGame[s] || end.abInHand[s])
+            continue;
+        std::vector<DealCombo> aHands =
+            DealableCombos(GetSeatRangeText(pNode, s), m_settings.m_strRandom, fixedBoard);
+        if (!aHands.empty() && !HoldsEveryHand(aHands, nFixed))
+            aFolded.push_back(std::move(aHands));
+    }
+    // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
+    auto addOutcome = [&](const std::vector<int>& anRank, double dWeight) {
+        std::uint32_t anValue[kEVSeats] = {};
+        for (size_t i = 0; i < anPlayers.size(); ++i)
+            anValue[anPlayers[i]] = std::uint32_t(kEVSeats - anRank[i]);
+        played.SharePots(anValue, adFinal, adRake);
+        addStacks(dWeight);
+    };
+    // Player 0 of two wins with w, ties with t (fractions).
+    auto addHeadsUp = [&](double w, double t) {
+        addOutcome({0, 1}, w);
+        addOutcome({1, 0}, std::max(0.0, 1.0 - w - t));
+        addOutcome({0, 0}, t);
+    };
+
+    // Two players with no folded range to count: their showdown exactly, the same in every run.
+    if (anPlayers.size() == 2 && aFolded.empty()) {
         // Two players in a tree of two: the equity passes computed these two ranges exactly.
         if (m_tree.GetPlayerCount() <= 2) {
             for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
@@ -341,18 +483,33 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         }
     }
 
-    // Otherwise deal: each player's hand from his range, the board cards not given at random.
+    // Two players and one folded seat on a given flop, turn or river: exactly, where affordable.
+    if (anPlayers.size() == 2 && aFolded.size() == 1 && nFixed >= 3) {
+        double dWin = 0.0;
+        double dTie = 0.0;
+        if (ExactFoldedShowdown(DealableCombos(astrRanges[0], m_settings.m_strRandom, fixedBoard),
+                                DealableCombos(astrRanges[1], m_settings.m_strRandom, fixedBoard), aFolded[0],
+                                fixedBoard, nFixed, dWin, dTie)) {
+            addHeadsUp(dWin / 100.0, dTie / 100.0);
+            return m_endWorths[key] = result;
+        }
+    }
+
+    // Otherwise deal: each player's hand from his range, each folded seat's from the range he folded with
+    // (a deal where two hands share a card is thrown away), the board cards not given at random.
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
         aCombos.push_back(DealableCombos(strRange, m_settings.m_strRandom, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
+    for (std::vector<DealCombo>& aHands : aFolded)
+        aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
     long long nDealt = 0;
     std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<int> anHole(anPlayers.size() * 2);
+    std::vector<int> anHole(aCombos.size() * 2);
     std::vector<int> anRank(anPlayers.size());
     std::vector<HandValue> anValue(anPlayers.size());
     // A deal fails when two hands share a card; ranges that (almost) never fit give up.
@@ -454,10 +611,10 @@ CEVCalculator::SeatWorth CEVCalculator::GetFoldWorth(const CEVTreeNode* pNode, i
     if (!pNode)
         return {};
     const int nSlot = std::clamp(nSeat, 0, kEVSeats - 1);
-    // At a cash table the chips a player folds keep are his whatever the others do.
+    // At a cash table a player who folds loses what he has put in, whatever the others do.
     if (m_tree.m_bCashGame && nSeat == pNode->m_nPlayer) {
         const EVHandEnd end = GetHandEnd(pNode, nSeat);
-        return {end.adStart[nSlot] - end.adIn[nSlot], 0.0};
+        return {-end.adIn[nSlot], 0.0};
     }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& action = *pNode->m_pActions[i];

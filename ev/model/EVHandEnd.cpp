@@ -8,12 +8,21 @@ namespace {
 
 constexpr double kChipEpsilon = 1e-9;
 
-// The rake of one pot won.
-double PotRake(const EVHandEnd& end, double dPot)
+// The rake of a pot before the cap.
+double UncappedRake(const EVHandEnd& end, double dPot)
 {
     if (!(end.dRake > 0.0) || dPot <= kChipEpsilon)
         return 0.0;
-    return std::max(0.0, std::min(dPot * end.dRake / 100.0, end.dRakeCap));
+    return dPot * end.dRake / 100.0;
+}
+
+// What the hand's pots pay together: their uncapped rake up to the cap, shared between the pots in
+// proportion to their uncapped rake. Returns the factor that takes a pot's uncapped rake to what it pays.
+double CappedShare(const EVHandEnd& end, double dUncapped)
+{
+    if (dUncapped <= 0.0)
+        return 0.0;
+    return std::clamp(end.dRakeCap, 0.0, dUncapped) / dUncapped;
 }
 
 // The seat in the hand that put in more than every other seat, and by how much (chips nobody called);
@@ -75,7 +84,8 @@ void EVHandEnd::TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats]) 
     if (adRake) {
         double dUncalled = 0.0;
         UncalledSeat(*this, dUncalled);
-        adRake[nTaker] = PotRake(*this, dPot - dUncalled);
+        const double dRaked = UncappedRake(*this, dPot - dUncalled);
+        adRake[nTaker] = dRaked * CappedShare(*this, dRaked);
     }
 }
 
@@ -104,36 +114,50 @@ void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[
                    adLevels.end());
     if (adLevels.empty())
         adLevels.push_back(0.0);
+    // Each pot's winners and their uncapped rake first: the cap holds for the hand, not for each pot.
+    struct Pot
+    {
+        double dChips;
+        std::uint32_t nBest;
+        int nWinners;
+        double dHigh;
+    };
+    std::vector<Pot> aPots;
+    double dUncappedRake = 0.0;
     double dLow = 0.0;
     for (size_t k = 0; k < adLevels.size(); ++k) {
         const bool bLast = k + 1 == adLevels.size();
         const double dHigh = adLevels[k];
-        double dLayer = k == 0 ? dDeadPot : 0.0;
+        Pot pot{k == 0 ? dDeadPot : 0.0, 0, 0, dHigh};
         for (int s = 0; s < kEVSeats; ++s) {
             // Chips above the highest total of a seat in the hand (a folded raise) fall into the last layer.
             const double dTop = bLast ? adPut[s] : std::min(adPut[s], dHigh);
-            dLayer += std::max(0.0, dTop - dLow);
+            pot.dChips += std::max(0.0, dTop - dLow);
         }
-        std::uint32_t nBest = 0;
-        int nWinners = 0;
         for (int s = 0; s < kEVSeats; ++s) {
             if (!abInHand[s] || adPut[s] < dHigh - kChipEpsilon)
                 continue;
-            if (nWinners == 0 || anValue[s] > nBest) {
-                nBest = anValue[s];
-                nWinners = 1;
-            } else if (anValue[s] == nBest) {
-                ++nWinners;
+            if (pot.nWinners == 0 || anValue[s] > pot.nBest) {
+                pot.nBest = anValue[s];
+                pot.nWinners = 1;
+            } else if (anValue[s] == pot.nBest) {
+                ++pot.nWinners;
             }
         }
-        const double dPotRake = nWinners > 0 && adRake ? PotRake(*this, dLayer) : 0.0;
-        for (int s = 0; s < kEVSeats && nWinners > 0; ++s)
-            if (abInHand[s] && adPut[s] >= dHigh - kChipEpsilon && anValue[s] == nBest) {
-                adFinal[s] += dLayer / nWinners;
-                if (adRake)
-                    adRake[s] += dPotRake / nWinners;
-            }
+        if (pot.nWinners > 0)
+            dUncappedRake += UncappedRake(*this, pot.dChips);
+        aPots.push_back(pot);
         dLow = dHigh;
+    }
+    const double dShare = CappedShare(*this, dUncappedRake);
+    for (const Pot& pot : aPots) {
+        const double dPotRake = pot.nWinners > 0 && adRake ? UncappedRake(*this, pot.dChips) * dShare : 0.0;
+        for (int s = 0; s < kEVSeats && pot.nWinners > 0; ++s)
+            if (abInHand[s] && adPut[s] >= pot.dHigh - kChipEpsilon && anValue[s] == pot.nBest) {
+                adFinal[s] += pot.dChips / pot.nWinners;
+                if (adRake)
+                    adRake[s] += dPotRake / pot.nWinners;
+            }
     }
 }
 

@@ -15,7 +15,7 @@ struct EVHandEnd
     int abInHand[kEVSeats] = {};   // seats of the game that have not folded
     double dDeadPot = 0.0;         // the tree's starting pot (antes, dead money)
     double dRake = 0.0;            // percent of every pot won, paid by its winners (cash game; 0 = none)
-    double dRakeCap = 0.0;         // the most rake one pot pays
+    double dRakeCap = 0.0;         // the most rake the whole hand pays, all its pots together
 
     int CountInHand() const;
     // The chips played for: the starting pot and every seat's chips, less those of the seat that put in
@@ -28,8 +28,8 @@ struct EVHandEnd
     // that no other seat matched go back to him. The rest is cut into pots at each total put in by a seat
     // in the hand; each pot goes to the best hand (largest value of anValue) among the seats in the hand
     // that put in at least its top, equal hands sharing. Chips of folded seats fall into the pots they
-    // reach; the starting pot into the first. Each pot pays min(pot x dRake / 100, dRakeCap), shared by
-    // its winners.
+    // reach; the starting pot into the first. The hand pays min(sum of pots won x dRake / 100, dRakeCap);
+    // each pot pays its part of that in proportion to its own pot x dRake / 100, shared by its winners.
     void SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats],
                    double adRake[kEVSeats] = nullptr) const;
 };

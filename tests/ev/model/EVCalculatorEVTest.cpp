@@ -279,9 +279,10 @@ TEST_F(CEVCalculatorEVTest, HandEndsHoldEveryChipInPlay)
 }
 
 // Three seats in the hand: seat 7 all in for 10, seat 8 has 40 in, seat 9 30 (stacks 10, 50, 50); 10 %
-// rake up to 2.5 a pot. The 10 of seat 8 nobody called come back unraked; the main pot of 30 and the side
-// pot of 40 each pay 2.5, shared by their winners.
-TEST_F(CEVCalculatorEVTest, EveryPotWonPaysItsRakeAndUncalledChipsPayNone)
+// rake. The 10 of seat 8 nobody called come back unraked; the main pot of 30 and the side pot of 40 would
+// pay 3 and 4. The cap holds for the hand: at a cap of 2.5 the pots pay 2.5 together, the main pot
+// 2.5 x 3 / 7 and the side pot 2.5 x 4 / 7, each shared by its winners; at a cap of 10 each pays its own.
+TEST_F(CEVCalculatorEVTest, TheHandsPotsPayOneCappedRakeAndUncalledChipsPayNone)
 {
     EVHandEnd end;
     const double adStart[3] = {10, 50, 50}, adIn[3] = {10, 40, 30};
@@ -291,24 +292,28 @@ TEST_F(CEVCalculatorEVTest, EveryPotWonPaysItsRakeAndUncalledChipsPayNone)
         end.adIn[7 + i] = adIn[i];
     }
     end.dRake = 10;
-    end.dRakeCap = 2.5;
+    const double dMain = 2.5 * 3 / 7, dSide = 2.5 * 4 / 7;
     struct Case
     {
         const char* pszName;
+        double dCap;
         std::uint32_t anValue[3]; // of seats 7, 8, 9
         double adFinal[3], adRake[3];
     };
     const Case aCases[] = {
-        {"seat 7 best, then seat 8", {3, 2, 1}, {30, 10 + 10 + 40, 20}, {2.5, 2.5, 0}},
-        {"seat 9 best", {1, 2, 3}, {0, 10 + 10, 20 + 70}, {0, 0, 5}},
+        {"seat 7 best, then seat 8", 2.5, {3, 2, 1}, {30, 10 + 10 + 40, 20}, {dMain, dSide, 0}},
+        {"seat 7 best, then seat 8, cap 10", 10, {3, 2, 1}, {30, 10 + 10 + 40, 20}, {3, 4, 0}},
+        {"seat 9 best", 2.5, {1, 2, 3}, {0, 10 + 10, 20 + 70}, {0, 0, 2.5}},
         // Main pot 10 each, side pot 20 each to seats 8 and 9.
         {"all equal",
+         2.5,
          {1, 1, 1},
          {10, 10 + 10 + 10 + 20, 20 + 10 + 20},
-         {2.5 / 3, 2.5 / 3 + 1.25, 2.5 / 3 + 1.25}},
+         {dMain / 3, dMain / 3 + dSide / 2, dMain / 3 + dSide / 2}},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
+        end.dRakeCap = c.dCap;
         std::uint32_t anValue[kEVSeats] = {};
         std::copy(std::begin(c.anValue), std::end(c.anValue), anValue + 7);
         double adFinal[kEVSeats], adRake[kEVSeats];

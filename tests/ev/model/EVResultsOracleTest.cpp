@@ -156,8 +156,11 @@ TEST_F(CEVResultsOracleTest, ThreeHandedPushFoldMatchesIcmAndPotOdds)
         m_tree.m_bCashGame = c.bCash ? 1 : 0;
         CEVTreeNode* pBU = NewTree({7, 8, 9});
         CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kBetRaise, 5000);
-        CEVTreeNode* pBB = Insert(pSB, c.bSBCalls ? CEVTreeAction::kCall : CEVTreeAction::kFold, 0, "88+");
-        CEVTreeNode* pEnd = Insert(pBB, c.bBBCalls ? CEVTreeAction::kCall : CEVTreeAction::kFold, 0, "TT+");
+        // A blind who folds may hold any hand: his cards change nobody's figures.
+        CEVTreeNode* pBB =
+            c.bSBCalls ? Insert(pSB, CEVTreeAction::kCall, 0, "88+") : Insert(pSB, CEVTreeAction::kFold);
+        CEVTreeNode* pEnd =
+            c.bBBCalls ? Insert(pBB, CEVTreeAction::kCall, 0, "TT+") : Insert(pBB, CEVTreeAction::kFold);
         ASSERT_TRUE(pEnd);
         ASSERT_TRUE(m_calculator.CalculateTree(pBU));
         ExpectNoNegativeStack();

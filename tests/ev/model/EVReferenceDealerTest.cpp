@@ -1,0 +1,277 @@
+// Small trees against the reference dealer, which deals every seat's hand at every end of the hand (the
+// folded seats' from the ranges they folded with) and plays the tree out by its frequencies: every action's
+// EV agrees with the dealt one within four standard errors of the two.
+#include "ev/model/EVCalculator.h"
+
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
+#include "tests/ev/model/EVReferenceDealer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iostream>
+#include <numeric>
+#include <string>
+
+namespace {
+
+class CEVReferenceDealerTest : public reference_dealer::CDealtTreeTest
+{
+  protected:
+    // Three-handed cash game, blinds 0.5 / 1, rake 5 % up to 3, 15 % back: the button (stack 100) moves all
+    // in or folds, the small blind (stack 50 unless given) calls or folds, the big blind (100) calls or
+    // folds. Returns the big blind's node after the small blind's call.
+    CEVTreeNode* BuildSidePotTree(double dSmallBlindStack = 50)
+    {
+        SetUpCash(0.5, 1, 5, 3, 15);
+        CEVTreeNode* pSB = Insert(NewTree({{7, 100}, {8, dSmallBlindStack}, {9, 100}}),
+                                  CEVTreeAction::kBetRaise, 100, "22+,A2s+,K9s+,QTs+,A9o+,KJo+");
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, "88+,AJs+,AQo+");
+        Insert(pBB, CEVTreeAction::kCall, 0, "TT+,AKs,AKo");
+        m_editor.InsertFoldNodesAutomatically();
+        return pBB;
+    }
+};
+
+} // namespace
+
+TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> build;
+    };
+    const Case aCases[] = {
+        {"cash, rake capped, side pot", [&] { BuildSidePotTree(); }},
+        {"tournament, push or fold",
+         [&] {
+             BuildPushOrFoldTree(m_editor, NewTree({{7, 5000}, {8, 3000}, {9, 2000}}));
+         }},
+        // Cash, 100 big blinds, flop Kd 7h 2c: the button folds what he does not raise; the small blind
+        // completes, the big blind checks; on the flop the big blind moves all in after the small blind's
+        // check and the small blind calls or folds: two players at the showdown, the button's cards dealt
+        // from his folding range.
+        {"cash, folded third player, all in on the flop",
+         [&] {
+             SetUpCash(0.5, 1, 0, 0, 0);
+             SetBoard("Kd7h2c");
+             CEVTreeNode* pBU = NewTree({{7, 100}, {8, 100}, {9, 100}});
+             Insert(pBU, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
+             CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kFold);
+             CEVTreeNode* pBB =
+                 Insert(pSB, CEVTreeAction::kCall, 0, "22+,A2s+,K2s+,Q5s+,J7s+,A2o+,K8o+,QTo+");
+             CEVTreeNode* pFlop = Insert(pBB, CEVTreeAction::kCall, 0, "random");
+             m_editor.InsertFoldNodesAutomatically();
+             CEVTreeNode* pFlopBB = InsertPostflop(pFlop, CEVTreeAction::kCall, 0, "");
+             CEVTreeNode* pFacing =
+                 InsertPostflop(pFlopBB, CEVTreeAction::kBetRaise, 99, "KK+,77,22,AK,KQ,KJ");
+             CEVTreeNode* pChecked = InsertPostflop(pFlopBB, CEVTreeAction::kCall, 0, "");
+             InsertPostflop(pFacing, CEVTreeAction::kCall, 0, "KT+,77,22,AA");
+             InsertPostflop(pFacing, CEVTreeAction::kFold, 0, "");
+             m_editor.InsertCheckdown(*pChecked);
+         }},
+        // The same as a tournament: the button moves all in, the small blind folds his weaker hands and the
+        // big blind calls: heads-up with the small blind's folded hand.
+        {"tournament, folded small blind",
+         [&] {
+             CEVTreeNode* pSB = Insert(NewTree({{7, 4000}, {8, 3000}, {9, 3000}}), CEVTreeAction::kBetRaise,
+                                       4000, "22+,A2s+,K9s+,A7o+,KTo+");
+             Insert(pSB, CEVTreeAction::kCall, 0, "TT+,AQs+,AKo");
+             CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kFold);
+             Insert(pBB, CEVTreeAction::kCall, 0, "66+,A9s+,ATo+,KQs");
+             m_editor.InsertFoldNodesAutomatically();
+         }},
+        // The limped cash pot at blinds 0.01 / 0.02 with the button at 1,000,000,000.
+        {"cash, huge stack",
+         [&] {
+             LoadTree("limped-pot-cash.bev");
+             SetBlindsAndStack(0.01, 0.02, 7, 1e9);
+         }},
+        // Four-handed, a preflop raise and two calls, then a flop bet that the big blind folds to: the cutoff
+        // and the button check it down with the big blind's cards dealt from his folding range.
+        {"cash, four-handed, checked down after a fold",
+         [&] {
+             SetUpCash(0.5, 1, 5, 3, 15);
+             SetBoard("Ks7d2c");
+             CEVTreeNode* pCO = NewTree({{6, 100}, {7, 100}, {8, 100}, {9, 100}});
+             CEVTreeNode* pBU = Insert(pCO, CEVTreeAction::kBetRaise, 3, "22+,A2s+,K9s+,QTs+,ATo+,KJo+");
+             CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "99-22,AJs-ATs,KQs,QJs");
+             CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kFold);
+             Insert(pBB, CEVTreeAction::kCall, 0, "22+,A2s+,K2s+,Q8s+,J8s+,T8s+,98s,A9o+,KTo+,QTo+");
+             m_editor.InsertFoldNodesAutomatically();
+             CEVTreeNode* pFlop = pBB->m_pActions[0]->m_pChild;
+             CEVTreeNode* pFlopCO = InsertPostflop(pFlop, CEVTreeAction::kCall, 0, "");
+             CEVTreeNode* pFacingBU = InsertPostflop(pFlopCO, CEVTreeAction::kBetRaise, 5, "KK+,77,22,AK,KQ");
+             CEVTreeNode* pCheckedBU = InsertPostflop(pFlopCO, CEVTreeAction::kCall, 0, "");
+             CEVTreeNode* pFacingBB = InsertPostflop(pFacingBU, CEVTreeAction::kCall, 5, "99+,KJ+,A7s");
+             InsertPostflop(pFacingBU, CEVTreeAction::kFold, 0, "");
+             CEVTreeNode* pTurn = InsertPostflop(pFacingBB, CEVTreeAction::kCall, 5, "TT+,KT+,77,22");
+             CEVTreeNode* pTurnAfterFold = InsertPostflop(pFacingBB, CEVTreeAction::kFold, 0, "");
+             m_editor.InsertCheckdown(*pTurn);
+             m_editor.InsertCheckdown(*pTurnAfterFold);
+             m_editor.InsertCheckdown(*pCheckedBU);
+         }},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        SetUpTournament();
+        c.build();
+        ASSERT_NE(m_tree.m_pRoot, nullptr);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        std::string strReport;
+        ExpectEveryActionMatchesTheOracle(0.0, true, &strReport);
+        std::cout << "[ dealer ] " << c.pszName << "\n" << strReport;
+    }
+}
+
+// A seat with the dialogs' largest stack, 1,000,000,000, in the limped cash pot at blinds 0.01 / 0.02 (flop
+// Ks 7d 2c): every
+// figure and every margin is that of the tree with the 100 it saved (what a seat wins or loses is the same
+// whatever it keeps behind), so its dealt three-way calls keep their margin and the small blind's
+// completion stays below 0.
+TEST_F(CEVReferenceDealerTest, AHugeStackChangesNoFigureAndNoMargin)
+{
+    // Every action's EV and margin, in pre-order.
+    const auto figures = [&](int nSeat, double dStack) {
+        SetUpTournament();
+        m_settings.m_nEVIterations = 40; // 10,000 deals a showdown: margins wide enough to compare
+        LoadTree("limped-pot-cash.bev");
+        SetBlindsAndStack(0.01, 0.02, nSeat, dStack);
+        SetBoard("Ks7d2c"); // spares the unknown flop's many boards
+        EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        std::vector<std::pair<double, double>> aFigures;
+        const auto collect = [&](auto&& self, const CEVTreeNode* pNode) -> void {
+            for (int i = 0; pNode && i < pNode->GetActionCount(); ++i) {
+                const EVActionInput& input = pNode->m_pActions[i]->m_Input;
+                aFigures.emplace_back(input.m_dEV, input.m_dEVError);
+                self(self, pNode->m_pActions[i]->m_pChild);
+            }
+        };
+        collect(collect, m_tree.m_pRoot);
+        return aFigures;
+    };
+    struct Case
+    {
+        const char* pszName;
+        int nSeat;
+    };
+    for (const Case& c : {Case{"button", 7}, Case{"small blind", 8}}) {
+        SCOPED_TRACE(c.pszName);
+        const auto aSaved = figures(c.nSeat, 100);
+        const auto aHuge = figures(c.nSeat, 1e9);
+        ASSERT_EQ(aHuge.size(), aSaved.size());
+        for (size_t i = 0; i < aSaved.size(); ++i) {
+            EXPECT_NEAR(aHuge[i].first, aSaved[i].first, 1e-12) << i;
+            EXPECT_NEAR(aHuge[i].second, aSaved[i].second, 1e-12) << i;
+        }
+        // The small blind's completion (node 1, pre-order) and the margin of a dealt three-way showdown.
+        const CEVTreeNode* pSB = CEVTreeData::FindNode(m_tree.m_pRoot, 1);
+        ASSERT_NE(pSB, nullptr);
+        EXPECT_EQ(pSB->m_nPlayer, 8);
+        EXPECT_LT(pSB->m_pActions[0]->m_Input.m_dEV, -0.0005);
+        const auto nMargins =
+            std::count_if(aHuge.begin(), aHuge.end(), [](const auto& f) { return f.second > 0; });
+        EXPECT_GT(nMargins, 0);
+    }
+}
+
+// Cash, no rake, stacks 100: the button raises 22+, A2s+, K9s+, QTs+, ATo+, KJo+ and folds the rest; the
+// small blind raises to 3 with AK, KQ, QQ, the big blind calls with JJ+, AQ+ and they check it down. Given
+// the turn or the river, the small blind's showdown is counted exactly with the button's folded hand: the
+// same as a count over every small blind, big blind and button hand (and river card) that share no card,
+// +3 for a win, -3 for a loss.
+TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
+{
+    using namespace reference_dealer;
+    for (const char* pszBoard : {"Kd7h2c9s4d", "Kd7h2c9s"}) {
+        SCOPED_TRACE(pszBoard);
+        SetUpTournament();
+        SetUpCash(0.5, 1, 0, 0, 0);
+        SetBoard(pszBoard);
+        const char* pszRaise = "22+,A2s+,K9s+,QTs+,ATo+,KJo+";
+        CEVTreeNode* pBU = NewTree({{7, 100}, {8, 100}, {9, 100}});
+        Insert(pBU, CEVTreeAction::kBetRaise, 3, pszRaise);
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kFold);
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kBetRaise, 3, "AK,KQ,QQ");
+        CEVTreeNode* pEnd = Insert(pBB, CEVTreeAction::kCall, 0, "JJ+,AQ+");
+        m_editor.InsertFoldNodesAutomatically();
+        ASSERT_NE(m_editor.InsertCheckdown(*pEnd), nullptr);
+        while (pEnd && !pEnd->m_bShowdown && pEnd->GetActionCount() > 0)
+            pEnd = pEnd->m_pActions[0]->m_pChild;
+        ASSERT_TRUE(pEnd && pEnd->m_bShowdown);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+
+        std::vector<int> anBoard;
+        for (size_t i = 0; pszBoard[i]; i += 2)
+            anBoard.push_back(int(std::string("AKQJT98765432").find(pszBoard[i])) * 4 +
+                              int(std::string("dhsc").find(pszBoard[i + 1])));
+        unsigned long long nBoard = 0;
+        for (int c : anBoard)
+            nBoard |= 1ull << c;
+        auto mask = [](const Hand& h) { return (1ull << h.c1) | (1ull << h.c2); };
+        // The button's folds: every hand his raise does not hold.
+        Hands aRaise = HandsOf(pszRaise), aFolds;
+        for (const Hand& h : HandsOf("random"))
+            if (std::none_of(aRaise.begin(), aRaise.end(),
+                             [&](const Hand& r) { return KeyOf(r) == KeyOf(h); }))
+                aFolds.push_back(h);
+        double dSum = 0, dCount = 0;
+        for (int nRiver = 0; nRiver < 52; ++nRiver) {
+            if (anBoard.size() == 5 ? nRiver > 0 : (nBoard >> nRiver) & 1)
+                continue;
+            std::vector<int> anFull = anBoard;
+            if (anBoard.size() == 4)
+                anFull.push_back(nRiver);
+            unsigned long long nUsed = 0;
+            for (int c : anFull)
+                nUsed |= 1ull << c;
+            auto value = [&](const Hand& h) {
+                int anCards[7];
+                for (int i = 0; i < 5; ++i)
+                    anCards[i] = EngineCard(anFull[size_t(i)]);
+                anCards[5] = EngineCard(h.c1);
+                anCards[6] = EngineCard(h.c2);
+                return EvaluateCardList(anCards, 7);
+            };
+            for (const Hand& sb : HandsOf("AK,KQ,QQ"))
+                for (const Hand& bb : HandsOf("JJ+,AQ+")) {
+                    if ((mask(sb) & mask(bb)) || ((mask(sb) | mask(bb)) & nUsed))
+                        continue;
+                    const HandValue a = value(sb), b = value(bb);
+                    const double dResult = a > b ? 3.0 : a < b ? -3.0 : 0.0;
+                    for (const Hand& bu : aFolds)
+                        if (!(mask(bu) & (mask(sb) | mask(bb) | nUsed))) {
+                            dSum += dResult;
+                            ++dCount;
+                        }
+                }
+        }
+        ASSERT_GT(dCount, 0);
+        const CEVCalculator::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
+        EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
+        EXPECT_EQ(sb.dVariance, 0.0);
+    }
+}
+
+// The side-pot tree all in three ways: the main pot of 150 and the side pot of 100 would pay 7.5 and 5, the
+// one pot of equal stacks 15; the hand pays the cap of 3 in every deal, whoever wins which pot.
+TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)
+{
+    for (const double dSmallBlindStack : {50.0, 100.0}) {
+        SCOPED_TRACE(dSmallBlindStack);
+        SetUpTournament();
+        CEVTreeNode* pBB = BuildSidePotTree(dSmallBlindStack);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        const CEVTreeNode* pEnd = pBB->m_pActions[0]->m_pChild;
+        ASSERT_TRUE(pEnd->m_bShowdown);
+        const CEVCalculator::SeatWorths worths = m_calculator.GetEndWorths(pEnd);
+        double dRake = 0;
+        for (const CEVCalculator::SeatWorth& w : worths)
+            dRake += w.dRake;
+        EXPECT_NEAR(dRake, 3.0, 1e-9);
+    }
+}
