@@ -453,6 +453,11 @@ TEST_F(CHandTakeTest, EveryNodeCountsTheBlindAllInForLessWhoNeverActs)
         if (c.pszShot) {
             ScrollInto(m_pView->GetEquityTextRect(*pEnd));
             SaveWindowShot(m_pFrame, c.pszShot);
+            // The tip of the cut-off's river check has a row of the small blind's, none of the big blind's.
+            const wxString strTip = TipAt(Centre(m_pView->GetLabelRect(*apLine[9], 0)));
+            EXPECT_TRUE(strTip.Contains("<td><b>SB</b></td>")) << strTip;
+            EXPECT_FALSE(strTip.Contains("<td><b>BB</b></td>")) << strTip;
+            SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-river-equity-tip-with-a-blind-all-in");
         }
     }
 }
