@@ -8,6 +8,7 @@ class wxWindow;
 // running event loop or when called again from inside an event it dispatches. Returns 0.
 int PumpMessages(wxWindow* pWindow = nullptr);
 
-// True while PumpMessages handles events: a calculation that starts from one of them could not handle
-// events itself (PumpMessages then does nothing) and should start once that has returned.
+// True while PumpMessages handles the events of the running loop (not those of a modal loop started from
+// one of them): a calculation that starts from one of those events could not handle events itself
+// (PumpMessages then does nothing) and should start once that has returned.
 bool IsPumpingMessages();

@@ -1,8 +1,8 @@
 // Lists the files the build installed in a program folder in its ProgramFiles.sum: one line
 // "<file> <bytes> <hash of the content>" per file that is whole. The preflop equity tables are checked in
-// full (and that each holds its street), the flop-hit table by its flop counts, the evaluator's tables by
-// their checksum and the authored files by their form; a file that fails is left out of the list and named.
-// Usage: brantel-programfiles <folder>
+// full (also that each holds its street), the flop-hit table by its flop counts, the evaluator's tables by
+// their checksum and the authored files by their form; a file that fails is left out of the list and
+// named. Usage: brantel-programfiles <folder>
 
 #include "common/ProgramFolderFiles.h"
 #include "core/cards/HandEvaluator.h"
