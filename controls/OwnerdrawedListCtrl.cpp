@@ -384,6 +384,17 @@ void COwnerdrawedListCtrl::SetFocusedItem(int nItem)
         m_pRows->RefreshRect(GetItemRect(m_nFocus));
 }
 
+int COwnerdrawedListCtrl::GetTopItem() const
+{
+    return m_pRows->CalcUnscrolledPosition(wxPoint(0, 0)).y / GetRowHeight();
+}
+
+void COwnerdrawedListCtrl::ScrollToTop(int nItem)
+{
+    m_pRows->Scroll(-1, std::clamp(nItem, 0, std::max(GetItemCount() - 1, 0)));
+    SyncHeaderScroll();
+}
+
 void COwnerdrawedListCtrl::EnsureVisible(int nItem)
 {
     if (!IsItem(nItem))

@@ -90,6 +90,10 @@ class COwnerdrawedListCtrl : public wxControl
     int GetFocusedItem() const { return m_nFocus; }
     void SetFocusedItem(int nItem);
     void EnsureVisible(int nItem);
+    // The first row in view (0 without rows); ScrollToTop brings nItem to the top as far as the rows
+    // reach, so that a list refilled with new rows stays where it was scrolled.
+    int GetTopItem() const;
+    void ScrollToTop(int nItem);
 
     // Repaints the strip of column nColumn over the whole height of the rows area.
     void InvalidateColumn(int nColumn);
