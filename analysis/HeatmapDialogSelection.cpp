@@ -104,6 +104,7 @@ void CHeatmapDialog::FillList()
         const int nItem = m_pList->InsertItem(static_cast<int>(i), wxString());
         m_pList->SetItemData(nItem, static_cast<const HeatmapRow*>(&rows[i]));
     }
+    m_pList->FitColumnsToTexts();
     m_pList->ScrollToTop(nTop);
     m_pList->Thaw();
     m_pList->Refresh();
