@@ -418,24 +418,28 @@ HeatmapRunEnd CHeatmapCalculation::RunExact(CHeatMapEnumeration& enumeration,
                                             const std::vector<HeatmapCombo>& heroes)
 {
     // In steps, each step's values written: the runouts run so far are spread over all of them, so the
-    // matrix shows estimates that become the exact values with the last step.
+    // matrix shows estimates that become the exact values with the last step. The steps run on a thread
+    // of their own, so that the window handling its events and drawing never holds the parts up.
     const int nRunouts = enumeration.GetRunoutCount();
     const int nStep = std::max(1, nRunouts / kExactSteps);
-    for (int nFirst = 0; nFirst < nRunouts; nFirst += nStep) {
-        const bool bCompleted =
-            enumeration.Run(nFirst, std::min(nRunouts, nFirst + nStep), m_nThreads, &m_bStop);
-        if (bCompleted) {
+    const auto count = [&](int) {
+        for (int nFirst = 0; nFirst < nRunouts && !m_bStop.load(); nFirst += nStep) {
+            if (!enumeration.Run(nFirst, std::min(nRunouts, nFirst + nStep), m_nThreads, &m_bStop))
+                return;
             const std::vector<HeatMapCellSums>& sums = enumeration.GetSums();
             for (size_t h = 0; h < heroes.size(); ++h)
                 if (sums[h].dTotal > kExactNoWeight)
                     WriteResult(heroes[h], 100.0 * sums[h].dEquity / sums[h].dTotal,
                                 100.0 * sums[h].dWin / sums[h].dTotal, 100.0 * sums[h].dTie / sums[h].dTotal);
+            if (m_report)
+                m_report();
         }
-        Pump();
-        if (m_bStop.load())
-            return HeatmapRunEnd::Stopped;
-    }
-    return HeatmapRunEnd::Completed;
+    };
+    if (m_pump)
+        RunPartsBeside(1, count, [this] { Pump(); });
+    else
+        count(0);
+    return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
 }
 
 HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard,

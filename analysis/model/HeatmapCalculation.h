@@ -93,10 +93,10 @@ class CHeatmapCalculation
     CHeatmapCalculation& operator=(const CHeatmapCalculation&) = delete;
 
     // Called on the calling thread between steps (the window handles its pending events there); the
-    // threaded and the sampling routes call it while their parts and reports run on other threads.
+    // threaded, sampling and exact routes call it while their parts and reports run on other threads.
     void SetPumpHook(std::function<void()> pump) { m_pump = std::move(pump); }
-    // Called after every report of the sampling route, on the thread that reports: ends a run at the
-    // same point whatever the timing (Stop from inside it).
+    // Called after every report of the sampling route and every step of the exact route, on the thread
+    // that makes them: ends a run at the same point whatever the timing (Stop from inside it).
     void SetReportHook(std::function<void()> report) { m_report = std::move(report); }
     // Threads of the threaded and the sampling routes, at least 1 (default: the processors this process
     // may use); the sampling route runs one of them on the calling thread.

@@ -247,11 +247,8 @@ TEST_F(HeatmapCalculationTest, WideMultiwayRangesSampleAndNarrowOnesAreExact)
     // of the runouts.
     input.astrRanges[1] = "QQ+,AKs";
     input.astrRanges[2] = "TT-88";
-    nPumps = 0;
-    m_calc.SetPumpHook([&] {
-        if (++nPumps == 2)
-            m_calc.Stop();
-    });
+    m_calc.SetPumpHook({});
+    m_calc.SetReportHook([&] { m_calc.Stop(); }); // after the first step
     EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
     EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::Exact);
     EXPECT_EQ(m_model.CountValues(), 3); // AA without the ace of hearts
