@@ -80,10 +80,11 @@ class HeatmapFollowTest : public CHeatmapFixture
             dListed += row.dCombinations;
         EXPECT_DOUBLE_EQ(dListed, nInside);
         const wxString strCounts = dialog.FindWindow(IDC_HM_COUNTS)->GetLabel();
-        if (nInside > 0)
+        if (nInside > 0) {
             EXPECT_TRUE(strCounts.StartsWith("Range contains \033E" + ToWx(FormatDouble(nInside, 2)) +
                                              "\033F/" + ToWx(FormatDouble(1326, 2)) + " hands"))
                 << strCounts;
+        }
     }
 };
 
