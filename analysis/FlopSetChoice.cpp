@@ -79,4 +79,5 @@ void AppendResultRow(COwnerdrawedListCtrl& list, const void* pRow)
 {
     const int nItem = list.InsertItem(list.GetItemCount(), wxString());
     list.SetItemData(nItem, pRow);
+    list.FitColumnsToTexts(nItem);
 }

@@ -54,7 +54,7 @@ class CFlopSetChoice
 // The result list's columns: titles and widths in pixels (wider where the title needs it), centred.
 void AddResultColumns(COwnerdrawedListCtrl& list, const std::vector<const char*>& apszTitles,
                       const std::vector<int>& anWidths);
-// Appends a list row that draws pRow (a row of the window's result vector).
+// Appends a list row that draws pRow (a row of the window's result vector); the columns widen to its texts.
 void AppendResultRow(COwnerdrawedListCtrl& list, const void* pRow);
 
 // After the result vector was sorted in place by a header click: each list row draws the row of its

@@ -42,7 +42,8 @@ void CHeatmapDialog::Calculate()
     input.nDecimals = m_context.Settings().m_nDecimals;
     input.ranking = m_context.Shared().GetRankingChoice();
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
-    m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { SyncCells(); }, [this] { PumpMessages(this); }));
+    // Cells, table, counts and reason line follow the run together.
+    m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { UpdateSelection(); }, [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;
     {
         // A close of the program or of the window stops the run as its stop button does.
@@ -61,6 +62,8 @@ void CHeatmapDialog::Calculate()
 
 void CHeatmapDialog::SyncCells()
 {
+    // A combination is coloured while the selection holds it: the run writes its values with mark 1
+    // between two updates of the selection.
     for (const int nClass : m_pModel->TakeChangedClasses()) {
         const int r1 = nClass / 13, r2 = nClass % 13;
         COwnerdrawedColoredButton* pCell = m_apCells[static_cast<size_t>(nClass)];
@@ -72,7 +75,7 @@ void CHeatmapDialog::SyncCells()
                     pCell->SetComboValues(m_pModel->GetEquity(r1, r2, s1, s2),
                                           m_pModel->GetWin(r1, r2, s1, s2), m_pModel->GetTie(r1, r2, s1, s2),
                                           m_pModel->GetPlayabilityEquity(r1, r2, s1, s2),
-                                          m_pModel->GetMark(r1, r2, s1, s2) != 0, s1, s2);
+                                          m_rangeSelected.GetComboFlag(r1, s1, r2, s2) != 0, s1, s2);
         pCell->Refresh();
     }
 }
@@ -96,6 +99,7 @@ void CHeatmapDialog::OnStartStop()
     if (!m_calc.IsBusy())
         m_pModel->ResetValues();
     ResetCells();
+    UpdateSelection();
     SetStoppedState(false);
     m_timer.StartOnce(100);
 }

@@ -61,7 +61,7 @@ HeatmapTableSource CHeatmapDialog::MakeTableSource() const
 void CHeatmapDialog::UpdateSelection()
 {
     SelectFilteredCombos(*m_pModel, m_rangeHero, m_filter, m_rangeSelected);
-    MarkSelectedCombos(*m_pModel, m_table, m_rangeSelected);
+    MarkSelectedCombos(*m_pModel, m_rangeSelected);
     m_table.BuildListRows(MakeTableSource());
     FillList();
     for (COwnerdrawedColoredButton* pCell : m_apCells) {
@@ -83,7 +83,7 @@ void CHeatmapDialog::UpdateSelection()
     std::string strNothing = m_calc.GetNothingReason();
     // A window that hides every computed hand says so: the matrix and the table would look uncomputed.
     if (strNothing.empty())
-        strNothing = FormatHeatmapHiddenLine(*m_pModel, m_filter);
+        strNothing = FormatHeatmapHiddenLine(*m_pModel, m_filter, m_rangeSelected);
     m_pCounts->SetLabel(
         ToWx(!strNothing.empty()
                  ? strNothing
@@ -96,12 +96,16 @@ void CHeatmapDialog::UpdateSelection()
 void CHeatmapDialog::FillList()
 {
     m_pList->Freeze();
+    // The rows are refilled while a run goes on: the table stays where the user scrolled it.
+    const int nTop = m_pList->GetTopItem();
     m_pList->DeleteAllItems();
     const std::vector<HeatmapListRow>& rows = m_table.GetListRows();
     for (size_t i = 0; i < rows.size(); ++i) {
         const int nItem = m_pList->InsertItem(static_cast<int>(i), wxString());
         m_pList->SetItemData(nItem, static_cast<const HeatmapRow*>(&rows[i]));
     }
+    m_pList->FitColumnsToTexts();
+    m_pList->ScrollToTop(nTop);
     m_pList->Thaw();
     m_pList->Refresh();
 }
@@ -169,6 +173,8 @@ void CHeatmapDialog::OnKillFocusPercent(int nId)
     const bool bEquity = SliderOf(nId) == m_pSliderEquity;
     SliderOf(nId)->SetRange(bEquity ? m_filter.dEquityFrom : m_filter.dBestFrom,
                             bEquity ? m_filter.dEquityTo : m_filter.dBestTo);
+    // The capped bound is the one the lines quote and the cells show.
+    UpdateSelection();
 }
 
 void CHeatmapDialog::OnSpinPercent(int nId, double dStep)

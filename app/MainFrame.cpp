@@ -350,7 +350,9 @@ void CMainFrame::KeepOnWorkArea()
         SetClientSize(szNew);
         GetMainDialog()->SetSize(0, 0, szNew.x, szNew.y);
     }
-    const wxRect rcFrame = GetRect();
+    // Measured as it is moved, by the outer corner: the toolkit's own idea of the place may differ from it
+    // by the window manager's border, and a move by that idea shifts the window by it.
+    const wxRect rcFrame = OuterWindowRect(this);
     const int nX = std::max(rcWork.x, std::min(rcFrame.x, rcWork.GetRight() + 1 - rcFrame.width));
     const int nY = std::max(rcWork.y, std::min(rcFrame.y, rcWork.GetBottom() + 1 - rcFrame.height));
     if (nX != rcFrame.x || nY != rcFrame.y)

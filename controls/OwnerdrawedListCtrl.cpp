@@ -1,14 +1,17 @@
 #include "controls/OwnerdrawedListCtrl.h"
 
 #include "common/AppSettings.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
 #include <wx/headerctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int s_nCardRowHeight = 29; // a 27-pixel card picture one pixel below the row's top
@@ -96,6 +99,8 @@ bool COwnerdrawedListCtrl::Create(wxWindow* pParent, wxWindowID nId, const wxPoi
         return false;
     m_pHeader = new COwnerDrawnListHeader(this, m_aColumns);
     m_pRows = new COwnerDrawnListRows(this);
+    // Rows below the visible ones show a bar at once, not only when the pointer moves over the list.
+    ShowScrollBarsBesidePage(m_pRows);
     m_pRows->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     m_pHeader->Bind(wxEVT_HEADER_CLICK, [this](wxHeaderCtrlEvent& event) {
         SendListEvent(wxEVT_LIST_COL_CLICK, -1, event.GetColumn());
@@ -192,6 +197,46 @@ int COwnerdrawedListCtrl::InsertColumn(int nColumn, const wxString& strTitle, in
     m_pHeader->SetColumnCount(static_cast<unsigned>(m_aColumns.size()));
     UpdateRowsArea();
     return nColumn;
+}
+
+void COwnerdrawedListCtrl::FitColumnsToTexts(int nFirstItem)
+{
+    // A drawn cell keeps 6 pixels free at either side of its text, and the separator takes one.
+    constexpr int kCellMargins = 2 * 6 + 1;
+    const int nItems = GetItemCount();
+    if (nFirstItem >= nItems)
+        return;
+    wxClientDC dc(m_pRows);
+    dc.SetFont(GetBoldFont());
+    bool bWidened = false;
+    for (int nColumn = 0; nColumn < GetColumnCount(); ++nColumn) {
+        const int nWidth = m_aColumns[static_cast<size_t>(nColumn)].GetWidth();
+        if (nWidth <= 0)
+            continue; // a hidden column stays hidden
+        // Figures are alike in width: only the texts of about the greatest length are measured.
+        std::vector<wxString> longest;
+        size_t nLongest = 0;
+        for (int nItem = std::max(nFirstItem, 0); nItem < nItems; ++nItem) {
+            wxString strText = GetCellText(nItem, nColumn);
+            if (strText.length() + 1 < nLongest)
+                continue;
+            if (strText.length() > nLongest) {
+                nLongest = strText.length();
+                std::erase_if(longest, [&](const wxString& s) { return s.length() + 1 < nLongest; });
+            }
+            longest.push_back(std::move(strText));
+        }
+        int nNeeded = 0;
+        for (const wxString& strText : longest)
+            nNeeded = std::max(nNeeded, dc.GetTextExtent(strText).x + kCellMargins);
+        if (nNeeded > nWidth) {
+            m_aColumns[static_cast<size_t>(nColumn)].SetWidth(nNeeded);
+            m_pHeader->UpdateColumn(static_cast<unsigned>(nColumn));
+            bWidened = true;
+        }
+    }
+    if (bWidened)
+        UpdateRowsArea();
 }
 
 int COwnerdrawedListCtrl::GetColumnWidth(int nColumn) const
@@ -382,6 +427,17 @@ void COwnerdrawedListCtrl::SetFocusedItem(int nItem)
     m_nFocus = nItem;
     if (IsItem(m_nFocus))
         m_pRows->RefreshRect(GetItemRect(m_nFocus));
+}
+
+int COwnerdrawedListCtrl::GetTopItem() const
+{
+    return m_pRows->CalcUnscrolledPosition(wxPoint(0, 0)).y / GetRowHeight();
+}
+
+void COwnerdrawedListCtrl::ScrollToTop(int nItem)
+{
+    m_pRows->Scroll(-1, std::clamp(nItem, 0, std::max(GetItemCount() - 1, 0)));
+    SyncHeaderScroll();
 }
 
 void COwnerdrawedListCtrl::EnsureVisible(int nItem)

@@ -55,6 +55,10 @@ class COwnerdrawedListCtrl : public wxControl
     int InsertColumn(int nColumn, const wxString& strTitle, int nFormat = wxLIST_FORMAT_LEFT,
                      int nWidth = 80);
     int GetColumnCount() const { return static_cast<int>(m_aColumns.size()); }
+    // Widens every shown column that is narrower than the widest text its rows from nFirstItem on show,
+    // measured in the bold face of the list's current font (the face a marked figure is drawn in) with
+    // the cell's margins, so that larger text never cuts a figure. Never narrows a column.
+    void FitColumnsToTexts(int nFirstItem = 0);
     int GetColumnWidth(int nColumn) const;
     // The column's header title; empty for a column that does not exist.
     wxString GetColumnTitle(int nColumn) const;
@@ -90,6 +94,10 @@ class COwnerdrawedListCtrl : public wxControl
     int GetFocusedItem() const { return m_nFocus; }
     void SetFocusedItem(int nItem);
     void EnsureVisible(int nItem);
+    // The first row in view (0 without rows); ScrollToTop brings nItem to the top as far as the rows
+    // reach, so that a list refilled with new rows stays where it was scrolled.
+    int GetTopItem() const;
+    void ScrollToTop(int nItem);
 
     // Repaints the strip of column nColumn over the whole height of the rows area.
     void InvalidateColumn(int nColumn);
@@ -100,6 +108,9 @@ class COwnerdrawedListCtrl : public wxControl
     wxString GetCellTextMFE(int nItem, int nColumn) const;
     wxString GetCellTextMFRR(int nItem, int nColumn) const;
     wxString GetCellTextHeatmap(int nItem, int nColumn) const;
+    // The text a cell shows, from its record or its row's texts, and the face marked figures are drawn in.
+    wxString GetCellText(int nItem, int nColumn) const;
+    const wxFont& GetBoldFont();
 
     // Painting. Rows are GetRowHeight() pixels high; row n lies at y = n x height in the rows area's
     // scrolled coordinates. Draw paints the rows that meet rect (scrolled coordinates); DrawItem one row
@@ -161,8 +172,6 @@ class COwnerdrawedListCtrl : public wxControl
     void DrawBoard(Cell& cell, const wxString& strBoard, int nStart, const wxString& strFlags = wxString());
     void DrawCard(wxDC& dc, const wxString& strCard, int nX, int nY, bool bGreyed = false);
     void DrawPrefixedHand(Cell& cell, const wxString& strText, bool bPictures, int nPrefixMargin);
-    const wxFont& GetBoldFont();
-    wxString GetCellText(int nItem, int nColumn) const;
 
     std::vector<wxHeaderColumnSimple> m_aColumns;
     std::vector<Item> m_aItems;

@@ -24,3 +24,11 @@ void CScrolledPage::ScrollWindow(int, int, const wxRect*)
     }
     Refresh();
 }
+
+void CScrolledPage::DoSetVirtualSize(int nWidth, int nHeight)
+{
+    // A page wider than its view would lay the controls at its right edge under the bar, out of reach.
+    if (!HasFlag(wxHSCROLL))
+        nWidth = GetClientSize().x;
+    wxScrolled<wxPanel>::DoSetVirtualSize(nWidth, nHeight);
+}

@@ -3,7 +3,8 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
-// A page of controls that scrolls when it is shorter than what it holds, its bar beside the page. Scrolled,
+// A page of controls that scrolls when it is shorter than what it holds, its bar beside the page and its
+// controls beside the bar: a page without a sideways bar is laid out to the width of its view. Scrolled,
 // it lays its controls out again at the scrolled place instead of letting the toolkit move the window's
 // content: the toolkit's move sets the allocation of every control on the page, a hidden one too, which the
 // toolkit refuses with a critical message.
@@ -13,4 +14,8 @@ class CScrolledPage : public wxScrolled<wxPanel>
     CScrolledPage(wxWindow* pParent, long nStyle);
 
     void ScrollWindow(int nDx, int nDy, const wxRect* pRect = nullptr) override;
+
+  protected:
+    // A page that scrolls only up and down is as wide as its view beside its bar.
+    void DoSetVirtualSize(int nWidth, int nHeight) override;
 };

@@ -4,6 +4,7 @@
 #include "controls/RangeTreeImages.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowOwners.h"
 
 #include <wx/dcclient.h>
@@ -55,6 +56,16 @@ void CTreeCtrlEx::Init()
     Bind(wxEVT_TREE_BEGIN_DRAG, &CTreeCtrlEx::OnBeginDrag, this);
     Bind(wxEVT_TREE_END_DRAG, &CTreeCtrlEx::OnEndDrag, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &CTreeCtrlEx::OnCaptureLost, this);
+    // Branches below the visible ones show a bar at once, not only when the pointer moves over the tree;
+    // the bars take their room once the tree has been given room for them (the toolkit refuses a bar
+    // longer than its place, as in a tree not yet laid out).
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        constexpr int kRoomForBars = 64;
+        if (event.GetSize().x >= kRoomForBars && event.GetSize().y >= kRoomForBars &&
+            !AreScrollBarsBesidePage(this))
+            ShowScrollBarsBesidePage(this);
+    });
 }
 
 CTreeCtrlEx::~CTreeCtrlEx()

@@ -5,6 +5,7 @@
 #include "controls/PPToolTip.h"
 #include "platform/ui/FontFaces.h"
 #include "platform/ui/RegisteredMessages.h"
+#include "platform/ui/ScrollBars.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
@@ -64,6 +65,8 @@ CXHtmlTree::CXHtmlTree(wxWindow* pParent, const CControlDrawing& drawing, wxWind
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(SystemColour(wxSYS_COLOUR_WINDOW));
+    // Branches below the visible ones show a bar at once, not only when the pointer moves over the tree.
+    ShowScrollBarsBesidePage(this);
     Bind(wxEVT_PAINT, &CXHtmlTree::OnPaint, this);
     Bind(wxEVT_SIZE, &CXHtmlTree::OnSize, this);
     Bind(wxEVT_LEFT_DOWN, &CXHtmlTree::OnLeftDown, this);

@@ -19,6 +19,7 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WxText.h"
 #include "rangetools/TextEditRangeDialog.h"
 #include "sharedobjects/WindowContext.h"
@@ -42,6 +43,8 @@ CChildFormViewEV::CChildFormViewEV(CMainFrameEV* pFrame, CEVTreeData& tree, CUnd
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetScrollRate(10, 10);
+    // A diagram larger than the view shows its bars at once, not only when the pointer moves.
+    ShowScrollBarsBesidePage(this);
     m_calculator.SetProgressSink(&m_progress);
     m_calculator.SetWarningSink(&m_warning);
     Bind(wxEVT_PAINT, &CChildFormViewEV::OnPaint, this);

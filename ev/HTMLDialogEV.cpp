@@ -5,6 +5,7 @@
 #include "platform/base/FileIO.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/button.h>
@@ -34,6 +35,7 @@ CHTMLDialogEV::CHTMLDialogEV(wxWindow* pParent, const std::string& strHtml)
 {
     auto* pMain = new wxBoxSizer(wxVERTICAL);
     m_pBrowser = new CNewsHtmlWindow(this, kBrowserId, wxDefaultPosition, wxSize(780, 440));
+    ShowScrollBarsBesidePage(m_pBrowser);
     m_pBrowser->SetPage(ToWx(strHtml));
     m_pBrowser->Bind(wxEVT_HTML_LINK_CLICKED, &CHTMLDialogEV::OnLink, this);
     pMain->Add(m_pBrowser, 1, wxEXPAND | wxALL, 6);

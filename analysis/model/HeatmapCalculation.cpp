@@ -50,21 +50,49 @@ RunoutValues ValueCombos(const std::vector<HeatmapCombo>& combos, CardMask board
     return table;
 }
 
-// Whether the ranges from nPlayer on can each be dealt a combination, no two sharing a card nor one of
-// the taken cards. The search gives up after nSteps tries and then counts the ranges as dealable.
-bool CanDealTogether(const std::vector<std::vector<HeatmapCombo>>& ranges, size_t nPlayer, CardMask taken,
-                     int& nSteps)
+// Whether every range can be dealt a combination, no two sharing a card nor one of the known cards. A
+// range with more combinations than the others' cards can block (each card is in 51 of them) is always
+// dealt last and drops out; the rest are searched narrowest first, so that a clash of two narrow ranges
+// shows at once whatever their order. The search gives up after kDealSteps tries and then counts the
+// ranges as dealable (the sampling route then ends a run that never deals).
+constexpr int kDealSteps = 200000;
+
+bool SearchDeal(const std::vector<std::vector<CardMask>>& ranges, size_t nPlayer, CardMask taken, int& nSteps)
 {
     if (nPlayer >= ranges.size())
         return true;
-    for (const HeatmapCombo& combo : ranges[nPlayer]) {
+    for (const CardMask& mask : ranges[nPlayer]) {
         if (--nSteps < 0)
             return true;
-        if (!combo.mask.Overlaps(taken) && CanDealTogether(ranges, nPlayer + 1, taken | combo.mask, nSteps))
+        if (!mask.Overlaps(taken) && SearchDeal(ranges, nPlayer + 1, taken | mask, nSteps))
             return true;
     }
     return false;
 }
+
+bool CanDealTogether(const std::vector<std::vector<HeatmapCombo>>& ranges, CardMask known)
+{
+    const size_t nBlockable = 2 * 51 * (ranges.empty() ? 0 : ranges.size() - 1);
+    std::vector<std::vector<CardMask>> narrow;
+    for (const std::vector<HeatmapCombo>& range : ranges) {
+        std::vector<CardMask> masks;
+        for (const HeatmapCombo& combo : range)
+            if (!combo.mask.Overlaps(known))
+                masks.push_back(combo.mask);
+        if (masks.size() <= nBlockable)
+            narrow.push_back(std::move(masks));
+    }
+    std::sort(
+        narrow.begin(), narrow.end(),
+        [](const std::vector<CardMask>& a, const std::vector<CardMask>& b) { return a.size() < b.size(); });
+    int nSteps = kDealSteps;
+    return SearchDeal(narrow, 0, known, nSteps);
+}
+
+// Reports of the sampling route after which a run that has dealt no hand at all ends, per hero
+// combination: each hero has then drawn about 100 times 1024 times (the engine's own limit for a draw
+// that never succeeds).
+constexpr int kUndealtRoundsBeforeGivingUp = 100;
 
 // What every worker of the threaded route reads; nothing in it changes while they run.
 struct HeatmapWorkTable
@@ -74,6 +102,11 @@ struct HeatmapWorkTable
     RunoutValues heroValues;
     RunoutValues villainValues;
 };
+
+const char* const kPlayersNotDealable =
+    "The players' ranges cannot be dealt together with the board and dead cards.";
+const char* const kOpponentsNotDealable =
+    "The opponents' ranges cannot be dealt together with the board and dead cards.";
 
 int CountPlayers(const EquityRanges& ranges)
 {
@@ -272,15 +305,11 @@ std::string CHeatmapCalculation::FindNothingReason(const HeatmapInput& input, in
     std::vector<std::vector<HeatmapCombo>> ranges;
     for (int i = 0; i < nPlayers && i < kMaxEquityPlayers; ++i)
         ranges.push_back(ExpandRangeToCombos(input.astrRanges[static_cast<size_t>(i)], input.strKeyword));
-    constexpr int kDealSteps = 200000;
-    int nSteps = kDealSteps;
-    if (!CanDealTogether(ranges, 0, known, nSteps)) {
-        nSteps = kDealSteps;
-        if (CanDealTogether(ranges, 1, known, nSteps))
-            return "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead "
-                   "cards.";
-        return "The opponents' ranges cannot be dealt together with the board and dead cards.";
-    }
+    if (!CanDealTogether({ranges.begin() + 1, ranges.end()}, known))
+        return kOpponentsNotDealable;
+    if (!CanDealTogether(ranges, known))
+        return "No hand of the hero's range can be dealt beside the opponents' hands, the board and dead "
+               "cards.";
     if (ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos) == HeatmapRoute::None)
         return "The heatmap needs the range of an opponent.";
     return {};
@@ -389,24 +418,28 @@ HeatmapRunEnd CHeatmapCalculation::RunExact(CHeatMapEnumeration& enumeration,
                                             const std::vector<HeatmapCombo>& heroes)
 {
     // In steps, each step's values written: the runouts run so far are spread over all of them, so the
-    // matrix shows estimates that become the exact values with the last step.
+    // matrix shows estimates that become the exact values with the last step. The steps run on a thread
+    // of their own, so that the window handling its events and drawing never holds the parts up.
     const int nRunouts = enumeration.GetRunoutCount();
     const int nStep = std::max(1, nRunouts / kExactSteps);
-    for (int nFirst = 0; nFirst < nRunouts; nFirst += nStep) {
-        const bool bCompleted =
-            enumeration.Run(nFirst, std::min(nRunouts, nFirst + nStep), m_nThreads, &m_bStop);
-        if (bCompleted) {
+    const auto count = [&](int) {
+        for (int nFirst = 0; nFirst < nRunouts && !m_bStop.load(); nFirst += nStep) {
+            if (!enumeration.Run(nFirst, std::min(nRunouts, nFirst + nStep), m_nThreads, &m_bStop))
+                return;
             const std::vector<HeatMapCellSums>& sums = enumeration.GetSums();
             for (size_t h = 0; h < heroes.size(); ++h)
                 if (sums[h].dTotal > kExactNoWeight)
                     WriteResult(heroes[h], 100.0 * sums[h].dEquity / sums[h].dTotal,
                                 100.0 * sums[h].dWin / sums[h].dTotal, 100.0 * sums[h].dTie / sums[h].dTotal);
+            if (m_report)
+                m_report();
         }
-        Pump();
-        if (m_bStop.load())
-            return HeatmapRunEnd::Stopped;
-    }
-    return HeatmapRunEnd::Completed;
+    };
+    if (m_pump)
+        RunPartsBeside(1, count, [this] { Pump(); });
+    else
+        count(0);
+    return m_bStop.load() ? HeatmapRunEnd::Stopped : HeatmapRunEnd::Completed;
 }
 
 HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, const std::string& strBoard,
@@ -429,11 +462,28 @@ HeatmapRunEnd CHeatmapCalculation::RunMonteCarlo(const HeatmapInput& input, cons
     ranges[0] = hero.GetText(4, input.nDecimals);
     for (int i = 1; i < nPlayers && i < kMaxEquityPlayers; ++i)
         ranges[static_cast<size_t>(i)] = input.astrRanges[static_cast<size_t>(i)];
-    const int nResult = CalculateHeatMapEquities(
-        static_cast<int>(r1s.size()), r1s.data(), r2s.data(), s1s.data(), s2s.data(), nPlayers, ranges,
-        strBoard, input.strDead, this, MonteCarloCallback, input.nStreet, m_nThreads);
+    m_nSampledHeroes = static_cast<int64_t>(r1s.size());
+    m_nUndealtReports = 0;
+    m_bDealtAny = false;
+    m_bNeverDealt = false;
+    int nResult = 0;
+    // The sampling reports on a thread of its own, so that the window handling its events and drawing
+    // on the calling thread never holds the sampling parts up.
+    const auto sample = [&](int) {
+        nResult = CalculateHeatMapEquities(static_cast<int>(r1s.size()), r1s.data(), r2s.data(), s1s.data(),
+                                           s2s.data(), nPlayers, ranges, strBoard, input.strDead, this,
+                                           MonteCarloCallback, input.nStreet, m_nThreads);
+    };
+    if (m_pump)
+        RunPartsBeside(1, sample, [this] { Pump(); });
+    else
+        sample(0);
     if (nResult != 0)
         return HeatmapRunEnd::Nothing;
+    if (m_bNeverDealt) {
+        m_strNothingReason = kPlayersNotDealable;
+        return HeatmapRunEnd::Nothing;
+    }
     return r1s.empty() ? HeatmapRunEnd::Completed : HeatmapRunEnd::Stopped;
 }
 
@@ -450,11 +500,21 @@ int CHeatmapCalculation::MonteCarloCallback(void* pContext, int nFlag, int r1, i
         self.m_bStop.store(true);
         return 0;
     }
-    // A combination dealt on some samples has a value, also one that never won (0 %); a wait for the next
-    // values only handles the window's events.
-    if (nFlag == 0 && dCount > 0.0)
+    // A wait for the next values only asks whether to go on: the window's thread handles its events beside
+    // the run.
+    if (nFlag != 0)
+        return self.m_bStop.load() ? 0 : 1;
+    // A combination dealt on some samples has a value, also one that never won (0 %).
+    if (dCount > 0.0) {
         self.WriteResult(HeatmapCombo{r1, s1, r2, s2, CardMask{}, 100.0}, dEquitySum * 100.0 / dCount,
                          dWinSum * 100.0 / dCount, dTieSum * 100.0 / dCount);
-    self.Pump();
+        self.m_bDealtAny = true;
+    } else if (!self.m_bDealtAny &&
+               ++self.m_nUndealtReports >= kUndealtRoundsBeforeGivingUp * self.m_nSampledHeroes) {
+        self.m_bNeverDealt = true; // the players cannot be dealt together
+        return 0;
+    }
+    if (self.m_report)
+        self.m_report();
     return self.m_bStop.load() ? 0 : 1;
 }

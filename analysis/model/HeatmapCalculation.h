@@ -92,8 +92,12 @@ class CHeatmapCalculation
     CHeatmapCalculation(const CHeatmapCalculation&) = delete;
     CHeatmapCalculation& operator=(const CHeatmapCalculation&) = delete;
 
-    // Called on the calling thread between steps (the window handles its pending events there).
+    // Called on the calling thread between steps (the window handles its pending events there); the
+    // threaded, sampling and exact routes call it while their parts and reports run on other threads.
     void SetPumpHook(std::function<void()> pump) { m_pump = std::move(pump); }
+    // Called after every report of the sampling route and every step of the exact route, on the thread
+    // that makes them: ends a run at the same point whatever the timing (Stop from inside it).
+    void SetReportHook(std::function<void()> report) { m_report = std::move(report); }
     // Threads of the threaded and the sampling routes, at least 1 (default: the processors this process
     // may use); the sampling route runs one of them on the calling thread.
     void SetThreadCount(int nThreads);
@@ -115,8 +119,9 @@ class CHeatmapCalculation
     bool IsBusy() const { return m_bBusy; }
     HeatmapRoute GetLastRoute() const { return m_lastRoute; }
     // Why the last run computed nothing, for the user ("" when it could compute): a board of more than
-    // five cards, no hand of the hero's range or of an opponent's range that the known cards leave, or no
-    // opponent and no known cards.
+    // five cards, no hand of the hero's range or of an opponent's range that the known cards leave,
+    // ranges that cannot be dealt together (found before the run, whatever the order of the players, or
+    // by a sampling run that never dealt a hand, which then ends), or no opponent and no known cards.
     const std::string& GetNothingReason() const { return m_strNothingReason; }
 
   private:
@@ -135,6 +140,7 @@ class CHeatmapCalculation
 
     CHeatmapModel& m_model;
     std::function<void()> m_pump;
+    std::function<void()> m_report;
     int m_nThreads = 1;
     int m_nTimeLimitSeconds = 0;
     mutable std::mutex m_mutexPlayability;
@@ -144,4 +150,8 @@ class CHeatmapCalculation
     HeatmapRoute m_lastRoute = HeatmapRoute::None;
     std::string m_strNothingReason;
     TimeStamp m_timeStart;
+    int64_t m_nSampledHeroes = 0;  // hero combinations of the sampling run
+    int64_t m_nUndealtReports = 0; // its reports before any hand was dealt
+    bool m_bDealtAny = false;
+    bool m_bNeverDealt = false;
 };

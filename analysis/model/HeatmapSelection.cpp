@@ -1,7 +1,6 @@
 #include "analysis/model/HeatmapSelection.h"
 
 #include "analysis/model/HeatmapModel.h"
-#include "analysis/model/HeatmapTable.h"
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "core/range/HandRangeBase.h"
@@ -76,19 +75,11 @@ bool SelectFilteredCombos(const CHeatmapModel& model, const CHandRangeBase& hero
     return true;
 }
 
-void MarkSelectedCombos(CHeatmapModel& model, const CHeatmapTable& table, const CHandRangeBase& selected)
+void MarkSelectedCombos(CHeatmapModel& model, const CHandRangeBase& selected)
 {
-    auto mark = [&](int r1, int s1, int r2, int s2) {
-        if (CHandRangeBase::IsValidCombo(r1, s1, r2, s2))
-            model.SetComboValues(r1, r2, -1.0, -1.0, -1.0, -1.0, selected.GetComboFlag(r1, s1, r2, s2), s1,
-                                 s2);
-    };
-    for (const HeatmapListRow& row : table.GetComboRows())
-        mark(row.m_nRank1, row.m_nSuit1, row.m_nRank2, row.m_nSuit2);
-    for (const HeatmapListRow& row : table.GetClassRows())
-        for (int s1 = 0; s1 < kSuitCount; ++s1)
-            for (int s2 = 0; s2 < kSuitCount; ++s2)
-                mark(row.m_nRank1, s1, row.m_nRank2, s2);
+    for (const FilterEntry& e : ListComputedCombos(model))
+        model.SetComboValues(e.r1, e.r2, -1.0, -1.0, -1.0, -1.0,
+                             selected.GetComboFlag(e.r1, e.s1, e.r2, e.s2), e.s1, e.s2);
 }
 
 std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
@@ -119,15 +110,24 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
            "%) with card removal.";
 }
 
-std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter)
+std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter,
+                                    const CHandRangeBase& selected)
 {
     const std::vector<FilterEntry> entries = ListComputedCombos(model);
-    if (entries.empty() || std::any_of(entries.begin(), entries.end(), [&](const FilterEntry& e) {
-            return filter.dEquityFrom <= e.dValue && e.dValue <= filter.dEquityTo;
-        }))
+    if (entries.empty() || selected.CountCombos() > 0)
         return {};
-    const bool bOne = entries.size() == 1;
-    return "The \033E" + std::to_string(entries.size()) + "\033F computed hand" + (bOne ? " lies" : "s lie") +
-           " outside \"Equity from\" " + FormatHeatmapBound(filter.dEquityFrom) + " \"to\" " +
-           FormatHeatmapBound(filter.dEquityTo) + ".";
+    const auto nInside = std::count_if(entries.begin(), entries.end(), [&](const FilterEntry& e) {
+        return filter.dEquityFrom <= e.dValue && e.dValue <= filter.dEquityTo;
+    });
+    const std::string strEquity = "\"Equity from\" " + FormatHeatmapBound(filter.dEquityFrom) + " \"to\" " +
+                                  FormatHeatmapBound(filter.dEquityTo);
+    if (nInside == 0) {
+        const bool bOne = entries.size() == 1;
+        return "The \033E" + std::to_string(entries.size()) + "\033F computed hand" +
+               (bOne ? " lies" : "s lie") + " outside " + strEquity + ".";
+    }
+    const bool bOne = nInside == 1;
+    return "The \033E" + std::to_string(nInside) + "\033F computed hand" + (bOne ? "" : "s") + " inside " +
+           strEquity + (bOne ? " lies" : " lie") + " outside \"Only best\" " +
+           FormatHeatmapBound(filter.dBestFrom) + " \"to\" " + FormatHeatmapBound(filter.dBestTo) + ".";
 }

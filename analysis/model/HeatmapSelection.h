@@ -7,7 +7,6 @@
 
 class CHandRangeBase;
 class CHeatmapModel;
-class CHeatmapTable;
 
 // Builds the selected range from the model's playability equities: the combinations with a value inside
 // the equity window, ordered ascending, then positions trunc(n x from / 100) (0 for a bound of 0 or
@@ -16,9 +15,8 @@ class CHeatmapTable;
 bool SelectFilteredCombos(const CHeatmapModel& model, const CHandRangeBase& hero, const HeatmapFilter& filter,
                           CHandRangeBase& selected);
 
-// Marks in the model the combinations behind the table's class and combination rows: 1 when the
-// selection holds the combination, else 0. Values stay.
-void MarkSelectedCombos(CHeatmapModel& model, const CHeatmapTable& table, const CHandRangeBase& selected);
+// Marks every computed combination in the model: 1 when the selection holds it, else 0. Values stay.
+void MarkSelectedCombos(CHeatmapModel& model, const CHandRangeBase& selected);
 
 // The counts line of the selected range (ESC "E" ... ESC "F" around the bold counts): its weighted
 // combinations of 1326, and of all hands left after removing the board, the dead cards and the cards of
@@ -28,6 +26,8 @@ std::string FormatHeatmapCountsLine(const CHandRangeBase& selected,
                                     const std::string& strBoard, const std::string& strDead,
                                     const std::string& strKeyword, int nDecimalsPercentages);
 
-// When the model holds computed combinations and the equity window hides every one of them: the line that
-// says so, with their number in bold (ESC "E" ... ESC "F"); else "".
-std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter);
+// When the model holds computed combinations and the selection none: the line that says which window
+// hides them, the equity window or the only-best window, with the bounds as their edits show them and
+// the number of hands in bold (ESC "E" ... ESC "F"); else "".
+std::string FormatHeatmapHiddenLine(const CHeatmapModel& model, const HeatmapFilter& filter,
+                                    const CHandRangeBase& selected);

@@ -82,7 +82,7 @@ std::string BuildHeatmapTooltipHtml(const HeatmapTooltipSource& source, int r1, 
     std::string strHtml;
     const double pe = source.pModel->GetPlayabilityEquity(r1, r2, -1, -1);
     if (pe >= 0.0)
-        strHtml += "Combination has an equity of by <font color=red><b>" + FormatDouble(pe, 2) +
+        strHtml += "Combination has an equity of <font color=red><b>" + FormatDouble(pe, 2) +
                    "%</b><font color=black><br>";
     strHtml +=
         "Combination is weighted by " +

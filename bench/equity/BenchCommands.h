@@ -40,9 +40,10 @@ int RunHsDistributionBench(int argc, char** argv);
 // best of N timings (default 5) of GetFlopFilterFlops and of a full recount of the flop-filter window.
 int RunFlopFilterBench(int argc, char** argv);
 
-// brantel-bench heatmap-calc [--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N] HERO
-// VILLAIN [...]: one heat-map run (the sampling route stops after N seconds, default 5): its route, the
-// combinations with a value and the seconds.
+// brantel-bench heatmap-calc [--board CARDS] [--dead CARDS] [--street 0|1|2] [--seconds N] [--seed N]
+// [--follow 0|1] [--busy-ms N] HERO VILLAIN [...]: one heat-map run (the sampling route stops after N
+// seconds, default 5): its route, the combinations with a value and the seconds; followed as the window
+// follows it, the processors it kept busy.
 int RunHeatmapCalcBench(int argc, char** argv);
 // brantel-bench select-equity [--board CARDS] [--from N] [--to N] [--seed N] CANDIDATES OTHER1 [...]: the
 // range dialog's selection by equity over the candidates (span default 40-60 %, so many hands are

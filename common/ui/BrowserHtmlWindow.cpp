@@ -2,6 +2,7 @@
 
 #include "common/ui/Browser.h"
 #include "common/ui/CommonUi.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WxText.h"
 
 #include <wx/html/htmlcell.h>
@@ -42,6 +43,8 @@ CBrowserHtmlWindow::CBrowserHtmlWindow(wxWindow* pParent, wxWindowID nId, const 
 {
     InitCommonUi();                                  // res: pages and the drawn card pictures
     GetParser()->AddTagHandler(new CNobrTagHandler); // owned by the parser
+    // A page longer than the window shows its bar at once, not only when the pointer moves over it.
+    ShowScrollBarsBesidePage(this);
 }
 
 bool CBrowserHtmlWindow::IsAllowedAddress(const wxString& strUrl)

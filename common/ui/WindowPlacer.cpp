@@ -564,6 +564,11 @@ wxSize GetWorkAreaClientSize(wxWindow* pWnd)
     return rcArea.GetSize() - (OuterWindowSize(pWnd) - pWnd->GetClientSize());
 }
 
+wxRect OuterWindowRect(wxWindow* pWnd)
+{
+    return pWnd ? OuterRect(pWnd) : wxRect();
+}
+
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt)
 {
     if (!pWnd)

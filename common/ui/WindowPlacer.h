@@ -44,6 +44,10 @@ bool IsAwaitingFrame(const wxWindow* pWnd);
 // manager's frame (CentreWindowOnParent) is given up. Does nothing for a null window.
 void MoveWindowTo(wxWindow* pWnd, const wxPoint& pt);
 
+// The window's outer rectangle, with the window manager's frame: the measure MoveWindowTo moves by. An
+// empty rectangle for a null window.
+wxRect OuterWindowRect(wxWindow* pWnd);
+
 // The window's outer size, with the window manager's frame; for a window not shown yet, with the frame the
 // window manager says it will put around it (asked here), else the toolkit's idea of it.
 wxSize OuterWindowSize(wxWindow* pWnd);

@@ -26,3 +26,16 @@ bool AreScrollBarsBesidePage(const wxWindow* pWindow)
     GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow);
     return pScrolled && !gtk_scrolled_window_get_overlay_scrolling(pScrolled);
 }
+
+bool HoldsMoreThanItShows(const wxWindow* pWindow)
+{
+    GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow);
+    if (!pScrolled)
+        return false;
+    for (GtkAdjustment* pAdjustment :
+         {gtk_scrolled_window_get_hadjustment(pScrolled), gtk_scrolled_window_get_vadjustment(pScrolled)})
+        if (pAdjustment && gtk_adjustment_get_upper(pAdjustment) - gtk_adjustment_get_lower(pAdjustment) >
+                               gtk_adjustment_get_page_size(pAdjustment) + 0.5)
+            return true;
+    return false;
+}

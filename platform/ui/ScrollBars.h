@@ -11,3 +11,7 @@ void ShowScrollBarsBesidePage(wxWindow* pWindow);
 // Whether the window's bars stand beside its page (after ShowScrollBarsBesidePage); false for a window
 // without scroll bars.
 bool AreScrollBarsBesidePage(const wxWindow* pWindow);
+
+// Whether the window's page is larger than its view in either direction, so that part of it is out of
+// sight; false for a window without scroll bars.
+bool HoldsMoreThanItShows(const wxWindow* pWindow);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -246,11 +247,8 @@ TEST_F(HeatmapCalculationTest, WideMultiwayRangesSampleAndNarrowOnesAreExact)
     // of the runouts.
     input.astrRanges[1] = "QQ+,AKs";
     input.astrRanges[2] = "TT-88";
-    nPumps = 0;
-    m_calc.SetPumpHook([&] {
-        if (++nPumps == 2)
-            m_calc.Stop();
-    });
+    m_calc.SetPumpHook({});
+    m_calc.SetReportHook([&] { m_calc.Stop(); }); // after the first step
     EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
     EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::Exact);
     EXPECT_EQ(m_model.CountValues(), 3); // AA without the ace of hearts
@@ -286,9 +284,9 @@ TEST_F(HeatmapCalculationTest, MonteCarloRouteLandsNearTheExactValue)
 {
     // A dead card before the flop samples. About 40 reports of 102,400 showdowns: the standard error of
     // the equity is below 0.1 percentage points; 0.5 is five of them.
-    int nPumps = 0;
-    m_calc.SetPumpHook([&] {
-        if (++nPumps == 40)
+    int nReports = 0;
+    m_calc.SetReportHook([&] {
+        if (++nReports == 40)
             m_calc.Stop();
     });
     EXPECT_EQ(m_calc.Calculate(Input("AhKh", "QQ", "", "2c")), HeatmapRunEnd::Stopped);
@@ -310,9 +308,9 @@ TEST_F(HeatmapCalculationTest, SamplingOnSeveralThreadsGivesTheOneThreadValues)
     for (const int nThreads : {1, 4, 8}) {
         SCOPED_TRACE(nThreads);
         m_calc.SetThreadCount(nThreads);
-        int nPumps = 0;
-        m_calc.SetPumpHook([&] {
-            if (++nPumps == 4 * static_cast<int>(heroes.size()))
+        int nReports = 0;
+        m_calc.SetReportHook([&] {
+            if (++nReports == 4 * static_cast<int>(heroes.size()))
                 m_calc.Stop();
         });
         EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Stopped);
@@ -332,9 +330,9 @@ TEST_F(HeatmapCalculationTest, SamplingOnSeveralThreadsGivesTheOneThreadValues)
 
 TEST_F(HeatmapCalculationTest, MultiwayPreflopCellsHoldTheirClassMeans)
 {
-    int nPumps = 0;
-    m_calc.SetPumpHook([&] {
-        if (++nPumps == 60)
+    int nReports = 0;
+    m_calc.SetReportHook([&] {
+        if (++nReports == 60)
             m_calc.Stop();
     });
     HeatmapInput input = Input("AKs,QQ", "random");
@@ -433,6 +431,41 @@ TEST_F(HeatmapCalculationTest, RunThatCannotComputeSaysWhy)
         EXPECT_EQ(m_calc.GetNothingReason(), c.pszReason);
         EXPECT_EQ(end == HeatmapRunEnd::Nothing, *c.pszReason != 0);
         EXPECT_EQ(m_model.CountValues() == 0, *c.pszReason != 0);
+    }
+}
+
+// Players who need the same cards are found whatever the order of the rows: wide ranges no longer hide a
+// clash of two narrow ones. The hero's hands clash when the hero holds AA; else the opponents' do.
+TEST_F(HeatmapCalculationTest, UndealablePlayersAreFoundInEveryOrder)
+{
+    struct Case
+    {
+        std::vector<std::string> ranges;
+        const char* pszBoard;
+    };
+    const Case aCases[] = {
+        {{"AA", "random", "random", "AA"}, "AhAd2c"},             // AsAc alone is left to either AA
+        {{"AA", "random", "QQ", "random", "AA", "KK"}, "AhAd2c"}, // six rows
+        {{"AsKs", "random", "random", "random", "KsQs"}, ""},     // the two hands share Ks
+    };
+    for (const Case& c : aCases) {
+        std::vector<std::string> order = c.ranges;
+        std::sort(order.begin(), order.end());
+        do {
+            SCOPED_TRACE(testing::Message()
+                         << "rows " << ::testing::PrintToString(order) << " on " << c.pszBoard);
+            HeatmapInput input;
+            std::copy(order.begin(), order.end(), input.astrRanges.begin());
+            input.strBoard = c.pszBoard;
+            const bool bHeroClashes = order[0] != "random" && order[0] != "QQ" && order[0] != "KK";
+            EXPECT_EQ(m_calc.Calculate(input), HeatmapRunEnd::Nothing);
+            EXPECT_EQ(m_calc.GetNothingReason(),
+                      bHeroClashes
+                          ? "No hand of the hero's range can be dealt beside the opponents' hands, the "
+                            "board and dead cards."
+                          : "The opponents' ranges cannot be dealt together with the board and dead "
+                            "cards.");
+        } while (std::next_permutation(order.begin(), order.end()));
     }
 }
 

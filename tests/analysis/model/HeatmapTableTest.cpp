@@ -91,9 +91,12 @@ TEST(HeatmapTableTest, ClassRowsForWholeClassesAndCombinationRowsForTheRest)
     EXPECT_EQ(Hands(table.GetListRows()), std::vector<std::string>({"AdAh", "AdAs", "AhAs", "AdAc", "AhAc",
                                                                     "AsAc", "AhKh", "AsKs", "50:KdQh"}));
 
-    // Marks follow the selection over the rows of the last build.
+    // Marks follow the selection over every computed combination, also those the last build left out.
+    selected.Clear();
+    table.BuildListRows(source);
+    ASSERT_TRUE(table.GetListRows().empty());
     selected.SetText("AA,AhKh", kNoRankings);
-    MarkSelectedCombos(model, table, selected);
+    MarkSelectedCombos(model, selected);
     EXPECT_EQ(model.GetMark(1, 0, 1, 1), 1);
     EXPECT_EQ(model.GetMark(1, 0, 2, 2), 0);
     EXPECT_EQ(model.GetMark(1, 2, 0, 1), 0);
@@ -271,36 +274,57 @@ TEST(HeatmapSelectionTest, CountsLineRemovesKnownCards)
     }
 }
 
-// A window that hides every computed combination says how many lie outside it; a window that keeps one,
-// or a model without values, says nothing.
-TEST(HeatmapSelectionTest, HiddenLineCountsTheCombinationsOutsideTheEquityWindow)
+// A window that hides every computed combination says which and how many it hides, with the bounds as
+// the edits show them; a window that keeps one, or a model without values, says nothing.
+TEST(HeatmapSelectionTest, HiddenLineNamesTheWindowThatHidesEveryComputedCombination)
 {
     struct Case
     {
         const char* pszWhat;
-        double dFrom, dTo;
+        HeatmapFilter filter; // equity from, to, best from, to
         bool bValues;
         int nSuit; // -1: the whole class AA, else the first suit of one combination
         const char* pszExpected;
     };
     const Case aCases[] = {
-        {"all below", 35.0, 100.0, true, -1,
+        {"all below",
+         {35.0, 100.0, 0.0, 100.0},
+         true,
+         -1,
          "The \033E6\033F computed hands lie outside \"Equity from\" 35.00 % \"to\" 100.00 %."},
-        {"one above", 0.0, 20.0, true, 1,
+        {"one above",
+         {0.0, 20.0, 0.0, 100.0},
+         true,
+         1,
          "The \033E1\033F computed hand lies outside \"Equity from\" 0.00 % \"to\" 20.00 %."},
-        {"inside", 20.0, 100.0, true, -1, ""},
-        {"bound on the value", 30.0, 100.0, true, -1, ""},
-        {"no values", 35.0, 100.0, false, -1, ""},
+        {"inside", {20.0, 100.0, 0.0, 100.0}, true, -1, ""},
+        {"bound on the value", {30.0, 100.0, 0.0, 100.0}, true, -1, ""},
+        {"no values", {35.0, 100.0, 0.0, 100.0}, false, -1, ""},
+        // Six inside: positions trunc(6 x 50 / 100) = 3 up to 3 keep none.
+        {"only best empty",
+         {20.0, 100.0, 50.0, 50.0},
+         true,
+         -1,
+         "The \033E6\033F computed hands inside \"Equity from\" 20.00 % \"to\" 100.00 % lie outside "
+         "\"Only best\" 50.00 % \"to\" 50.00 %."},
+        // One inside: trunc(1 x 90 / 100) = 0 keeps none.
+        {"only best below one",
+         {0.0, 100.0, 0.0, 90.0},
+         true,
+         1,
+         "The \033E1\033F computed hand inside \"Equity from\" 0.00 % \"to\" 100.00 % lies outside "
+         "\"Only best\" 0.00 % \"to\" 90.00 %."},
+        {"only best keeps some", {20.0, 100.0, 0.0, 50.0}, true, -1, ""},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszWhat);
         CHeatmapModel model;
         if (c.bValues)
             model.SetComboValues(0, 0, 30.0, 29.0, 2.0, 30.0, 1, c.nSuit, c.nSuit < 0 ? -1 : 0);
-        HeatmapFilter filter;
-        filter.dEquityFrom = c.dFrom;
-        filter.dEquityTo = c.dTo;
-        EXPECT_EQ(FormatHeatmapHiddenLine(model, filter), c.pszExpected);
+        CHandRangeBase hero, selected;
+        hero.SetText("AA", kNoRankings);
+        SelectFilteredCombos(model, hero, c.filter, selected);
+        EXPECT_EQ(FormatHeatmapHiddenLine(model, c.filter, selected), c.pszExpected);
     }
 }
 

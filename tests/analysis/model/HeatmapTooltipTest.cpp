@@ -49,8 +49,7 @@ TEST(HeatmapTooltipTest, PairTableCountsAndFadedCardsOnTheBoard)
                 if (!(std::string(c.pszBoard).find("8h") != std::string::npos && (s1 == 1 || s2 == 1)))
                     f.model.SetComboValues(6, 6, 60.0, 58.0, 4.0, 60.0, 1, s1, s2);
         const std::string strHtml = BuildHeatmapTooltipHtml(f.source, 6, 6);
-        EXPECT_NE(strHtml.find("Combination has an equity of by <font color=red><b>60%</b>"),
-                  std::string::npos);
+        EXPECT_NE(strHtml.find("Combination has an equity of <font color=red><b>60%</b>"), std::string::npos);
         EXPECT_NE(strHtml.find("Combination is weighted by 100%<br><hr><br>"), std::string::npos);
         // Row d holds 8h8d, 8s8d, 8c8d: the card of the column's suit first.
         EXPECT_NE(strHtml.find(GetCardBitmapTag(6, 1, c.nNormalCells == 6) +

@@ -106,14 +106,6 @@ bool HasScrolledTabs(wxBookCtrlBase* pBook)
     return false;
 }
 
-const GalleryWindow& GalleryEntry(const std::string& strName)
-{
-    for (const GalleryWindow& window : Gallery())
-        if (strName == window.pszName)
-            return window;
-    throw std::runtime_error("no gallery window " + strName);
-}
-
 class CrowdedPagesTest : public CGalleryFixture
 {
   protected:
@@ -329,3 +321,33 @@ TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
 }
 
 } // namespace
+
+// The "Equity / Range %" page scrolls up and down beside its bar: the buttons at its right edge stand whole
+// inside the part of the page in view, clear of the bar.
+TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
+    ASSERT_NE(pWindow, nullptr);
+    dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
+    auto* pBook = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_SELECTION));
+    ASSERT_NE(pBook, nullptr);
+    size_t nPage = 0;
+    while (nPage < pBook->GetPageCount() && pBook->GetPageText(nPage) != "Equity / Range %")
+        ++nPage;
+    ASSERT_LT(nPage, pBook->GetPageCount());
+    pBook->SetSelection(nPage);
+    wxWindow* pPage = pBook->GetPage(nPage);
+    ASSERT_TRUE(WaitFor([&] { return pPage->IsShownOnScreen(); }, kEventLimit));
+    HandlePendingEvents();
+    const wxRect rcView(pPage->GetClientSize());
+    for (const int nId : {IDC_HR_HEATMAP, IDC_HR_EQUITY_GRAPH}) {
+        wxWindow* pButton = pPage->FindWindow(nId);
+        ASSERT_NE(pButton, nullptr);
+        SCOPED_TRACE(pButton->GetLabel().utf8_string());
+        EXPECT_LE(pButton->GetRect().GetRight(), rcView.GetRight())
+            << "the page's view is " << rcView.width << " wide beside its bar";
+    }
+    SaveWindowShot(pWindow, ("EquityPage-" + ScreenName()).c_str());
+}

@@ -38,6 +38,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/textentry.h>
+#include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -416,16 +417,24 @@ class CLayoutChecker
         }
     }
 
-    // A page of controls that holds more than it shows says so by its bar.
+    // A page of controls, a list, a tree or a view that holds more than it shows says so by its bar. (A
+    // text field shows its text under the caret.)
     void CheckScrolledPage(wxWindow* pWindow)
     {
-        if (!dynamic_cast<CScrolledPage*>(pWindow))
+        if (dynamic_cast<wxTextAreaBase*>(pWindow))
             return;
         const wxSize client = pWindow->GetClientSize();
         const wxSize virtualSize = pWindow->GetVirtualSize();
-        if ((virtualSize.y > client.y || virtualSize.x > client.x) && !AreScrollBarsBesidePage(pWindow))
+        const bool bPageLarger =
+            dynamic_cast<CScrolledPage*>(pWindow) && (virtualSize.y > client.y || virtualSize.x > client.x);
+        if ((bPageLarger || HoldsMoreThanItShows(pWindow)) && !AreScrollBarsBesidePage(pWindow))
             Fault(pWindow, "shows " + SizeText(client) + " of its " + SizeText(virtualSize) +
                                " without a scroll bar in view");
+        // A control's own parts (the rows area of a list) are not checked as children.
+        if (!HasCheckedChildren(pWindow))
+            for (wxWindow* pPart : pWindow->GetChildren())
+                if (Visible(pPart))
+                    CheckScrolledPage(pPart);
     }
 
     // A window, or a control placed by a sizer, given less than the minimum size it asks for squeezes what

@@ -1,8 +1,8 @@
 // The result panel after Evaluate on the screens the gallery runs on (768 pixels high, normal and larger
-// text), the window manager's frame around the main window: every line of the page stands inside the panel's
-// visible area where the screen has room for it; where it has not, the window fills the screen's height, no
-// more, and the panel shows its scroll bar. Two, six and ten players, the notice of an evaluation only to the
-// turn, and ranges long enough to wrap.
+// text), the window manager's frame around the main window: the window keeps its left edge as it grows, and
+// every line of the page stands inside the panel's visible area where the screen has room for it; where it
+// has not, the window fills the screen's height, no more, and the panel shows its scroll bar. Two, six and
+// ten players, the notice of an evaluation only to the turn, and ranges long enough to wrap.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/WindowManager.h"
 #include "tests/support/WindowShot.h"
@@ -154,6 +154,7 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
     ASSERT_TRUE(WaitFor([&] { return Results().EvaluateButton()->IsEnabled(); }, kEventLimit));
 
     CBrowserHtmlWindow* pPanel = Results().Browser();
+    const int nLeft = frameRect().x;
     if (c.bOnlyToTurn)
         EvaluateOnlyToTurn();
     else
@@ -168,11 +169,13 @@ TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScr
         kEventLimit))
         << pPanel->ToText();
     // A window that grew is framed and placed by the window manager in its own time: its frame on the X
-    // server comes to the size the window asked for, however long a busy machine takes.
+    // server comes to the size the window asked for, however long a busy machine takes; it keeps its left
+    // edge.
     EXPECT_TRUE(WaitFor([&] { return frameRect().GetSize() == m_pFrame->GetSize(); }, kEventLimit))
         << "the frame stays " << frameRect().width << "x" << frameRect().height << ", the window asked for "
         << m_pFrame->GetSize().x << "x" << m_pFrame->GetSize().y;
     EXPECT_TRUE(CWindowManager::SettledPlaces());
+    EXPECT_EQ(frameRect().x, nLeft);
     // A long range wraps: three more lines for each.
     std::set<int> lines;
     CollectTextLines(pPanel->GetInternalRepresentation(), lines);

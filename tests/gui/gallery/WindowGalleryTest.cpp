@@ -10,12 +10,14 @@
 #include "app/BrantelApp.h"
 #include "common/ui/FontContainer.h"
 #include "controls/OwnerDrawnControl.h"
+#include "controls/OwnerdrawedListCtrl.h"
 #include "sharedobjects/model/HistoryPool.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dc.h>
 #include <wx/display.h>
+#include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -157,6 +159,32 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
     allowance.overlaps = {{104, 103}};
     EXPECT_EQ(JoinLayoutFaults(FindLayoutFaults(pDialog, allowance)).find("overlaps"), std::string::npos);
     pWhole->GetParent()->Destroy();
+    HandlePendingEvents();
+}
+
+// A view that holds more than it shows says so by its bar: the toolkit's overlay bar of a plain scrolled
+// window, hidden until the pointer moves over it, is reported; a list with more rows than it shows is not.
+TEST(LayoutCheckTest, FindsAViewHoldingMoreThanItShowsWithoutItsBar)
+{
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 240));
+    auto* pOverlay = new wxScrolledWindow(pDialog, 201, wxPoint(10, 10), wxSize(100, 60));
+    pOverlay->SetScrollRate(10, 10);
+    pOverlay->SetVirtualSize(100, 600);
+    auto* pList = new COwnerdrawedListCtrl(pDialog, 202, wxPoint(10, 90), wxSize(200, 100));
+    pList->InsertColumn(0, "Hand");
+    for (int i = 0; i < 30; ++i)
+        pList->InsertItem(i, "AKs");
+    pDialog->Show();
+    WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
+    HandlePendingEvents();
+
+    std::vector<std::string> hidden;
+    for (const std::string& strFault : FindLayoutFaults(pDialog))
+        if (strFault.find("without a scroll bar in view") != std::string::npos)
+            hidden.push_back(strFault);
+    ASSERT_EQ(hidden.size(), 1u) << JoinLayoutFaults(hidden);
+    EXPECT_NE(hidden[0].find(" 201"), std::string::npos) << hidden[0];
+    pDialog->Destroy();
     HandlePendingEvents();
 }
 

@@ -40,6 +40,7 @@
 #include <wx/frame.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -283,6 +284,14 @@ const std::vector<GalleryWindow>& Gallery()
          {}},
     };
     return s_windows;
+}
+
+const GalleryWindow& GalleryEntry(const std::string& strName)
+{
+    for (const GalleryWindow& window : Gallery())
+        if (strName == window.pszName)
+            return window;
+    throw std::runtime_error("no gallery window " + strName);
 }
 
 void CGalleryFixture::SetUp()

@@ -33,6 +33,8 @@ wxTopLevelWindow* NewWindow(const std::set<wxWindow*>& before);
 
 // Every window and dialog, the main window first.
 const std::vector<GalleryWindow>& Gallery();
+// The window of the table with that name; throws std::runtime_error for a name the table lacks.
+const GalleryWindow& GalleryEntry(const std::string& strName);
 
 // The test name of a window of the table (for INSTANTIATE_TEST_SUITE_P).
 std::string GalleryTestName(const ::testing::TestParamInfo<GalleryWindow>& info);

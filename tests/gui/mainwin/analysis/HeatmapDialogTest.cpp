@@ -313,7 +313,7 @@ TEST_F(HeatmapDialogTest, SampledHandThatNeverWinsShowsZeroPercent)
             return row.m_nRank1 == c.r1 && row.m_nRank2 == c.r2 && row.dEquity == 0.0;
         }));
         const wxString strTip = dialog.BuildTooltipText(IDC_HM_FIRST_CELL + c.r1 * 13 + c.r2);
-        EXPECT_TRUE(strTip.Contains("<b>0%</b>")) << strTip; // "has an equity of by 0%"
+        EXPECT_TRUE(strTip.Contains("<b>0%</b>")) << strTip; // "has an equity of 0%"
     }
     SaveWindowShot(&dialog, "heatmap-never-wins");
     PressButton(&dialog, wxID_CANCEL);

@@ -75,7 +75,7 @@ TEST_F(HeatmapPicturesTest, CellAndRowTipsShowTheClassAndNoneDuringARun)
     CHeatmapDialog& dialog = *pDialog;
     // 88 is cell (6, 6): the board's eight of hearts leaves three hands.
     const wxString strTip = HoverTip(dialog, dialog.GetCell(6, 6));
-    EXPECT_TRUE(strTip.Contains("Combination has an equity of by")) << strTip;
+    EXPECT_TRUE(strTip.Contains("Combination has an equity of")) << strTip;
     EXPECT_TRUE(strTip.Contains("<br>Combination contains 3 hands<br>Combination contains 50% hands"))
         << strTip;
     SaveWindowShot(dialog.GetTooltip()->GetTipWindow(), "heatmap-cell-tip");

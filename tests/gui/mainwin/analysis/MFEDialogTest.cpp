@@ -12,6 +12,7 @@
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
+#include "tests/gui/mainwin/analysis/FlopFilterTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
@@ -68,12 +69,7 @@ class MFEDialogTest : public CMainFrameFixture
     // table.
     void ChooseDeuceTrips()
     {
-        CFlopFilterPoolEntry filter;
-        filter.m_bUnpaired = filter.m_bPaired = 0;
-        for (int r = 0; r < 12; ++r)
-            filter.m_bTripsRanks[r] = 0;
-        ASSERT_TRUE(ApplicationWindowContext().Store().WriteString("FlopFilter", "CurrentFlopFilterMFE",
-                                                                   filter.GetDefinitionText()));
+        ASSERT_TRUE(StoreDeuceTripsFilter());
         auto* pSets = dynamic_cast<COwnerdrawedCombobox*>(m_pDialog->FindWindow(IDC_MFE_FLOP_SET));
         pSets->SetSelection(static_cast<int>(pSets->GetCount()) - 1);
         wxCommandEvent chosen(wxEVT_COMBOBOX, IDC_MFE_FLOP_SET);

@@ -119,10 +119,11 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStepAndLimitTypedWeights)
         bool bTold;     // a message box says the text is no weight
     };
     const TypedCase typedCases[] = {
-        {"150", 100, false},                     // "1", "15", then 150 limited to 100
-        {"1e308", 100, false},                   // "1e" is no number yet, 1e3 is limited
-        {"-5", 0, false},      {"4x", 40, true}, // "4" took 4 for a moment; the refused entry puts back 40
-        {"", 40, true},        {"75", 75, false},
+        {"150", 100, false},                      // "1", "15", then 150 limited to 100
+        {"1e308", 100, false},                    // "1e" is no number yet, 1e3 is limited
+        {"-5", 0, false},      {"4x", 40, true},  // "4" took 4 for a moment; the refused entry puts back 40
+        {"", 40, true},        {"nan", 40, true}, // "n", "na", "nan": never a number
+        {"75", 75, false},
     };
     for (const TypedCase& c : typedCases) {
         SCOPED_TRACE(c.pszTyped);
@@ -167,6 +168,8 @@ TEST_F(HandRangeDialogTest, WeightControlsStayInStepAndLimitTypedWeights)
         EXPECT_EQ(pSlider->GetValue(), c.nSlider);
         EXPECT_EQ(pEdit->GetValue(), c.pszShown);
         EXPECT_EQ(pEdit->GetForegroundColour() == *wxRED, c.bRefused);
+        // Every refused text has the same tip.
+        EXPECT_EQ(pEdit->GetToolTipText(), c.bRefused ? "The weight must be a number from 0 to 100." : "");
     }
     // Painting takes the weight.
     CMatrixDriver(*p).Drag({{0, 0}});
