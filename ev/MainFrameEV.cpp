@@ -18,6 +18,7 @@
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreePercentages.h"
 #include "ev/model/TreeFileText.h"
+#include "ev/model/EVTreeRepair.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/Accessible.h"
@@ -529,6 +530,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         CEVTreeData probe(nullptr);
         probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
+        if (bParsed)
+            (void)RepairLoadedTree(probe);
         // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
         const std::string strRefusal = bParsed ? probe.CheckGameFigures() : std::string();
         CEVTreeData::DeleteTree(probe.m_pRoot);
@@ -562,8 +565,9 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         return false;
     }
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
-    // Nodes saved with figures of another game are computed again from the file's own game, as after a
-    // change of the game.
+    // States earlier versions saved are repaired first; then nodes saved with figures of another game are
+    // computed again from the file's own game, as after a change of the game.
+    const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     const EVRecomputeResult repair = m_tree.FitsItsGame() ? EVRecomputeResult() : m_tree.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
@@ -572,10 +576,15 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_tree.Relayout();
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
-    if (!repair.astrChanged.empty() || !repair.astrRemoved.empty()) {
+    const bool bRepaired =
+        !astrRepaired.empty() || !repair.astrChanged.empty() || !repair.astrRemoved.empty();
+    if (bRepaired) {
         std::string strText;
+        if (!astrRepaired.empty())
+            strText = DescribeRecompute("The tree of the file was repaired:", astrRepaired);
         if (!repair.astrRemoved.empty())
-            strText =
+            strText +=
+                (strText.empty() ? "" : "\n\n") +
                 DescribeRecompute("With the game figures of the file these actions can no longer be made "
                                   "and were deleted with everything that follows them:",
                                   repair.astrRemoved);
@@ -588,7 +597,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     }
     m_pView->Calculate(false);
     // A repaired tree differs from its file.
-    m_pView->m_bModified = !repair.astrChanged.empty() || !repair.astrRemoved.empty();
+    m_pView->m_bModified = bRepaired;
     return true;
 }
 

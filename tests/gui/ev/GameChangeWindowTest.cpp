@@ -523,6 +523,10 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             m_pView->Calculate(true);
         }
         const HeldTree before = Held(m_tree);
+        // Every node shows its computed figures.
+        const std::vector<std::string> astrShownBefore = ShownFigureLines();
+        for (const std::string& strLine : astrShownBefore)
+            EXPECT_EQ(strLine.find("EQ: -"), std::string::npos) << strLine;
         {
             CMessageBoxRecorder recorder;
             if (c.nAnswer)
@@ -530,6 +534,7 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             c.fnChange();
         }
         const HeldTree after = Held(m_tree);
+        const std::vector<std::string> astrShownAfter = ShownFigureLines();
         ASSERT_FALSE(after.game == before.game);
         // The tool bar offers the step, whether or not actions went.
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(5)->IsEnabled(); }, kEventLimit));
@@ -537,10 +542,12 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
         SaveWindowShot(m_pFrame, (std::string("ev-game-changed-") + c.pszShot).c_str());
         TypeIntoDiagram('z');
         ExpectHeld(m_tree, before);
+        EXPECT_EQ(ShownFigureLines(), astrShownBefore);
         SaveWindowShot(m_pFrame, (std::string("ev-game-undone-") + c.pszShot).c_str());
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(6)->IsEnabled(); }, kEventLimit));
         TypeIntoDiagram('y');
         ExpectHeld(m_tree, after);
+        EXPECT_EQ(ShownFigureLines(), astrShownAfter);
 
         // Saved and opened again, each tree fits its game: nothing is named and nothing moves.
         const std::string strAfter = strFolder + "/after.bev";
@@ -648,6 +655,13 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
          },
          "BU flop: Call 99 is now Call 48", true},
         {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "BU flop: Call 99", true},
+        // Left by a new-tree dialog that was cancelled: a seat off the table of three.
+        {"a CO with 6000 whom no node lets act",
+         [](CEVTreeData& t) {
+             t.m_bUsed[6] = 1;
+             t.m_dStack[6] = 6000;
+         },
+         "CO (stack 6000): taken out of the game, no node lets the seat act", true},
         {"blinds 5 / 1",
          [](CEVTreeData& t) {
              t.m_dSB = 5;
