@@ -166,4 +166,5 @@ TEST_F(CFigureLinesWindowTest, TheF7NoteKeepsItsTick)
     EXPECT_EQ(pressF7(IDOK | MB_RESULT_CHECKED), 1);
     EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked6", 0), 1);
     EXPECT_EQ(pressF7(IDOK), 0);
+    EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked6", 0));
 }
