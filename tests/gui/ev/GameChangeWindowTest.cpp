@@ -662,6 +662,22 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
              t.m_dStack[6] = 6000;
          },
          "CO (stack 6000): taken out of the game, no node lets the seat act", true},
+        // Two folds beside the BU's limp with every hand: "Fold (0%)" twice.
+        {"two folds that take no hands",
+         [](CEVTreeData& t) {
+             CEVTreeNode& root = *t.m_pRoot;
+             for (int n = 0; n < 2; ++n) {
+                 CEVTreeAction& fold = *root.AddAction();
+                 fold.m_nKind = CEVTreeAction::kFold;
+                 fold.RangeText() = CEVTreeData::kAllRemainingHands;
+                 fold.m_pChild = new CEVTreeNode();
+                 fold.m_pChild->m_pParent = &root;
+                 std::copy(std::begin(root.m_bUsed), std::end(root.m_bUsed), fold.m_pChild->m_bUsed);
+                 fold.m_pChild->m_bUsed[root.m_nPlayer] = 0;
+                 fold.m_pChild->m_nPlayer = 8;
+             }
+         },
+         "BU preflop: 2 folds made one", true},
         {"blinds 5 / 1",
          [](CEVTreeData& t) {
              t.m_dSB = 5;
@@ -685,7 +701,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         EXPECT_EQ(m_pFrame->OpenTreeFile(strPath), c.bOpened);
         std::vector<wxString> astrBoxes;
         for (const auto& box : recorder.GetBoxes())
-            if (box.strText.Contains("game"))
+            if (box.strText.Contains("game") || box.strText.Contains("repaired"))
                 astrBoxes.push_back(box.strText);
         ASSERT_EQ(astrBoxes.size(), 1u);
         EXPECT_NE(astrBoxes[0].Find(c.pszMessage), wxNOT_FOUND) << astrBoxes[0];
