@@ -2,11 +2,14 @@
 // the header lists whom no node lets act, and nodes with more than one fold.
 #include "ev/model/EVTreeRepair.h"
 
+#include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
+#include "platform/base/FileIO.h"
 #include "tests/ev/model/EVEditedTree.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -177,5 +180,23 @@ TEST_F(CEVTreeRepairTest, LoadedTreesLoseUnplayedSeatsAndDuplicateFolds)
         EXPECT_EQ(NodeFiguresText(again.m_pRoot), NodeFiguresText(loaded.m_pRoot));
         CEVTreeData::DeleteTree(again.m_pRoot);
         CEVTreeData::DeleteTree(loaded.m_pRoot);
+    }
+}
+
+// Trees the program saved need no repair: nothing is named and nothing changes.
+TEST(CEVTreeRepairLoadTest, SavedTreesNeedNoRepair)
+{
+    for (const auto& entry : std::filesystem::directory_iterator(BRANTEL_EV_TREES)) {
+        if (entry.path().extension() != ".bev")
+            continue;
+        SCOPED_TRACE(entry.path().filename().string());
+        std::string bytes;
+        ASSERT_TRUE(ReadFileBytes(entry.path().string(), bytes, 1u << 20));
+        CEVTreeData tree(nullptr);
+        ASSERT_TRUE(tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
+        const std::string strBefore = tree.GetTreeText();
+        EXPECT_TRUE(RepairLoadedTree(tree).empty());
+        EXPECT_EQ(tree.GetTreeText(), strBefore);
+        CEVTreeData::DeleteTree(tree.m_pRoot);
     }
 }
