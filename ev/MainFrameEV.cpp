@@ -564,10 +564,11 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                              strSource.c_str());
         return false;
     }
-    ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
-    // States earlier versions saved are repaired first; then nodes saved with figures of another game are
-    // computed again from the file's own game, as after a change of the game.
+    // States earlier versions saved are repaired first (before the percentages are read, so that a
+    // condition moved to another action is read as well); then nodes saved with figures of another game
+    // are computed again from the file's own game, as after a change of the game.
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
+    ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     const EVRecomputeResult repair = m_tree.FitsItsGame() ? EVRecomputeResult() : m_tree.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
