@@ -4,6 +4,7 @@
 #include "common/TextReader.h"
 #include "platform/base/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -105,6 +106,50 @@ std::string FormatDoubleOrExponent(double dValue, int nDecimals)
         return strText;
     }
     return FormatDouble(dValue, nDecimals);
+}
+
+std::string FormatFigure(double dValue, int nDecimals)
+{
+    if (std::isnan(dValue))
+        return "-";
+    nDecimals = std::clamp(nDecimals, 0, kFigureDecimals);
+    const std::string strSaved = FormatFixedC(dValue, kFigureDecimals);
+    const bool bNegative = strSaved.front() == '-';
+    const std::size_t nPoint = strSaved.find('.');
+    if (nPoint == std::string::npos) // not finite
+        return strSaved;
+    std::string strDigits =
+        strSaved.substr(bNegative ? 1 : 0, nPoint - (bNegative ? 1 : 0)) + strSaved.substr(nPoint + 1);
+    const std::size_t nInteger = nPoint - (bNegative ? 1 : 0);
+    // A value that rounds to 0 shows down to its second significant digit.
+    const std::size_t nFirst = strDigits.find_first_not_of('0');
+    if (nFirst == std::string::npos)
+        return "0";
+    const bool bShowsZero = nFirst >= nInteger + std::size_t(nDecimals) &&
+                            !(nFirst == nInteger + std::size_t(nDecimals) && strDigits[nFirst] >= '5');
+    if (bShowsZero)
+        nDecimals = std::min(kFigureDecimals, int(nFirst - nInteger) + 2);
+    // Half away from zero on the decimal digits.
+    const std::size_t nKeep = nInteger + std::size_t(nDecimals);
+    const bool bUp = nKeep < strDigits.size() && strDigits[nKeep] >= '5';
+    strDigits.resize(nKeep);
+    if (bUp) {
+        std::size_t i = strDigits.size();
+        while (i > 0 && strDigits[i - 1] == '9')
+            strDigits[--i] = '0';
+        if (i == 0)
+            strDigits.insert(strDigits.begin(), '1');
+        else
+            ++strDigits[i - 1];
+    }
+    const std::size_t nIntegerNow = strDigits.size() - std::size_t(nDecimals);
+    std::string strText = strDigits.substr(0, nIntegerNow);
+    if (nDecimals > 0)
+        strText += "." + strDigits.substr(nIntegerNow);
+    StripTrailingZeros(strText);
+    if (bNegative && strText.find_first_not_of("0.") != std::string::npos)
+        strText.insert(strText.begin(), '-');
+    return strText;
 }
 
 double DropRoundingResidue(double dValue, double dScale)

@@ -22,6 +22,15 @@ std::string FormatThousands(long long nValue);
 // "%E" form ("4.000000E-04").
 std::string FormatDoubleOrExponent(double dValue, int nDecimals);
 
+// A result as the user reads it, in fixed notation on both sides of 0, never in exponent form. The value is
+// first taken to kFigureDecimals decimals (the precision figures are saved with), then rounded half away
+// from zero to nDecimals (0-10), so a figure reads the same whether it was computed or read back from a
+// file (1.41499999999 and 1.415 both give "1.42"). A value that is not 0 at kFigureDecimals but would
+// show as 0 keeps its first two significant digits (-0.0034 gives "-0.0034", 0.004809 "0.0048"). Trailing
+// zeros and a trailing point are removed; "-0" is never written. Not a number gives "-".
+constexpr int kFigureDecimals = 10;
+std::string FormatFigure(double dValue, int nDecimals);
+
 // The value, or 0 when it is 0 up to floating-point rounding: when its size is at most
 // kRoundingResidueShare x dScale, dScale being the largest amount that entered its computation (the chips in
 // play, a prize pool). Sums and differences of amounts up to dScale leave a residue of a few units in the

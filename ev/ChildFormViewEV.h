@@ -199,6 +199,7 @@ class CChildFormViewEV : public wxScrolledCanvas
     void UpdateScrollSize();
     // The node ends the hand or the tree (fold, showdown, inserted fold).
     static bool IsEndNode(const CEVTreeNode& node);
+    static bool HasEVLine(const CEVTreeNode& node);
     static std::string GetEquityText(const CEVTreeNode& node);
     std::string GetEVText(const CEVTreeNode& node) const;
     // An amount of the node as shown (its stack with bStack, else its pot or amount to call): 0 when it is

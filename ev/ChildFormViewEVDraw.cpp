@@ -241,7 +241,7 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
     };
     // A long form wider than the room takes its short form.
     auto figure = [&](const char* pszLong, const char* pszShort, double dValue) {
-        const std::string strValue = FormatDoubleOrExponent(dValue, 2);
+        const std::string strValue = FormatFigure(dValue, 2);
         const std::string strLong = std::string(pszLong) + strValue;
         line(dc.GetTextExtent(ToWx(strLong)).x <= nRoom ? strLong : std::string(pszShort) + strValue,
              s_crFigures);
@@ -254,20 +254,30 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
         figure("Odds: ", "O: ", node.m_dOdds);
         figure("Stack: ", "St: ", ShownChips(node, node.m_dStack, true));
     }
-    if (node.m_bEquityCalculated || node.m_bCalculated)
-        line(GetEquityText(node), node.m_bHotEquity ? s_crHover : s_crEquity);
-    if (node.m_bEVCalculated)
-        line(GetEVText(node), node.m_bHotEV ? s_crHover : ShownEV(node) >= 0.0 ? s_crEVGain : s_crEVLoss);
+    line(GetEquityText(node), node.m_bHotEquity ? s_crHover : s_crEquity);
+    if (HasEVLine(node))
+        line(GetEVText(node), node.m_bHotEV                                   ? s_crHover
+                              : !node.m_bEVCalculated || ShownEV(node) >= 0.0 ? s_crEVGain
+                                                                              : s_crEVLoss);
 }
 
+// A figure not computed (before the first run, after an edit without one, after Stop) reads "-".
 std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
 {
-    return "EQ: " + FormatDoubleOrExponent(node.m_dEquity, 2) + "%";
+    return node.m_bEquityCalculated ? "EQ: " + FormatFigure(node.m_dEquity, 2) + "%" : "EQ: -";
 }
 
 std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const
 {
-    return "EV: " + FormatEVFigure(ShownEV(node), node.m_dEVError) + m_tree.m_strCurrency;
+    return node.m_bEVCalculated
+               ? "EV: " + FormatEVFigure(ShownEV(node), node.m_dEVError) + m_tree.m_strCurrency
+               : "EV: -";
+}
+
+// An end node's EV is its parent action's: it shows one only when it was computed.
+bool CChildFormViewEV::HasEVLine(const CEVTreeNode& node)
+{
+    return !IsEndNode(node) || node.m_bEVCalculated;
 }
 
 double CChildFormViewEV::ShownChips(const CEVTreeNode& node, double dAmount, bool bStack) const
@@ -297,16 +307,14 @@ double CChildFormViewEV::ShownEV(const CEVTreeNode& node) const
 std::vector<std::string> CChildFormViewEV::GetFigureTexts(const CEVTreeNode& node) const
 {
     std::vector<std::string> aTexts{GetEndNodeText(m_tree, node),
-                                    "Pot: " +
-                                        FormatDoubleOrExponent(ShownChips(node, node.m_dPot, false), 2)};
+                                    "Pot: " + FormatFigure(ShownChips(node, node.m_dPot, false), 2)};
     if (!IsEndNode(node)) {
-        aTexts.push_back("To call: " + FormatDoubleOrExponent(ShownChips(node, node.m_dToCall, false), 2));
-        aTexts.push_back("Odds: " + FormatDoubleOrExponent(node.m_dOdds, 2));
-        aTexts.push_back("Stack: " + FormatDoubleOrExponent(ShownChips(node, node.m_dStack, true), 2));
+        aTexts.push_back("To call: " + FormatFigure(ShownChips(node, node.m_dToCall, false), 2));
+        aTexts.push_back("Odds: " + FormatFigure(node.m_dOdds, 2));
+        aTexts.push_back("Stack: " + FormatFigure(ShownChips(node, node.m_dStack, true), 2));
     }
-    if (node.m_bEquityCalculated || node.m_bCalculated)
-        aTexts.push_back(GetEquityText(node));
-    if (node.m_bEVCalculated)
+    aTexts.push_back(GetEquityText(node));
+    if (HasEVLine(node))
         aTexts.push_back(GetEVText(node));
     return aTexts;
 }
@@ -334,11 +342,9 @@ void CChildFormViewEV::GetFigureRects(const CEVTreeNode& node, wxRect& rcEquity,
     else
         y += 3 * nAdvance; // to call, odds, stack
     rcEquity = rcEV = wxRect();
-    if (node.m_bEquityCalculated || node.m_bCalculated) {
-        rcEquity = wxRect(rc.GetLeft(), y, nRoom, nLine);
-        y += nAdvance;
-    }
-    if (node.m_bEVCalculated)
+    rcEquity = wxRect(rc.GetLeft(), y, nRoom, nLine);
+    y += nAdvance;
+    if (HasEVLine(node))
         rcEV = wxRect(rc.GetLeft(), y, nRoom, nLine);
 }
 

@@ -463,9 +463,9 @@ void CChildFormViewEV::InsertFoldNodesAutomatically()
     if (!m_tree.m_pRoot)
         return;
     const wxRect rc = m_pFrame->GetToolBarButtonRect(11);
-    ShowEVMessageBoxAt(
-        m_pFrame, "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
-        MB_OK | MB_ICONINFORMATION | MB_KIT_POSITIONED, rc.x + rc.width / 2, rc.GetBottom() + 1);
+    ShowEditNotice("EVMessageboxChecked6",
+                   "The Brantel EV will automatically insert fold-nodes in order to collect unused hands.",
+                   wxPoint(rc.x + rc.width / 2, rc.GetBottom() + 1));
     CEVTreeEditor(m_tree, m_undo, m_redo).InsertFoldNodesAutomatically();
     // The new fold nodes are computed with the rest, behind the calculation's progress window.
     EditDone(m_tree.m_pRoot);

@@ -18,6 +18,7 @@
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreePercentages.h"
 #include "ev/model/TreeFileText.h"
+#include "ev/model/EVTreeRepair.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/Accessible.h"
@@ -529,6 +530,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         CEVTreeData probe(nullptr);
         probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
+        if (bParsed)
+            (void)RepairLoadedTree(probe);
         // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
         const std::string strRefusal = bParsed ? probe.CheckGameFigures() : std::string();
         CEVTreeData::DeleteTree(probe.m_pRoot);
@@ -561,9 +564,11 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                              strSource.c_str());
         return false;
     }
+    // States earlier versions saved are repaired first (before the percentages are read, so that a
+    // condition moved to another action is read as well); then nodes saved with figures of another game
+    // are computed again from the file's own game, as after a change of the game.
+    const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
-    // Nodes saved with figures of another game are computed again from the file's own game, as after a
-    // change of the game.
     const EVRecomputeResult repair = m_tree.FitsItsGame() ? EVRecomputeResult() : m_tree.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
@@ -573,15 +578,18 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
     const std::vector<std::string>& astrConditions = m_tree.GetRepairedConditions();
-    const bool bRepaired =
-        !repair.astrChanged.empty() || !repair.astrRemoved.empty() || !astrConditions.empty();
+    const bool bRepaired = !astrRepaired.empty() || !astrConditions.empty() || !repair.astrChanged.empty() ||
+                           !repair.astrRemoved.empty();
     if (bRepaired) {
         std::string strText;
+        if (!astrRepaired.empty())
+            strText = DescribeRecompute("The tree of the file was repaired:", astrRepaired);
         if (!astrConditions.empty())
-            strText = DescribeRecompute("The hand conditions of these actions were saved in an older form "
-                                        "that selected other hands than they name; they now select the hands "
-                                        "they name:",
-                                        astrConditions);
+            strText += (strText.empty() ? "" : "\n\n") +
+                       DescribeRecompute("The hand conditions of these actions were saved in an older form "
+                                         "that selected other hands than they name; they now select the hands "
+                                         "they name:",
+                                         astrConditions);
         if (!repair.astrRemoved.empty())
             strText +=
                 (strText.empty() ? "" : "\n\n") +

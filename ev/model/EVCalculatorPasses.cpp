@@ -313,7 +313,6 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
             for (int s = 0; s < kEVSeats; ++s)
                 CopySeatValues(pNode->m_Seats[s], input.aSeats[s]);
         }
-        pNode->m_bEquityCalculated = 1;
     } else {
         for (int s = 0; s < kEVSeats; ++s) {
             double dEquity = 0.0;
@@ -331,6 +330,8 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
             pNode->m_Seats[s].dTie = dTie / 100.0;
         }
     }
+    // Every node's equity is computed here, so that it is kept with the node (copies, undo, files).
+    pNode->m_bEquityCalculated = 1;
     const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
     pNode->m_dEquity = pNode->m_Seats[P].dEquity;
     pNode->m_dWin = pNode->m_Seats[P].dWin;

@@ -64,7 +64,7 @@ void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
     holder.m_dCount = dCount;
     holder.m_dTotal = dTotal;
     holder.m_dPercent = dTotal > 0.0 ? dCount / dTotal * 100.0 : 0.0;
-    holder.m_strText = FormatDoubleOrExponent(holder.m_dPercent, 2) + "%";
+    holder.m_strText = FormatFigure(holder.m_dPercent, 2) + "%";
     holder.m_bValid = 1;
 }
 

@@ -5,17 +5,18 @@
 
 std::string BuildGameHeaderValues(const CEVTreeData& tree)
 {
-    return FormatDoubleOrExponent(tree.m_dSB, 2) + " / " + FormatDoubleOrExponent(tree.m_dBB, 2) + "\n" +
-           FormatDoubleOrExponent(tree.m_dRake, 2) + "% / " + FormatDoubleOrExponent(tree.m_dCap, 2) + "\n" +
-           FormatDoubleOrExponent(tree.m_dRakeback, 2) + "%\n" + FormatDoubleOrExponent(tree.m_dPot, 2);
+    return FormatFigure(tree.m_dSB, 2) + " / " + FormatFigure(tree.m_dBB, 2) + "\n" +
+           FormatFigure(tree.m_dRake, 2) + "% / " + FormatFigure(tree.m_dCap, 2) + "\n" +
+           FormatFigure(tree.m_dRakeback, 2) + "%\n" + FormatFigure(tree.m_dPot, 2);
 }
 
 std::string FormatEVFigure(double dEV, double dError)
 {
-    std::string strText = FormatDoubleOrExponent(dEV, 2);
+    std::string strText = FormatFigure(dEV, 2);
     const double dMargin = 1.96 * dError;
-    if (dMargin >= 0.005)
-        strText += " \u00b1 " + FormatDoubleOrExponent(dMargin, 2);
+    // The margin shows wherever a figure inside it would show other digits.
+    if (dMargin > 0 && FormatFigure(dEV - dMargin, 2) != FormatFigure(dEV + dMargin, 2))
+        strText += " \u00b1 " + FormatFigure(dMargin, 2);
     return strText;
 }
 
@@ -28,16 +29,15 @@ std::vector<TournamentBlockLine> BuildTournamentBlock(const CEVTreeData& tree)
     aLines.push_back({"Player's stacks:", TournamentBlockLine::LABEL});
     for (int s = 0; s < kEVSeats; ++s)
         if (tree.m_bUsed[s])
-            aLines.push_back(
-                {"   " + tree.m_strSeatName[s] + ": " + FormatDoubleOrExponent(tree.m_dStack[s], 2),
-                 TournamentBlockLine::VALUE});
+            aLines.push_back({"   " + tree.m_strSeatName[s] + ": " + FormatFigure(tree.m_dStack[s], 2),
+                              TournamentBlockLine::VALUE});
     aLines.push_back({"Prize structure:", TournamentBlockLine::LABEL});
     std::string strPayouts = "   ";
     bool bFirst = true;
     for (const double dPayout : tree.m_dPayout) {
         if (dPayout <= 0)
             continue;
-        strPayouts += (bFirst ? "" : ",") + FormatDoubleOrExponent(dPayout, 2) + tree.m_strCurrency;
+        strPayouts += (bFirst ? "" : ",") + FormatFigure(dPayout, 2) + tree.m_strCurrency;
         bFirst = false;
     }
     aLines.push_back({strPayouts, TournamentBlockLine::VALUE});

@@ -9,7 +9,7 @@ class CEVTreeData;
 // block of stacks and prizes at the bottom left.
 
 // The game header's values, one a line: "SB / BB", "rake% / cap", "rakeback%", "pot before the first
-// action", each number with 2 decimals (FormatDoubleOrExponent); the labels are kGameHeaderLabels.
+// action", each number with 2 decimals (FormatFigure); the labels are kGameHeaderLabels.
 inline constexpr const char* kGameHeaderLabels = "Blinds:\nRake/Cap:\nRakeback:\nPot before 1st action:";
 std::string BuildGameHeaderValues(const CEVTreeData& tree);
 
@@ -39,8 +39,8 @@ class CEVTreeNode;
 // does not end the hand.
 std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node);
 
-// An EV figure with at most 2 decimals (FormatDoubleOrExponent). dError is its standard error where
-// showdowns were dealt at random: when its 95 % margin (1.96 standard errors) shows at 2 decimals, the
-// margin follows after a plus-minus sign ("0.4 ± 0.31"), so that no figure claims digits a run does not
-// settle.
+// An EV figure with at most 2 decimals (FormatFigure). dError is its standard error where it was
+// sampled: when a figure anywhere inside its 95 % margin (1.96 standard errors) would show other digits,
+// the margin follows after a plus-minus sign ("0.4 ± 0.31", "0.02 ± 0.0035"), so that no figure claims
+// digits a run does not settle.
 std::string FormatEVFigure(double dEV, double dError);

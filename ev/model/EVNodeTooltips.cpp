@@ -14,7 +14,7 @@ namespace {
 
 std::string Fmt2(double dValue)
 {
-    return FormatDoubleOrExponent(dValue, 2);
+    return FormatFigure(dValue, 2);
 }
 
 // An EV figure as the calculation left it (an EV that is 0 up to the rounding of its own sums is 0 there);

@@ -143,7 +143,7 @@ std::string CEVTreeNode::GetActionLabel(int nAction) const
     if (nAction < 0 || nAction >= kMaxEVActions || !m_pActions[nAction])
         return std::string();
     const CEVTreeAction& action = *m_pActions[nAction];
-    const std::string strAmount = FormatDoubleOrExponent(action.m_dAmount, 2);
+    const std::string strAmount = FormatFigure(action.m_dAmount, 2);
     switch (action.m_nKind) {
     case CEVTreeAction::kFold:
         return "Fold";

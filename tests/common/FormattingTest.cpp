@@ -8,14 +8,16 @@
 
 namespace {
 
+// A number formatted with so many decimals, and the text expected.
+struct Case
+{
+    double dValue;
+    int nDecimals;
+    const char* pszExpected;
+};
+
 TEST(FormattingTest, FormatDoubleDropsTrailingZeros)
 {
-    struct Case
-    {
-        double dValue;
-        int nDecimals;
-        const char* pszExpected;
-    };
     const Case aCases[] = {
         {12.5, 2, "12.5"},   {100, 2, "100"},        {0.004, 2, "0"},  {-0.004, 2, "0"}, {7, 0, "7"},
         {-0.3, 0, "0"},      {-0.5, 0, "0"}, // -0.5 rounds half to even: "-0", shown as "0"
@@ -52,12 +54,6 @@ TEST(FormattingTest, FormatThousandsGroupsThreeDigitsWithPoints)
 
 TEST(FormattingTest, FormatDoubleOrExponentUsesExponentBelowTheSmallestDecimal)
 {
-    struct Case
-    {
-        double dValue;
-        int nDecimals;
-        const char* pszExpected;
-    };
     const Case aCases[] = {
         {0.0004, 2, "4.000000E-04"}, {0.009, 2, "9.000000E-03"},
         {0.01, 2, "0.01"},           {0, 2, "0"},
@@ -67,6 +63,41 @@ TEST(FormattingTest, FormatDoubleOrExponentUsesExponentBelowTheSmallestDecimal)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszExpected);
         EXPECT_EQ(FormatDoubleOrExponent(c.dValue, c.nDecimals), c.pszExpected);
+    }
+}
+
+// Results read the same near 0 on both signs, in fixed notation, and the same whether computed or read
+// back from the 10 decimals a file keeps.
+TEST(FormattingTest, FormatFigureKeepsSmallFiguresAndRoundsAsSaved)
+{
+    const Case aCases[] = {
+        {-0.0034, 2, "-0.0034"},      // a loss of 17 % of a big blind of 0.02
+        {0.004809099, 2, "0.0048"},   // two significant digits
+        {-0.004809099, 2, "-0.0048"}, // the same on the other side
+        {0.0049999, 2, "0.005"},      // 0.00500 without its zeros
+        {0.005, 2, "0.01"},           // shows at two decimals: no more digits
+        {-0.005, 2, "-0.01"},         // half away from zero on both signs
+        {0.0004, 2, "0.0004"},
+        {1.5e-20, 3, "0"}, // below the saved decimals: 0
+        {-1e-11, 2, "0"},
+        {0.0, 2, "0"},
+        {-0.0, 2, "0"},
+        {1.415, 2, "1.42"},            // as loaded: 1.41500000000000003552...
+        {1.41499999999999, 2, "1.42"}, // as computed: 1.4150000000 at the saved decimals
+        {1.414999, 2, "1.41"},
+        {-2.675, 2, "-2.68"},
+        {9.995, 2, "10"},
+        {99.999, 1, "100"},
+        {12.5, 0, "13"},
+        {0.4, 0, "0.4"},
+        {1234567.891, 2, "1234567.89"},
+        {0.0000000012, 2, "0.0000000012"},
+        {0.00000000003, 2, "0"},
+        {std::numeric_limits<double>::quiet_NaN(), 2, "-"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.dValue) + " / " + std::to_string(c.nDecimals));
+        EXPECT_EQ(FormatFigure(c.dValue, c.nDecimals), c.pszExpected);
     }
 }
 

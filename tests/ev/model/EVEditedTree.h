@@ -50,6 +50,37 @@ inline CEVTreeNode* InsertEdited(CEVTreeEditor& editor, CEVTreeNode* pNode, int 
     return pChild;
 }
 
+// Cash game at 0.5 / 1, BU, SB and BB 100 each (a table of three): BU limps, SB completes, BB checks; on the
+// flop SB bets 3, BB raises all in to 99, BU calls 99 (each action takes "AA" preflop, all hands on the
+// flop). The nodes along the line: BU, SB, BB preflop; SB, BB, BU on the flop; the SB's answer.
+inline std::vector<CEVTreeNode*> BuildLimpedAllInTree(CEVTreeData& tree, CEVTreeEditor& editor)
+{
+    tree.m_dSB = 0.5;
+    tree.m_dBB = 1;
+    tree.m_dPot = 0;
+    tree.m_nTableSize = 1;
+    for (int s = 0; s < kEVSeats; ++s) {
+        tree.m_bUsed[s] = s >= 7 ? 1 : 0;
+        tree.m_dStack[s] = 100;
+    }
+    std::vector<CEVTreeNode*> apPath{tree.CreateRoot()};
+    for (const auto& [nKind, dAmount] : std::vector<std::pair<int, double>>{{CEVTreeAction::kCall, 0},
+                                                                            {CEVTreeAction::kCall, 0},
+                                                                            {CEVTreeAction::kCheck, 0},
+                                                                            {CEVTreeAction::kBetRaise, 3},
+                                                                            {CEVTreeAction::kBetRaise, 99},
+                                                                            {CEVTreeAction::kCall, 0}}) {
+        CEVTreeNode& node = *apPath.back();
+        CEVTreeNode* pChild = editor.InsertAction(node, nKind, dAmount);
+        if (!pChild)
+            break;
+        if (node.m_nStreet == 0)
+            node.m_pActions[0]->RangeText() = "AA";
+        apPath.push_back(pChild);
+    }
+    return apPath;
+}
+
 // The button's all-in range of the three-handed push-or-fold tree.
 inline constexpr const char* kPushOrFoldPushRange = "22+,A2s+,K9s+,A2o+,K9o+";
 

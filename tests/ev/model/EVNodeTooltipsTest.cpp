@@ -166,9 +166,11 @@ TEST(EVNodeTooltipsTest, EquityAndResultTips)
     // A tournament has no rake: its EV stands alone.
     context.bCashGame = false;
     EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> -2.5$");
-    // A small real EV keeps its exponent form; an EV of -0 shows 0.
+    // A small real EV shows its first digits on either side of 0; an EV of -0 shows 0.
     node.m_dEV = 4e-4;
-    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 4.000000E-04$");
+    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 0.0004$");
+    node.m_dEV = -3.4e-3;
+    EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> -0.0034$");
     node.m_dEV = -0.0;
     EXPECT_EQ(BuildEVResultTip(node, context), "<b>EV:</b> 0$");
     node.m_dEV = -2.5;

@@ -362,7 +362,7 @@ TEST(CEVFigureTextTest, AMarginShowsOnlyWhereItReachesTheShownDigits)
     };
     const Case aCases[] = {
         {0.4, 0.0, "0.4"},
-        {-1.2345, 0.002, "-1.23"},      // 1.96 x 0.002 = 0.004 rounds away
+        {-1.2305, 0.002, "-1.23"},      // 1.96 x 0.002 = 0.004: -1.2344 ... -1.2266 all show -1.23
         {0.4, 0.15, "0.4 \u00b1 0.29"}, // 1.96 x 0.15 = 0.294
         {295.0061, 3.0, "295.01 \u00b1 5.88"},
     };

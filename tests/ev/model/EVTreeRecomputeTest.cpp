@@ -20,33 +20,8 @@ namespace {
 class CEVTreeRecomputeTest : public ::testing::Test
 {
   protected:
-    // Cash game at 0.5 / 1, BU, SB and BB 100 each: BU limps, SB completes, BB checks; on the flop SB
-    // bets 3, BB raises all in to 99, BU calls 99 (each action takes "AA" preflop, all hands on the flop).
-    CEVTreeRecomputeTest()
-    {
-        m_tree.m_dSB = 0.5;
-        m_tree.m_dBB = 1;
-        m_tree.m_dPot = 0;
-        m_tree.m_nTableSize = 1;
-        for (int s = 0; s < kEVSeats; ++s) {
-            m_tree.m_bUsed[s] = s >= 7 ? 1 : 0;
-            m_tree.m_dStack[s] = 100;
-        }
-        CEVTreeNode* pNode = m_tree.CreateRoot();
-        const int kCall = CEVTreeAction::kCall;
-        const int kRaise = CEVTreeAction::kBetRaise;
-        for (const auto& [nKind, dAmount] : std::vector<std::pair<int, double>>{
-                 {kCall, 0}, {kCall, 0}, {CEVTreeAction::kCheck, 0}, {kRaise, 3}, {kRaise, 99}, {kCall, 0}}) {
-            CEVTreeNode* pChild = m_editor.InsertAction(*pNode, nKind, dAmount);
-            if (!pChild)
-                break;
-            if (pNode->m_nStreet == 0)
-                pNode->m_pActions[0]->RangeText() = "AA";
-            m_apPath.push_back(pNode);
-            pNode = pChild;
-        }
-        m_apPath.push_back(pNode);
-    }
+    // The limped pot with the flop all-in (BuildLimpedAllInTree).
+    CEVTreeRecomputeTest() { m_apPath = BuildLimpedAllInTree(m_tree, m_editor); }
     ~CEVTreeRecomputeTest() override { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
 
     CEVTreeData m_tree{nullptr};

@@ -525,6 +525,10 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             m_pView->Calculate(true);
         }
         const HeldTree before = Held(m_tree);
+        // Every node shows its computed figures.
+        const std::vector<std::string> astrShownBefore = ShownFigureLines();
+        for (const std::string& strLine : astrShownBefore)
+            EXPECT_EQ(strLine.find("EQ: -"), std::string::npos) << strLine;
         {
             CMessageBoxRecorder recorder;
             if (c.nAnswer)
@@ -532,6 +536,7 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
             c.fnChange();
         }
         const HeldTree after = Held(m_tree);
+        const std::vector<std::string> astrShownAfter = ShownFigureLines();
         ASSERT_FALSE(after.game == before.game);
         // The tool bar offers the step, whether or not actions went.
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(5)->IsEnabled(); }, kEventLimit));
@@ -539,10 +544,12 @@ TEST_F(CGameChangeWindowTest, UndoAndRedoBringBackTheGameWithItsTree)
         SaveWindowShot(m_pFrame, (std::string("ev-game-changed-") + c.pszShot).c_str());
         TypeIntoDiagram('z');
         ExpectHeld(m_tree, before);
+        EXPECT_EQ(ShownFigureLines(), astrShownBefore);
         SaveWindowShot(m_pFrame, (std::string("ev-game-undone-") + c.pszShot).c_str());
         ASSERT_TRUE(WaitFor([&] { return m_pFrame->GetToolBarButton(6)->IsEnabled(); }, kEventLimit));
         TypeIntoDiagram('y');
         ExpectHeld(m_tree, after);
+        EXPECT_EQ(ShownFigureLines(), astrShownAfter);
 
         // Saved and opened again, each tree fits its game: nothing is named and nothing moves.
         const std::string strAfter = strFolder + "/after.bev";
@@ -650,6 +657,29 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
          },
          "BU flop: Call 99 is now Call 48", true},
         {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "BU flop: Call 99", true},
+        // Left by a new-tree dialog that was cancelled: a seat off the table of three.
+        {"a CO with 6000 whom no node lets act",
+         [](CEVTreeData& t) {
+             t.m_bUsed[6] = 1;
+             t.m_dStack[6] = 6000;
+         },
+         "CO (stack 6000): taken out of the game, no node lets the seat act", true},
+        // Two folds beside the BU's limp with every hand: "Fold (0%)" twice.
+        {"two folds that take no hands",
+         [](CEVTreeData& t) {
+             CEVTreeNode& root = *t.m_pRoot;
+             for (int n = 0; n < 2; ++n) {
+                 CEVTreeAction& fold = *root.AddAction();
+                 fold.m_nKind = CEVTreeAction::kFold;
+                 fold.RangeText() = CEVTreeData::kAllRemainingHands;
+                 fold.m_pChild = new CEVTreeNode();
+                 fold.m_pChild->m_pParent = &root;
+                 std::copy(std::begin(root.m_bUsed), std::end(root.m_bUsed), fold.m_pChild->m_bUsed);
+                 fold.m_pChild->m_bUsed[root.m_nPlayer] = 0;
+                 fold.m_pChild->m_nPlayer = 8;
+             }
+         },
+         "BU preflop: 2 folds made one", true},
         {"blinds 5 / 1",
          [](CEVTreeData& t) {
              t.m_dSB = 5;
@@ -673,7 +703,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         EXPECT_EQ(m_pFrame->OpenTreeFile(strPath), c.bOpened);
         std::vector<wxString> astrBoxes;
         for (const auto& box : recorder.GetBoxes())
-            if (box.strText.Contains("game"))
+            if (box.strText.Contains("game") || box.strText.Contains("repaired"))
                 astrBoxes.push_back(box.strText);
         ASSERT_EQ(astrBoxes.size(), 1u);
         EXPECT_NE(astrBoxes[0].Find(c.pszMessage), wxNOT_FOUND) << astrBoxes[0];

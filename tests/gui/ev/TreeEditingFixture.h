@@ -21,6 +21,8 @@
 
 #include <wx/uiaction.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 class CTreeEditingTest : public ::testing::Test
@@ -33,7 +35,7 @@ class CTreeEditingTest : public ::testing::Test
     {
         m_pFrame = OpenEVFrame();
         m_pView = m_pFrame->GetView();
-        for (int n : {1, 2})
+        for (int n : {1, 2, 6})
             EXPECT_TRUE(
                 TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked" + std::to_string(n), 0));
         // A new heads-up cash tree: blinds 0.5 / 1, stacks 100 (the new-tree dialog keeps the game type of
@@ -135,6 +137,28 @@ class CTreeEditingTest : public ::testing::Test
         ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
         EXPECT_TRUE(
             recorder.GetBoxes().front().strText.StartsWith("The Brantel EV will automatically insert"));
+    }
+
+    // What the diagram shows for every node, in pre-order, one node a line: its figure lines, then each
+    // action's label with its share.
+    std::vector<std::string> ShownFigureLines() const
+    {
+        std::vector<std::string> astrLines;
+        std::function<void(const CEVTreeNode*)> walk = [&](const CEVTreeNode* pNode) {
+            if (!pNode)
+                return;
+            std::string strLine;
+            for (const std::string& strFigure : m_pView->GetFigureTexts(*pNode))
+                strLine += strFigure + " | ";
+            for (int i = 0; i < pNode->GetActionCount(); ++i)
+                strLine +=
+                    m_pView->GetLabelText(*pNode, i) + m_pView->GetPercentText(*pNode->m_pActions[i]) + "; ";
+            astrLines.push_back(strLine);
+            for (int i = 0; i < pNode->GetActionCount(); ++i)
+                walk(pNode->m_pActions[i]->m_pChild);
+        };
+        walk(m_tree.m_pRoot);
+        return astrLines;
     }
 
     CEVTreeData& m_tree;

@@ -1,0 +1,113 @@
+// Repairs of trees saved by earlier versions, made on loading.
+#include "ev/model/EVTreeRepair.h"
+
+#include "common/CardText.h"
+#include "common/Formatting.h"
+#include "ev/model/EVTreeData.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsCatchAll(const CEVTreeAction& action)
+{
+    return action.RangeText() == CEVTreeData::kAllRemainingHands;
+}
+
+// The hands of the fold left out go to the fold kept (which takes none of the remaining hands).
+void TakeHandsOf(const CEVTreeNode& node, CEVTreeAction& kept, const CEVTreeAction& other)
+{
+    if (node.m_nStreet == 0) {
+        const std::string& strOther = other.RangeText();
+        if (!strOther.empty())
+            kept.RangeText() = kept.RangeText().empty() ? strOther : kept.RangeText() + "," + strOther;
+        return;
+    }
+    for (int k = 0; k < other.m_Conditions.GetCount(); ++k) {
+        const int nLine = kept.m_Conditions.GetCount();
+        if (nLine >= CEVTreeNodeTextInfo::kMaxLines)
+            break;
+        if (kept.m_Conditions.Add(
+                CConditionsEVANDList::ParseSaveText(other.m_Conditions.GetAt(k)->GetSaveText())))
+            kept.m_TextInfo.m_strLine[nLine] = other.m_TextInfo.m_strLine[k];
+    }
+}
+
+void RemoveAction(CEVTreeNode& node, int nAction)
+{
+    const int nCount = node.GetActionCount();
+    CEVTreeData::DeleteTree(node.m_pActions[nAction]->m_pChild);
+    delete node.m_pActions[nAction];
+    for (int i = nAction; i + 1 < nCount; ++i)
+        node.m_pActions[i] = node.m_pActions[i + 1];
+    node.m_pActions[nCount - 1] = nullptr;
+}
+
+void RepairFoldsBelow(const CEVTreeData& tree, CEVTreeNode* pNode, std::vector<std::string>& astrLines)
+{
+    if (!pNode)
+        return;
+    std::vector<int> anFolds;
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        if (pNode->m_pActions[i]->m_nKind == CEVTreeAction::kFold)
+            anFolds.push_back(i);
+    if (anFolds.size() > 1) {
+        const auto itCatchAll = std::find_if(anFolds.begin(), anFolds.end(),
+                                             [&](int i) { return IsCatchAll(*pNode->m_pActions[i]); });
+        const bool bCatchAll = itCatchAll != anFolds.end();
+        CEVTreeAction* pKept = pNode->m_pActions[bCatchAll ? *itCatchAll : anFolds.front()];
+        // From the last, so that the indices before stay.
+        for (auto it = anFolds.rbegin(); it != anFolds.rend(); ++it) {
+            if (pNode->m_pActions[*it] == pKept)
+                continue;
+            if (!bCatchAll)
+                TakeHandsOf(*pNode, *pKept, *pNode->m_pActions[*it]);
+            RemoveAction(*pNode, *it);
+        }
+        astrLines.push_back(tree.DescribeNode(*pNode) + ": " + std::to_string(anFolds.size()) +
+                            " folds made one");
+    }
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        RepairFoldsBelow(tree, pNode->m_pActions[i]->m_pChild, astrLines);
+}
+
+} // namespace
+
+std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree)
+{
+    std::vector<std::string> astrLines;
+    if (!tree.m_pRoot)
+        return astrLines;
+    // The game's table: the last seats, as many as its table size names.
+    const int nFirstAtTable = 8 - std::clamp(tree.m_nTableSize, 0, 8);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!tree.m_bUsed[s] || tree.m_pRoot->m_bUsed[s])
+            continue;
+        // A seat outside the table has no name at its size: the name of a full table.
+        const std::string strName =
+            GetSeatName(10, 9 - s) + " (stack " + FormatFigure(tree.m_dStack[s], 2) + ")";
+        if (s < nFirstAtTable) {
+            tree.m_bUsed[s] = 0;
+            astrLines.push_back(strName + ": taken out of the game, no node lets the seat act");
+        } else {
+            tree.m_pRoot->m_bUsed[s] = 1;
+            astrLines.push_back(strName + ": put into the tree, the game's table holds the seat");
+        }
+    }
+    return astrLines;
+}
+
+std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree)
+{
+    std::vector<std::string> astrLines;
+    RepairFoldsBelow(tree, tree.m_pRoot, astrLines);
+    return astrLines;
+}
+
+std::vector<std::string> RepairLoadedTree(CEVTreeData& tree)
+{
+    std::vector<std::string> astrLines = RepairUnplayedHeaderSeats(tree);
+    for (std::string& strLine : RepairDuplicateFolds(tree))
+        astrLines.push_back(std::move(strLine));
+    return astrLines;
+}

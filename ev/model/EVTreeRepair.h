@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CEVTreeData;
+
+// Repairs of trees that earlier versions saved in a state the program no longer makes, applied on
+// loading before the tree is computed for its game. Each returns one line per repair ("CO (stack 6000):
+// taken out of the game, no node lets the seat act"), empty when the tree needed none; the caller tells
+// the user in the one message about the loaded tree.
+
+// A seat the header lists as playing whom no node lets act (the root does not hold it): a seat outside
+// the table the game's table size sets leaves the header; a seat inside it joins the tree at the root,
+// so that computing the tree for its game gives the seat its decisions.
+std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree);
+
+// Nodes with more than one fold: one fold per node is kept, with the hands of the others. The fold of
+// the remaining hands is kept where there is one (a fold after it took no hand, and the hands of a fold
+// before it are left to it); otherwise the first fold takes the others' hands (range texts before the
+// flop, condition lists after it). The folds left out go with everything below them.
+std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree);
+
+// Both repairs above, seats first; their lines in that order.
+std::vector<std::string> RepairLoadedTree(CEVTreeData& tree);

@@ -1,0 +1,170 @@
+// The figure lines under the EV window's nodes as a user reads them: small figures in fixed notation on
+// both sides of 0, figures a stopped run did not compute reading "-", and the F7 note's tick kept.
+#include "common/Formatting.h"
+#include "common/ui/MessageBox.h"
+#include "controls/ProgressDialog.h"
+#include "ev/EVViewHelpers.h"
+#include "ev/model/EVTreeEditor.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/WindowShot.h"
+
+#include <wx/button.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CFigureLinesWindowTest : public CTreeEditingTest
+{
+  protected:
+    // BU, SB and BB 100 each: BU limps, SB completes, BB checks; the flop K 7 2 rainbow.
+    void BuildLimpedPot(double dSB, double dBB)
+    {
+        StartNewTree(dSB, dBB, {100, 100, 100});
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        CEVTreeNode* pNode = m_pRoot;
+        for (int nKind : {CEVTreeAction::kCall, CEVTreeAction::kCall, CEVTreeAction::kCheck})
+            if (pNode)
+                pNode = editor.InsertAction(*pNode, nKind);
+        ASSERT_NE(pNode, nullptr);
+        const int anCards[3][2] = {{1, 0}, {7, 1}, {12, 3}}; // Kd 7h 2c
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 2; ++k)
+                m_tree.m_nBoard[c][k] = anCards[c][k];
+        for (int nKind : {CEVTreeAction::kBetRaise, CEVTreeAction::kCall}) {
+            if (nKind == CEVTreeAction::kBetRaise)
+                pNode = editor.InsertAction(*pNode, nKind, 2 * dBB);
+            else
+                pNode = editor.InsertAction(*pNode, nKind);
+            ASSERT_NE(pNode, nullptr);
+        }
+        m_pView->UpdateDiagram();
+    }
+
+    // The menu's "Run the calculation" over the diagram, its boxes answered.
+    void RunCalculation()
+    {
+        CMessageBoxRecorder recorder;
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        m_pView->Calculate(true);
+    }
+};
+
+// The progress window's Stop button, pressed as a user presses it from inside the engine's run.
+class CStoppingSource : public CFakeEquitySource
+{
+  public:
+    int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
+                            const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
+                            int nFrom, int nTo) override
+    {
+        if (!m_bStopped)
+            for (wxWindow* pWindow : wxTopLevelWindows) {
+                auto* pStop = dynamic_cast<wxButton*>(pWindow->FindWindow(IDC_PROGRESS_STOP));
+                if (!pWindow->IsShown() || !pStop || pStop->GetLabel() != "&Stop")
+                    continue;
+                WaitFor([&] { return pStop->IsShownOnScreen(); }, kEventLimit);
+                ClickWindow(pStop);
+                m_bStopped = true;
+                break;
+            }
+        return CFakeEquitySource::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations,
+                                                      pCallback, nFrom, nTo);
+    }
+    bool m_bStopped = false;
+};
+
+} // namespace
+
+// Blinds of 0.001 / 0.002: the EVs are thousandths of a chip, and read in fixed notation, a loss with
+// its minus sign (in red) and never as 0 where the figure is not 0.
+TEST_F(CFigureLinesWindowTest, SmallFiguresReadAsTheyAreOnBothSides)
+{
+    BuildLimpedPot(0.001, 0.002);
+    RunCalculation();
+    int nSmall = 0;
+    evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
+        for (const std::string& strFigure : astrFigures)
+            EXPECT_EQ(strFigure.find("E-"), std::string::npos) << strFigure;
+        if (!node.m_bEVCalculated || node.m_dEV == 0.0 || std::abs(node.m_dEV) >= 0.005)
+            return;
+        ++nSmall;
+        const std::string strEV = "EV: " + FormatFigure(node.m_dEV, 2);
+        EXPECT_NE(std::find_if(astrFigures.begin(), astrFigures.end(),
+                               [&](const std::string& str) { return str.rfind(strEV, 0) == 0; }),
+                  astrFigures.end())
+            << strEV;
+        EXPECT_NE(FormatFigure(node.m_dEV, 2), "0");
+    });
+    EXPECT_GT(nSmall, 0);
+    SaveWindowShot(m_pFrame, "ev-small-figures");
+}
+
+// Stop in the progress window leaves no figure of the run: every node reads "EQ: -" and "EV: -" and no
+// action shows a share, as before the first run; F5 brings every figure back as it was.
+TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
+{
+    BuildLimpedPot(0.5, 1.0);
+    RunCalculation();
+    // Every figure line and share computed (the sampled equities of three seats move between runs).
+    const auto expectComputed = [&] {
+        for (const std::string& strLine : ShownFigureLines()) {
+            EXPECT_EQ(strLine.find("EQ: - |"), std::string::npos) << strLine;
+            EXPECT_EQ(strLine.find("EV: - |"), std::string::npos) << strLine;
+            EXPECT_EQ(strLine.find("; ") == std::string::npos, strLine.find("%); ") == std::string::npos)
+                << strLine;
+        }
+    };
+    expectComputed();
+
+    CStoppingSource stopper;
+    m_pView->GetCalculator().SetEquitySource(&stopper);
+    RunCalculation();
+    m_pView->GetCalculator().SetEquitySource(nullptr);
+    EXPECT_TRUE(stopper.m_bStopped);
+    m_pView->Refresh();
+    SaveWindowShot(m_pFrame, "ev-after-stop");
+    evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
+        EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end());
+        if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold)
+            EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EV: -"), astrFigures.end());
+        for (int i = 0; i < node.GetActionCount(); ++i)
+            EXPECT_EQ(m_pView->GetPercentText(*node.m_pActions[i]), "");
+    });
+
+    RunCalculation();
+    expectComputed();
+}
+
+// Ticking "Don't show this message again" in F7's note keeps it away like the other notes of the window.
+TEST_F(CFigureLinesWindowTest, TheF7NoteKeepsItsTick)
+{
+    BuildLimpedPot(0.5, 1.0);
+    const auto pressF7 = [&](int nAnswer) {
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(nAnswer);
+        m_pView->SetFocus();
+        EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        const int nSteps = m_undo.GetSize();
+        PressKey(WXK_F7);
+        EXPECT_TRUE(WaitFor([&] { return m_undo.GetSize() > nSteps; }, kEventLimit));
+        int nNotes = 0;
+        for (const auto& box : recorder.GetBoxes())
+            nNotes += box.strText.StartsWith("The Brantel EV will automatically insert") ? 1 : 0;
+        return nNotes;
+    };
+    EXPECT_EQ(pressF7(IDOK), 1);
+    EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked6", 0), 0);
+    EXPECT_EQ(pressF7(IDOK | MB_RESULT_CHECKED), 1);
+    EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked6", 0), 1);
+    EXPECT_EQ(pressF7(IDOK), 0);
+    EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked6", 0));
+}
