@@ -585,11 +585,12 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         if (!astrRepaired.empty())
             strText = DescribeRecompute("The tree of the file was repaired:", astrRepaired);
         if (!astrConditions.empty())
-            strText += (strText.empty() ? "" : "\n\n") +
-                       DescribeRecompute("The hand conditions of these actions were saved in an older form "
-                                         "that selected other hands than they name; they now select the hands "
-                                         "they name:",
-                                         astrConditions);
+            strText +=
+                (strText.empty() ? "" : "\n\n") +
+                DescribeRecompute("The hand conditions of these actions were saved in an older form "
+                                  "that selected other hands than they name; they now select the hands "
+                                  "they name:",
+                                  astrConditions);
         if (!repair.astrRemoved.empty())
             strText +=
                 (strText.empty() ? "" : "\n\n") +
