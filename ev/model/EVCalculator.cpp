@@ -340,6 +340,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (!pNode)
         pNode = pRoot;
     m_headsUpShowdowns.clear();
+    m_handCountVariance.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {

@@ -117,8 +117,9 @@ class CEVCalculator
     bool CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
     void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
     bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
-    // nMode 0: 100 random completions of the board; 1: every turn to the given flop; 2: every river to the
-    // given flop and turn.
+    // Each hand takes a conditioned action in the share of the boards (the given cards completed in every
+    // way, or a sample of them where that is too many) on which the action's conditions hold for it. nMode
+    // (0 any cards missing, 1 the turn, 2 the river) only says which pass of the run this is.
     bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode);
     // The five cards' texts, each card not given drawn at random, never repeating a card of the five.
     std::string RandomCompleteBoard(const int anBoard[5][2]);
@@ -189,6 +190,12 @@ class CEVCalculator
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
     bool ShowBoardWarning(const std::string& strText, int nX, int nY);
+    struct OpenBoardCodes;
+    // One node of the open-board pass (EVCalculatorOpenBoard.cpp).
+    void ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
+                              OpenBoardCodes& codes);
+    // The variance of an action's weighted hand count where its hands were divided on sampled boards.
+    std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;
