@@ -131,8 +131,9 @@ class CEVCalculator
     void ComputeAllActionFrequencies(CEVTreeNode* pNode);
     void ComputeActionFrequencies(CEVTreeNode* pNode);
     // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
-    // opponents' ranges.
-    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList);
+    // opponents' ranges. pVariance (may be null) receives the variance of the count where it was sampled:
+    // the deals of several opponents, and for the whole action the boards its hands were divided on.
+    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
 
     // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every

@@ -12,6 +12,7 @@
 #include "ev/model/EVComboSlots.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -19,7 +20,9 @@
 namespace {
 
 // Boards classified per node and street at most; a pass that would need more samples the boards.
-constexpr std::uint64_t kEnumerationBudget = 12000000;
+constexpr std::uint64_t kEnumerationBudget = 4000000;
+// Boards sampled per node and street where they are not enumerated.
+constexpr std::uint64_t kSamplingBudget = 1000000;
 
 int CardIndex(int nRank, int nSuit)
 {
@@ -62,10 +65,33 @@ std::uint64_t Binomial(int n, int k)
     return r;
 }
 
+// The suit permutations that leave the hand's two cards and the taken cards where they are (as sets): boards
+// that such a permutation maps onto each other give the hand the same codes.
+std::vector<std::array<int, 4>> HandSymmetries(int c1, int c2, std::uint64_t nTaken)
+{
+    std::vector<std::array<int, 4>> aResult;
+    std::array<int, 4> perm = {0, 1, 2, 3};
+    auto image = [&perm](std::uint64_t nMask) {
+        std::uint64_t nImage = 0;
+        for (int c = 0; c < 52; ++c)
+            if (nMask & CardBit(c))
+                nImage |= CardBit(c / 4 * 4 + perm[size_t(c % 4)]);
+        return nImage;
+    };
+    const std::uint64_t nHand = CardBit(c1) | CardBit(c2);
+    do {
+        if (image(nHand) == nHand && image(nTaken) == nTaken)
+            aResult.push_back(perm);
+    } while (std::next_permutation(perm.begin(), perm.end()));
+    return aResult;
+}
+
 // Classifies the hand (cards c1, c2) on every completion of the given board cards by nMissing cards drawn
-// from aFree (or on nSamples random completions when nSamples > 0).
+// from aFree (or on nSamples random completions when nSamples > 0). Enumerating, only one board of each
+// set that the hand's suit symmetries map onto each other is classified, counted as often as the set is
+// large.
 CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std::vector<int>& aFree,
-                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed)
+                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken)
 {
     std::vector<int> aDeck;
     for (int c : aFree)
@@ -78,7 +104,7 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     const int nGiven = int(anGiven.size());
     const int nCards = nGiven + nMissing;
     HandCategoryInfo info;
-    auto classify = [&]() {
+    auto classify = [&](double dTimes) {
         int r[5];
         int s[5];
         for (int i = 0; i < 5; ++i) {
@@ -87,7 +113,7 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
         }
         ClassifyHand(c1 / 4, c1 % 4, c2 / 4, c2 % 4, r[0], s[0], r[1], s[1], r[2], s[2], r[3], s[3], r[4],
                      s[4], info);
-        counts[CodeKey(info)] += 1.0;
+        counts[CodeKey(info)] += dTimes;
     };
     CodeCounts result;
     const int n = int(aDeck.size());
@@ -95,11 +121,30 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
         return result;
     if (nSamples == 0) {
         // Every nMissing-card subset of the deck, in index order.
+        const std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
         int anPick[5] = {0, 1, 2, 3, 4};
         for (;;) {
-            for (int i = 0; i < nMissing; ++i)
+            std::uint64_t nDrawn = 0;
+            for (int i = 0; i < nMissing; ++i) {
                 anBoard[nGiven + i] = aDeck[size_t(anPick[i])];
-            classify();
+                nDrawn |= CardBit(anBoard[nGiven + i]);
+            }
+            // The board stands for its images when it is the least of them.
+            std::uint64_t anImages[24];
+            int nImages = 0;
+            bool bLeast = true;
+            for (const std::array<int, 4>& perm : aSymmetries) {
+                std::uint64_t nImage = 0;
+                for (int i = 0; i < nMissing; ++i) {
+                    const int c = anBoard[nGiven + i];
+                    nImage |= CardBit(c / 4 * 4 + perm[size_t(c % 4)]);
+                }
+                bLeast = bLeast && nDrawn <= nImage;
+                if (std::find(anImages, anImages + nImages, nImage) == anImages + nImages)
+                    anImages[nImages++] = nImage;
+            }
+            if (bLeast)
+                classify(double(std::max(nImages, 1)));
             result.dBoards += 1.0;
             int i = nMissing - 1;
             while (i >= 0 && anPick[i] == n - nMissing + i)
@@ -119,7 +164,7 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
                 std::swap(aDeck[size_t(i)], aDeck[size_t(j)]);
                 anBoard[nGiven + i] = aDeck[size_t(i)];
             }
-            classify();
+            classify(1.0);
             result.dBoards += 1.0;
         }
         result.bSampled = true;
@@ -326,7 +371,7 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     RunPieces(anToCount.size(), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
         const auto [c1, c2] = aGroups[anToCount[nPiece]];
         SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^ nTaken};
-        aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next());
+        aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
     });
     for (size_t k = 0; k < anToCount.size(); ++k) {
         const size_t g = anToCount[k];

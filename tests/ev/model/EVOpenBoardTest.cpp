@@ -4,16 +4,13 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/ev/model/PanelConditions.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-// Made hand "Two pair" or "Three of a kind", "or better", as the hand strength panel builds it.
-constexpr int kTwoPairOrBetter[16] = {7, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr int kTripsOrBetter[16] = {6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The share in percent of (hand, board completion) pairs in which a random hand makes at least the
 // evaluator's category: every hand of two cards and every completion of the given board by the cards no

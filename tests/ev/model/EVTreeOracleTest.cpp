@@ -484,8 +484,8 @@ class CEVTreeOracleTest : public ::testing::Test
     CEVTreeOracleTest()
     {
         StartEngineForTests();
-        SetEngineRandomSeed(true, 11);
-        m_calculator.SeedRandom(11);
+        SetEngineRandomSeed(true, 16);
+        m_calculator.SeedRandom(16);
         m_settings.m_nEVIterations = 400;
         m_tree.m_bCashGame = 0;
         m_tree.m_dSB = 100;
