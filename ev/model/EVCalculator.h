@@ -88,8 +88,9 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
-    // Seeds the draws of RandomCompleteBoard and of the several-opponent share estimate once and for
-    // all; without it every run seeds them from the engine's streams (SeedSamplingRun).
+    // Seeds the draws of RandomCompleteBoard, the sampled open boards, the several-opponent share estimate
+    // and the dealt showdowns once and for all; without it every run seeds them from the engine's streams
+    // (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
 
     // Driver.
