@@ -42,9 +42,9 @@ std::string Margin(double dError)
 }
 
 // One line per node with actions, its EV (its actions' EVs weighted by their frequencies), then one line
-// per action, indented by depth: label, frequency (with its margin where sampled), the acting seat's equity
-// and the action's EV (the figure of its tip: percent of the prize pool in a tournament, chips at a cash
-// table, rake and rakeback taken).
+// per action, indented by depth: label, frequency, the acting seat's equity (each with its margin where
+// sampled) and the action's EV (the figure of its tip: percent of the prize pool in a tournament, chips at a
+// cash table, rake and rakeback taken).
 void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
     if (!pNode || pNode->GetActionCount() == 0)
@@ -53,11 +53,11 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
                 pNode->m_nStreet, pNode->m_dEV, Margin(pNode->m_dEVError).c_str());
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& a = *pNode->m_pActions[i];
-        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%%s  equity %6.2f %%  EV %9.4f%s\n", 2 * nDepth,
-                    "", pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
-                    a.m_Frequency.m_dPercent, Margin(a.m_Frequency.m_dError).c_str(),
-                    a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV,
-                    Margin(a.m_Input.m_dEVError).c_str());
+        const EVSeatResult& seat = a.m_Input.aSeats[pNode->m_nPlayer];
+        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%%s  equity %6.2f %%%s  EV %9.4f%s\n",
+                    2 * nDepth, "", pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
+                    a.m_Frequency.m_dPercent, Margin(a.m_Frequency.m_dError).c_str(), seat.dEquity,
+                    Margin(seat.dEquityError).c_str(), a.m_Input.m_dEV, Margin(a.m_Input.m_dEVError).c_str());
         PrintNode(a.m_pChild, nDepth + 1);
     }
 }

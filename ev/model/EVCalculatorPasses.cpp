@@ -6,6 +6,7 @@
 #include "ev/model/EVComboSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -160,16 +161,28 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
             double dEquity = 0.0;
             double dWin = 0.0;
             double dTie = 0.0;
+            double dVariance = 0.0;
             for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
                 const CEVTreeAction& action = *pNode->m_pActions[i];
                 const double f = action.m_Frequency.m_dPercent;
-                dEquity += f * action.m_Input.aSeats[s].dEquity;
-                dWin += f * action.m_Input.aSeats[s].dWin;
-                dTie += f * action.m_Input.aSeats[s].dTie;
+                const EVSeatRecord& seat = action.m_Input.aSeats[s];
+                dEquity += f * seat.dEquity;
+                dWin += f * seat.dWin;
+                dTie += f * seat.dTie;
+                dVariance += f * f * seat.dEquityError * seat.dEquityError;
             }
-            pNode->m_Seats[s].dEquity = dEquity / 100.0;
-            pNode->m_Seats[s].dWin = dWin / 100.0;
-            pNode->m_Seats[s].dTie = dTie / 100.0;
+            EVSeatRecord& seat = pNode->m_Seats[s];
+            seat.dEquity = dEquity / 100.0;
+            seat.dWin = dWin / 100.0;
+            seat.dTie = dTie / 100.0;
+            // Sampled frequencies move the node's equity by each action's distance from it.
+            for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+                const CEVTreeAction& action = *pNode->m_pActions[i];
+                const double dDistance = action.m_Input.aSeats[s].dEquity - seat.dEquity;
+                dVariance +=
+                    action.m_Frequency.m_dError * action.m_Frequency.m_dError * dDistance * dDistance;
+            }
+            seat.dEquityError = std::sqrt(dVariance) / 100.0;
         }
     }
     const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -80,7 +81,7 @@ class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
                m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {});
     }
 
-    // Every node's and action's EV and every action's frequency of a run with the seed, pre-order.
+    // Every node's and action's EV and every action's frequency and equity of a run with the seed, pre-order.
     std::vector<Figure> Run(std::uint32_t nSeed, int nThreads)
     {
         SetEquityPartCount(nThreads);
@@ -102,6 +103,8 @@ class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
             aFigures.push_back({strAction + " EV", action.m_Input.m_dEV, action.m_Input.m_dEVError});
             aFigures.push_back(
                 {strAction + " frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError});
+            const EVSeatRecord& seat = action.m_Input.aSeats[std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1)];
+            aFigures.push_back({strAction + " equity", seat.dEquity, seat.dEquityError});
             Collect(action.m_pChild, strAction, aFigures);
         }
     }
