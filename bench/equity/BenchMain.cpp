@@ -18,7 +18,7 @@ const BenchCommand s_aBenchCommands[] = {
      RunEquityBench},
     {"equity-routes", "[--repeat N]", RunEquityRoutesBench},
     {"icm", "[--players N] [--payouts K]", RunIcmBench},
-    {"ev-tree", "FILE.bev [--iterations N] [--seed N] [--payouts 50,30,20]", RunEVTreeBench},
+    {"ev-tree", "FILE.bev [--iterations N] [--seed N] [--threads N] [--payouts 50,30,20]", RunEVTreeBench},
     {"hs-distribution", "--flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE",
      RunHsDistributionBench},
     {"heads-up-combos", "[--board CARDS] [--dead CARDS] [--street 0|1|2] [--repeat N] RANGE1 RANGE2",

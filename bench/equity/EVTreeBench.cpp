@@ -4,6 +4,7 @@
 #include "bench/equity/BenchCommands.h"
 
 #include "core/engine/EquityEngine.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
 #include "ev/model/EVCalculator.h"
 #include "common/AppSettings.h"
@@ -41,8 +42,9 @@ std::string Margin(double dError)
 }
 
 // One line per node with actions, its EV (its actions' EVs weighted by their frequencies), then one line
-// per action, indented by depth: label, frequency, the acting seat's equity and the action's EV (the figure
-// of its tip: percent of the prize pool in a tournament, chips at a cash table, rake and rakeback taken).
+// per action, indented by depth: label, frequency, the acting seat's equity (each with its margin where
+// sampled) and the action's EV (the figure of its tip: percent of the prize pool in a tournament, chips at a
+// cash table, rake and rakeback taken).
 void PrintNode(const CEVTreeNode* pNode, int nDepth)
 {
     if (!pNode || pNode->GetActionCount() == 0)
@@ -51,10 +53,11 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
                 pNode->m_nStreet, pNode->m_dEV, Margin(pNode->m_dEVError).c_str());
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& a = *pNode->m_pActions[i];
-        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%  equity %6.2f %%  EV %9.4f%s\n", 2 * nDepth,
-                    "", pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
-                    a.m_Frequency.m_dPercent, a.m_Input.aSeats[pNode->m_nPlayer].dEquity, a.m_Input.m_dEV,
-                    Margin(a.m_Input.m_dEVError).c_str());
+        const EVSeatResult& seat = a.m_Input.aSeats[pNode->m_nPlayer];
+        std::printf("%*s%-10s seat %d street %d  freq %7.3f %%%s  equity %6.2f %%%s  EV %9.4f%s\n",
+                    2 * nDepth, "", pNode->GetActionLabel(i).c_str(), pNode->m_nPlayer, pNode->m_nStreet,
+                    a.m_Frequency.m_dPercent, Margin(a.m_Frequency.m_dError).c_str(), seat.dEquity,
+                    Margin(seat.dEquityError).c_str(), a.m_Input.m_dEV, Margin(a.m_Input.m_dEVError).c_str());
         PrintNode(a.m_pChild, nDepth + 1);
     }
 }
@@ -68,6 +71,7 @@ int RunEVTreeBench(int argc, char** argv)
     std::vector<double> adPayouts{50, 30, 20};
     int nIterations = 1000;
     long long nSeed = -1;
+    int nThreads = 0; // the engine's own count
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             char* pEnd = nullptr;
@@ -87,6 +91,10 @@ int RunEVTreeBench(int argc, char** argv)
                 adPayouts.push_back(d);
                 nStart = nEnd + 1;
             }
+        } else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
+            nThreads = std::atoi(argv[++i]);
+            if (nThreads < 1 || nThreads > 256)
+                return std::fprintf(stderr, "--threads takes 1 to 256\n"), 2;
         } else if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
             nIterations = std::atoi(argv[++i]);
             if (nIterations < 1 || nIterations > 100000)
@@ -104,6 +112,8 @@ int RunEVTreeBench(int argc, char** argv)
         return std::fprintf(stderr, "cannot read %s\n", strPath.c_str()), 1;
 
     InitEquityEngine("random");
+    if (nThreads > 0)
+        SetEquityPartCount(nThreads);
     // The calculation's own draws (share estimates, random boards) follow the engine's seed as well.
     if (nSeed >= 0)
         SetEngineRandomSeed(true, static_cast<uint32_t>(nSeed));
@@ -135,9 +145,9 @@ int RunEVTreeBench(int argc, char** argv)
     const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::printf("tree: %s\n", strPath.c_str());
-    std::printf("players %d, nodes %d, board '%s', %s, EVIterations %d\n", tree.GetPlayerCount(),
+    std::printf("players %d, nodes %d, board '%s', %s, EVIterations %d, threads %d\n", tree.GetPlayerCount(),
                 CountNodes(tree.m_pRoot), tree.GetBoardText(2).c_str(),
-                tree.m_bCashGame ? "cash game" : "tournament", nIterations);
+                tree.m_bCashGame ? "cash game" : "tournament", nIterations, GetSamplingPartCount());
     std::printf("root: equity %.2f %%, EV %.4f\n", tree.m_pRoot->m_dEquity, tree.m_pRoot->m_dEV);
     PrintNode(tree.m_pRoot, 0);
     std::printf("calculation: %.3f s\n", dSeconds);

@@ -229,11 +229,13 @@ struct SamplerSums
     double adWin[kMaxEquityPlayers] = {};    // K when alone with the best hand
     double adTie[kMaxEquityPlayers] = {};    // K when sharing the best hand
     double dTotal = 0.0;                     // K of every accepted deal
+    double dTotalSquares = 0.0;              // K squared of every accepted deal (the sample's spread)
 
     // Adds the last showdown of trial for its players 0 .. nPlayers - 1.
     void Credit(const SamplerTrial& trial, int nPlayers)
     {
         dTotal += trial.dWeight;
+        dTotalSquares += trial.dWeight * trial.dWeight;
         const double dShare = trial.dWeight / trial.nWinners;
         for (int i = 0; i < nPlayers; ++i) {
             if (!trial.Wins(i))

@@ -9,11 +9,12 @@
 #include "core/engine/SampledPieces.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 void EVSeatResult::ClearResults()
 {
-    dEquity = dWin = dTie = 0.0;
+    dEquity = dWin = dTie = dEquityError = 0.0;
     dEquitySum = dWinSum = dTieSum = 0.0;
     combos.clear();
 }
@@ -82,6 +83,10 @@ void WriteRecordSums(EVEquityInput& record, const SamplerSums& sums, bool bFinal
         if (bFinal) {
             seat.dWin = 100.0 * sums.adWin[j] / sums.dTotal;
             seat.dTie = 100.0 * sums.adTie[j] / sums.dTotal;
+            // A pot share lies in 0 .. 1, so its variance is at most e (1 - e); the weighted mean's over the
+            // deals' weights.
+            const double e = std::clamp(sums.adEquity[j] / sums.dTotal, 0.0, 1.0);
+            seat.dEquityError = 100.0 * std::sqrt(e * (1.0 - e) * sums.dTotalSquares) / sums.dTotal;
         }
     }
     if (bFinal)
@@ -139,6 +144,7 @@ void AddSums(EVPieceSums& total, const EVPieceSums& part)
         total.sums.adTie[j] += part.sums.adTie[j];
     }
     total.sums.dTotal += part.sums.dTotal;
+    total.sums.dTotalSquares += part.sums.dTotalSquares;
     total.nAccepted += part.nAccepted;
 }
 

@@ -22,6 +22,8 @@ struct EVSeatResult
     double dEquity = 0.0; // results in percent, 0-100
     double dWin = 0.0;
     double dTie = 0.0;
+    // The standard error of dEquity where the deals were sampled (percentage points); 0 where exact.
+    double dEquityError = 0.0;
     double dEquitySum = 0.0; // Monte Carlo accumulators of weighted pot shares, outright wins and ties
     double dWinSum = 0.0;
     double dTieSum = 0.0;

@@ -224,6 +224,7 @@ void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::stri
         return;
     a.dWin = dWin;
     a.dTie = b.dTie = dTie;
+    a.dEquityError = b.dEquityError = 0.0;
     a.dEquity = dWin + dTie / 2.0;
     b.dWin = std::max(0.0, 100.0 - dWin - dTie);
     b.dEquity = 100.0 - a.dEquity;
@@ -340,6 +341,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (!pNode)
         pNode = pRoot;
     m_headsUpShowdowns.clear();
+    m_handCountVariance.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {
@@ -491,13 +493,13 @@ void CEVCalculator::ClearNodeResults(CEVTreeNode* pNode)
         node.m_dEV = node.m_dUnrakedEV = node.m_dPaidRake = node.m_dRakeback = node.m_dEVError = 0.0;
         node.m_bEVCalculated = 0;
         for (EVSeatRecord& seat : node.m_Seats)
-            seat.dEquity = seat.dWin = seat.dTie = 0.0;
+            seat.dEquity = seat.dWin = seat.dTie = seat.dEquityError = 0.0;
         // The actions' results go too, so that no value of an earlier run stays on screen.
         for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
             EVActionInput& input = node.m_pActions[i]->m_Input;
             input.m_dEV = input.m_dUnrakedEV = input.m_dPaidRake = input.m_dRakeback = input.m_dEVError = 0.0;
             for (EVSeatRecord& seat : input.aSeats)
-                seat.dEquity = seat.dWin = seat.dTie = 0.0;
+                seat.dEquity = seat.dWin = seat.dTie = seat.dEquityError = 0.0;
             input.dHeroEquity = input.dHeroWin = input.dHeroTie = 0.0;
         }
     });

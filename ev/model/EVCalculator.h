@@ -88,8 +88,9 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
-    // Seeds the draws of RandomCompleteBoard and of the several-opponent share estimate once and for
-    // all; without it every run seeds them from the engine's streams (SeedSamplingRun).
+    // Seeds the draws of RandomCompleteBoard, the sampled open boards, the several-opponent share estimate
+    // and the dealt showdowns once and for all; without it every run seeds them from the engine's streams
+    // (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
 
     // Driver.
@@ -117,8 +118,9 @@ class CEVCalculator
     bool CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
     void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
     bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
-    // nMode 0: 100 random completions of the board; 1: every turn to the given flop; 2: every river to the
-    // given flop and turn.
+    // Each hand takes a conditioned action in the share of the boards (the given cards completed in every
+    // way, or a sample of them where that is too many) on which the action's conditions hold for it. nMode
+    // (0 any cards missing, 1 the turn, 2 the river) only says which pass of the run this is.
     bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode);
     // The five cards' texts, each card not given drawn at random, never repeating a card of the five.
     std::string RandomCompleteBoard(const int anBoard[5][2]);
@@ -136,8 +138,9 @@ class CEVCalculator
     void ComputeAllActionFrequencies(CEVTreeNode* pNode);
     void ComputeActionFrequencies(CEVTreeNode* pNode);
     // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
-    // opponents' ranges.
-    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList);
+    // opponents' ranges. pVariance (may be null) receives the variance of the count where it was sampled:
+    // the deals of several opponents, and for the whole action the boards its hands were divided on.
+    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
 
     // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
@@ -197,6 +200,12 @@ class CEVCalculator
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
     bool ShowBoardWarning(const std::string& strText, int nX, int nY);
+    struct OpenBoardCodes;
+    // One node of the open-board pass (EVCalculatorOpenBoard.cpp).
+    void ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
+                              OpenBoardCodes& codes);
+    // The variance of an action's weighted hand count where its hands were divided on sampled boards.
+    std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;

@@ -7,18 +7,12 @@
 #include "core/cards/Deck.h"
 #include "core/cards/HandEvaluator.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVShowdownDeals.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-struct DealCombo
-{
-    int c1, c2;      // engine cards
-    double dWeight;  // percent
-    double dRunning; // weight of this and the combinations before it
-};
 
 // The combinations of the range without a card of the mask, with running weights for drawing.
 std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::string& strKeyword,
@@ -215,6 +209,12 @@ void SumActionEVs(CEVTreeNode& node, const double (&adScale)[kMaxEVActions])
         node.m_dRakeback += f * input.m_dRakeback;
         node.m_dEV += f * input.m_dEV;
         dVariance += f * f * input.m_dEVError * input.m_dEVError;
+    }
+    // A sampled frequency moves the node's figure by the distance of its action's figure from it.
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
+        const double dError = node.m_pActions[i]->m_Frequency.m_dError / 100.0;
+        const double dDistance = node.m_pActions[i]->m_Input.m_dEV - node.m_dEV;
+        dVariance += dError * dError * dDistance * dDistance;
     }
     node.m_dEVError = std::sqrt(dVariance);
     for (double* p : {&node.m_dEV, &node.m_dUnrakedEV, &node.m_dPaidRake, &node.m_dRakeback})
@@ -507,48 +507,9 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
-    long long nDealt = 0;
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<int> anHole(aCombos.size() * 2);
-    std::vector<int> anRank(anPlayers.size());
-    std::vector<HandValue> anValue(anPlayers.size());
-    // A deal fails when two hands share a card; ranges that (almost) never fit give up.
-    for (long long nTries = 0; bDealable && nDealt < nDeals && nTries < nDeals * 50; ++nTries) {
-        CardMask used = fixedBoard;
-        bool bClash = false;
-        for (size_t i = 0; i < aCombos.size() && !bClash; ++i) {
-            const std::vector<DealCombo>& list = aCombos[i];
-            const double r = unit(m_dealRandom) * list.back().dRunning;
-            auto it = std::upper_bound(list.begin(), list.end(), r,
-                                       [](double v, const DealCombo& c) { return v < c.dRunning; });
-            if (it == list.end())
-                --it;
-            bClash = used.Contains(it->c1) || used.Contains(it->c2);
-            used = used | CardMaskOf(it->c1) | CardMaskOf(it->c2);
-            anHole[2 * i] = it->c1;
-            anHole[2 * i + 1] = it->c2;
-        }
-        if (bClash)
-            continue;
-        CardMask board = fixedBoard;
-        for (int n = nFixed; n < 5;) {
-            const int c = int(m_dealRandom() % 52);
-            if (used.Contains(c))
-                continue;
-            used = used | CardMaskOf(c);
-            board = board | CardMaskOf(c);
-            ++n;
-        }
-        for (size_t i = 0; i < anPlayers.size(); ++i)
-            anValue[i] = EvaluateMask(board | CardMaskOf(anHole[2 * i]) | CardMaskOf(anHole[2 * i + 1]));
-        for (size_t i = 0; i < anPlayers.size(); ++i) {
-            anRank[i] = 0;
-            for (size_t j = 0; j < anPlayers.size(); ++j)
-                anRank[i] += anValue[j] > anValue[i] ? 1 : 0;
-        }
-        outcomes[anRank] += 1.0;
-        ++nDealt;
-    }
+    const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
+                                                            nDeals, m_dealRandom(), outcomes)
+                                       : 0;
     if (nDealt == 0) {
         // No deal fits the ranges: the pots are shared.
         addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0);
@@ -588,19 +549,31 @@ CEVCalculator::SeatWorth CEVCalculator::GetFollowingWorth(const CEVTreeNode* pNo
     if (!IsHandEnd(*pNode)) {
         SeatWorth value;
         double dShares = 0.0;
+        std::array<SeatWorth, kMaxEVActions> aBelow{};
         for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
             const CEVTreeAction& action = *pNode->m_pActions[i];
             const double f = action.m_Frequency.m_dPercent;
             if (!action.m_pChild || f <= 0.0)
                 continue;
-            const SeatWorth below = GetFollowingWorth(action.m_pChild, nSeat);
+            const SeatWorth below = aBelow[size_t(i)] = GetFollowingWorth(action.m_pChild, nSeat);
             value.dValue += f * below.dValue;
             value.dRake += f * below.dRake;
             value.dVariance += f * f * below.dVariance;
             dShares += f;
         }
-        if (dShares > 0.0)
-            return {value.dValue / dShares, value.dRake / dShares, value.dVariance / (dShares * dShares)};
+        if (dShares > 0.0) {
+            // Sampled frequencies move the worth by each action's distance from it.
+            const double dMean = value.dValue / dShares;
+            for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+                const CEVTreeAction& action = *pNode->m_pActions[i];
+                if (!action.m_pChild || action.m_Frequency.m_dPercent <= 0.0)
+                    continue;
+                const double dError = action.m_Frequency.m_dError;
+                const double dDistance = aBelow[size_t(i)].dValue - dMean;
+                value.dVariance += dError * dError * dDistance * dDistance;
+            }
+            return {dMean, value.dRake / dShares, value.dVariance / (dShares * dShares)};
+        }
     }
     // The hand ends here, or no hands reach any of the node's actions.
     return GetEndWorths(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,13 @@ void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
     holder.m_dPercent = dTotal > 0.0 ? dCount / dTotal * 100.0 : 0.0;
     holder.m_strText = FormatFigure(holder.m_dPercent, 2) + "%";
     holder.m_bValid = 1;
+}
+
+// (error / value)^2 of a percentage; 0 for a value of 0.
+double RelativeVariance(const CEVTreeNodePercentage& share)
+{
+    return share.m_dPercent > 0.0 ? (share.m_dError / share.m_dPercent) * (share.m_dError / share.m_dPercent)
+                                  : 0.0;
 }
 
 double Count(CHandRangeBase range)
@@ -142,51 +150,86 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         const double dHands = Count(action.m_HandRange);
         SetShare(action.m_AllHandsShare, dHands, action.m_TextInfo.m_AndAllHandsShare[0].m_dTotal);
         SetShare(action.m_RangeShare, dHands, action.m_TextInfo.m_AndRangeShare[0].m_dTotal);
+        // Hands divided on sampled boards.
+        if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
+            for (CEVTreeNodePercentage* pShare : {&action.m_AllHandsShare, &action.m_RangeShare})
+                pShare->m_dError =
+                    pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(it->second) / pShare->m_dTotal : 0.0;
     }
 
     double S = 0.0;
+    double dVarianceSum = 0.0;
+    std::array<double, kMaxEVActions> adVariance{};
+    std::array<std::array<double, CEVTreeNodeTextInfo::kMaxLines>, kMaxEVActions> adListVariance{};
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
-        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1);
+        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1, &adVariance[size_t(i)]);
         if (bPostflop) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
             // A single list holds the action's hands: one estimate for both, so the two shares agree (two
             // Monte Carlo estimates of the same hands would differ).
-            for (int k = 0; k < nLists; ++k)
+            for (int k = 0; k < nLists; ++k) {
+                adListVariance[size_t(i)][size_t(k)] = adVariance[size_t(i)];
                 action.m_TextInfo.m_AndFrequency[k].m_dShare =
-                    nLists == 1 ? action.m_Frequency.m_dShare : EstimateActionShare(pNode, i, k);
+                    nLists == 1 ? action.m_Frequency.m_dShare
+                                : EstimateActionShare(pNode, i, k, &adListVariance[size_t(i)][size_t(k)]);
+            }
         }
         S += action.m_Frequency.m_dShare;
+        dVarianceSum += adVariance[size_t(i)];
     }
+    // The error of share / S where the shares were sampled (each share's own variance, and through S the
+    // others').
+    auto error = [&](double dShare, double dVariance) {
+        if (S <= 0.0 || dVarianceSum <= 0.0)
+            return 0.0;
+        const double f = dShare / S;
+        const double dOthers = std::max(0.0, dVarianceSum - dVariance);
+        return 100.0 * std::sqrt((1.0 - f) * (1.0 - f) * dVariance + f * f * dOthers) / S;
+    };
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         CEVTreeNodeTextInfo& info = action.m_TextInfo;
         if (bPostflop && action.m_Conditions.GetCount() > 0) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
-            for (int k = 0; k < nLists; ++k)
+            for (int k = 0; k < nLists; ++k) {
                 SetShare(info.m_AndFrequency[k], info.m_AndFrequency[k].m_dShare, S);
+                info.m_AndFrequency[k].m_dError =
+                    error(info.m_AndFrequency[k].m_dShare, adListVariance[size_t(i)][size_t(k)]);
+            }
         } else {
             info.m_AndFrequency[0].m_dShare = action.m_Frequency.m_dShare;
             SetShare(info.m_AndFrequency[0], action.m_Frequency.m_dShare, S);
+            info.m_AndFrequency[0].m_dError = error(action.m_Frequency.m_dShare, adVariance[size_t(i)]);
         }
         SetShare(action.m_Frequency, action.m_Frequency.m_dShare, S);
+        action.m_Frequency.m_dError = error(action.m_Frequency.m_dShare, adVariance[size_t(i)]);
     }
 
     // How often the line down to the node is played: the range shares of the actions along the path.
     double dReach = 100.0;
+    double dRelativeVariance = 0.0; // of the reach, from the sampled shares along the path
     for (const CEVTreeNode* pChild = pNode; pChild->m_pParent; pChild = pChild->m_pParent) {
         const int nIndex = pChild->GetIndexInParent();
-        if (nIndex >= 0)
-            dReach *= pChild->m_pParent->m_pActions[nIndex]->m_RangeShare.m_dPercent / 100.0;
+        if (nIndex >= 0) {
+            const CEVTreeNodePercentage& share = pChild->m_pParent->m_pActions[nIndex]->m_RangeShare;
+            dReach *= share.m_dPercent / 100.0;
+            dRelativeVariance += RelativeVariance(share);
+        }
     }
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         SetShare(action.m_LineFrequency, action.m_RangeShare.m_dPercent * dReach / 100.0, 100.0);
+        action.m_LineFrequency.m_dError =
+            action.m_LineFrequency.m_dPercent *
+            std::sqrt(dRelativeVariance + RelativeVariance(action.m_RangeShare));
     }
 }
 
-double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList)
+double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance)
 {
+    if (pVariance)
+        *pVariance = 0.0;
     if (!pNode || nAction < 0 || nAction >= pNode->GetActionCount())
         return 0.0;
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
@@ -268,10 +311,29 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
 
     // Each hero combination's weight scaled by its class's unblocked ratio (0 for a class never counted).
     double dCount = 0.0;
+    double dHands = 0.0;
+    std::array<double, 169> adClassWeight{};
     for (const Combo& h : aHero) {
         const size_t nClass = size_t(ClassOf(h));
         const double dRatio = adCounted[nClass] > 0.0 ? adFree[nClass] / adCounted[nClass] : 0.0;
         dCount += h.dWeight / 100.0 * dRatio;
+        dHands += h.dWeight / 100.0;
+        adClassWeight[nClass] += h.dWeight / 100.0;
+    }
+    if (pVariance) {
+        double dVariance = 0.0;
+        // A dealt ratio is a share of its deals: binomial.
+        if (aOpponents.size() > 1)
+            for (size_t c = 0; c < adClassWeight.size(); ++c)
+                if (adCounted[c] > 0.0) {
+                    const double dRatio = adFree[c] / adCounted[c];
+                    dVariance += adClassWeight[c] * adClassWeight[c] * dRatio * (1.0 - dRatio) / adCounted[c];
+                }
+        // Hands divided on sampled boards carry that sampling, scaled as the count is.
+        if (nAndList < 0 && pNode->m_nStreet > 0 && dHands > 0.0)
+            if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
+                dVariance += it->second * (dCount / dHands) * (dCount / dHands);
+        *pVariance = dVariance;
     }
     return dCount;
 }

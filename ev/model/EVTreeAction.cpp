@@ -16,6 +16,7 @@ void CopySeatValues(EVSeatRecord& to, const EVSeatRecord& from)
     to.dEquity = from.dEquity;
     to.dWin = from.dWin;
     to.dTie = from.dTie;
+    to.dEquityError = from.dEquityError;
 }
 
 void EVActionInput::CopyValues(const EVActionInput& other)

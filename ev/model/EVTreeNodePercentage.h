@@ -11,6 +11,9 @@ struct CEVTreeNodePercentage
     double m_dCount = 0.0;
     double m_dTotal = 0.0;
     double m_dPercent = 0.0; // percent, 0-100
+    // The standard error of m_dPercent where the hands behind it were sampled (percentage points); 0 where
+    // the figure is the same in every run.
+    double m_dError = 0.0;
     double m_dShare = 0.0;
 
     // Empty text, not valid, the three counts 0 (the share is left).
@@ -18,7 +21,7 @@ struct CEVTreeNodePercentage
     {
         m_strText.clear();
         m_bValid = 0;
-        m_dCount = m_dTotal = m_dPercent = 0.0;
+        m_dCount = m_dTotal = m_dPercent = m_dError = 0.0;
     }
     // Copies everything but the share.
     void CopyFrom(const CEVTreeNodePercentage& other)
@@ -28,5 +31,6 @@ struct CEVTreeNodePercentage
         m_dCount = other.m_dCount;
         m_dTotal = other.m_dTotal;
         m_dPercent = other.m_dPercent;
+        m_dError = other.m_dError;
     }
 };

@@ -33,7 +33,7 @@ class CEVTreeRecomputeTest : public ::testing::Test
 };
 
 // The figures a node of the path shows after its tree is computed again.
-struct NodeFigures
+struct RecomputedNodeFigures
 {
     const char* pszNode;
     int nPlayer;
@@ -43,7 +43,7 @@ struct NodeFigures
     double dStack;
 };
 
-void ExpectNodeFigures(const CEVTreeNode& node, const NodeFigures& figures)
+void ExpectNodeFigures(const CEVTreeNode& node, const RecomputedNodeFigures& figures)
 {
     EXPECT_EQ(node.m_nPlayer, figures.nPlayer);
     EXPECT_EQ(node.m_nStreet, figures.nStreet);
@@ -67,7 +67,7 @@ TEST_F(CEVTreeRecomputeTest, NewBlindsAndStackRecomputeEveryFigure)
 
     struct Case
     {
-        NodeFigures figures;
+        RecomputedNodeFigures figures;
         const char* pszAction; // the label of the node's action
     };
     const Case aCases[] = {
@@ -140,7 +140,7 @@ TEST_F(CEVTreeRecomputeTest, ABigBlindShortOfTheNewBlindIsAllInWithIt)
 
     struct Case
     {
-        NodeFigures figures;
+        RecomputedNodeFigures figures;
         int nActions;
     };
     const Case aCases[] = {

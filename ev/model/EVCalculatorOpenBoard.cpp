@@ -1,0 +1,541 @@
+// The open-board pass: on a board whose cards are not all given, every hand takes each conditioned action
+// in the share of the boards on which the action's conditions hold for it.
+#include "ev/model/EVCalculator.h"
+
+#include "common/AppSettings.h"
+#include "common/CardText.h"
+#include "core/categories/HandClassifier.h"
+#include "core/engine/PartThreads.h"
+#include "core/engine/RandomGenerators.h"
+#include "core/engine/WorkerPool.h"
+#include "ev/model/ConditionCodes.h"
+#include "ev/model/EVComboSlots.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// Boards classified per node and street at most; a pass that would need more samples the boards.
+constexpr std::uint64_t kEnumerationBudget = 4000000;
+// Boards sampled per node and street where they are not enumerated.
+constexpr std::uint64_t kSamplingBudget = 1000000;
+
+int CardIndex(int nRank, int nSuit)
+{
+    return nRank * 4 + nSuit;
+}
+
+std::uint64_t CardBit(int nCard)
+{
+    return std::uint64_t(1) << nCard;
+}
+
+// The made-hand, flush-draw and straight-draw codes of a hand on a board in one key (each code + 1 in nine
+// bits).
+std::uint32_t CodeKey(const HandCategoryInfo& info)
+{
+    return std::uint32_t(info.GetMadeHandCode() + 1) | std::uint32_t(info.GetFlushDrawCode() + 1) << 9 |
+           std::uint32_t(info.GetStraightDrawCode() + 1) << 18;
+}
+
+int CodeOf(std::uint32_t nKey, int nKind)
+{
+    return int((nKey >> (9 * nKind)) & 511u) - 1;
+}
+
+// How often each code key occurs over the boards of one hand: every board, or a sample of them.
+struct CodeCounts
+{
+    std::vector<std::pair<std::uint32_t, double>> aCounts;
+    double dBoards = 0.0;
+    bool bSampled = false;
+};
+
+std::uint64_t Binomial(int n, int k)
+{
+    if (k < 0 || k > n)
+        return 0;
+    std::uint64_t r = 1;
+    for (int i = 1; i <= k; ++i)
+        r = r * std::uint64_t(n - k + i) / std::uint64_t(i);
+    return r;
+}
+
+// The suit permutations that leave the hand's two cards and the taken cards where they are (as sets): boards
+// that such a permutation maps onto each other give the hand the same codes.
+std::vector<std::array<int, 4>> HandSymmetries(int c1, int c2, std::uint64_t nTaken)
+{
+    std::vector<std::array<int, 4>> aResult;
+    std::array<int, 4> perm = {0, 1, 2, 3};
+    auto image = [&perm](std::uint64_t nMask) {
+        std::uint64_t nImage = 0;
+        for (int c = 0; c < 52; ++c)
+            if (nMask & CardBit(c))
+                nImage |= CardBit(c / 4 * 4 + perm[size_t(c % 4)]);
+        return nImage;
+    };
+    const std::uint64_t nHand = CardBit(c1) | CardBit(c2);
+    do {
+        if (image(nHand) == nHand && image(nTaken) == nTaken)
+            aResult.push_back(perm);
+    } while (std::next_permutation(perm.begin(), perm.end()));
+    return aResult;
+}
+
+// Classifies the hand (cards c1, c2) on every completion of the given board cards by nMissing cards drawn
+// from aFree (or on nSamples random completions when nSamples > 0). Enumerating, only one board of each
+// set that the hand's suit symmetries map onto each other is classified, counted as often as the set is
+// large.
+CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std::vector<int>& aFree,
+                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken)
+{
+    std::vector<int> aDeck;
+    for (int c : aFree)
+        if (c != c1 && c != c2)
+            aDeck.push_back(c);
+    std::unordered_map<std::uint32_t, double> counts;
+    int anBoard[5] = {-1, -1, -1, -1, -1};
+    for (size_t i = 0; i < anGiven.size() && i < 5; ++i)
+        anBoard[i] = anGiven[i];
+    const int nGiven = int(anGiven.size());
+    const int nCards = nGiven + nMissing;
+    HandCategoryInfo info;
+    auto classify = [&](double dTimes) {
+        int r[5];
+        int s[5];
+        for (int i = 0; i < 5; ++i) {
+            r[i] = i < nCards ? anBoard[i] / 4 : -1;
+            s[i] = i < nCards ? anBoard[i] % 4 : -1;
+        }
+        ClassifyHand(c1 / 4, c1 % 4, c2 / 4, c2 % 4, r[0], s[0], r[1], s[1], r[2], s[2], r[3], s[3], r[4],
+                     s[4], info);
+        counts[CodeKey(info)] += dTimes;
+    };
+    CodeCounts result;
+    const int n = int(aDeck.size());
+    if (nMissing > n)
+        return result;
+    if (nSamples == 0) {
+        // Every nMissing-card subset of the deck, in index order.
+        const std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
+        int anPick[5] = {0, 1, 2, 3, 4};
+        for (;;) {
+            std::uint64_t nDrawn = 0;
+            for (int i = 0; i < nMissing; ++i) {
+                anBoard[nGiven + i] = aDeck[size_t(anPick[i])];
+                nDrawn |= CardBit(anBoard[nGiven + i]);
+            }
+            // The board stands for its images when it is the least of them.
+            std::uint64_t anImages[24];
+            int nImages = 0;
+            bool bLeast = true;
+            for (const std::array<int, 4>& perm : aSymmetries) {
+                std::uint64_t nImage = 0;
+                for (int i = 0; i < nMissing; ++i) {
+                    const int c = anBoard[nGiven + i];
+                    nImage |= CardBit(c / 4 * 4 + perm[size_t(c % 4)]);
+                }
+                bLeast = bLeast && nDrawn <= nImage;
+                if (std::find(anImages, anImages + nImages, nImage) == anImages + nImages)
+                    anImages[nImages++] = nImage;
+            }
+            if (bLeast)
+                classify(double(std::max(nImages, 1)));
+            result.dBoards += 1.0;
+            int i = nMissing - 1;
+            while (i >= 0 && anPick[i] == n - nMissing + i)
+                --i;
+            if (i < 0)
+                break;
+            ++anPick[i];
+            for (int j = i + 1; j < nMissing; ++j)
+                anPick[j] = anPick[j - 1] + 1;
+        }
+    } else {
+        SplitMix64 random{nSeed};
+        for (std::uint64_t k = 0; k < nSamples; ++k) {
+            // A partial shuffle draws the missing cards without repeats.
+            for (int i = 0; i < nMissing; ++i) {
+                const int j = i + int(ScaleRandom(std::uint32_t(random.Next() >> 32), std::uint32_t(n - i)));
+                std::swap(aDeck[size_t(i)], aDeck[size_t(j)]);
+                anBoard[nGiven + i] = aDeck[size_t(i)];
+            }
+            classify(1.0);
+            result.dBoards += 1.0;
+        }
+        result.bSampled = true;
+    }
+    result.aCounts.assign(counts.begin(), counts.end());
+    std::sort(result.aCounts.begin(), result.aCounts.end());
+    return result;
+}
+
+// One entry of an AND list as the pass tests it.
+struct EntryTest
+{
+    const CConditionsEVEntry* pEntry = nullptr;
+    int nKind = 0;
+    double dPercentage = 100.0;
+    CHandRangeBase range;                            // kind 2: the hands the entry names
+    std::unordered_map<std::uint32_t, bool> matches; // kind 0: by code key
+};
+
+struct ListTest
+{
+    bool bAllHands = false;
+    double dAllHandsPercentage = 100.0;
+    std::vector<EntryTest> aEntries;
+};
+
+// The chance (q) that the list holds for the hand with these codes, and its percentage (p), as
+// CConditionsEVANDList::MatchesHand decides it; an equity or board-texture entry holds in one case of three.
+void TestList(const ListTest& test, int r1, int s1, int r2, int s2, std::uint32_t nKey, double& q, double& p)
+{
+    q = 1.0;
+    p = 100.0;
+    if (test.bAllHands) {
+        p = test.dAllHandsPercentage;
+        return;
+    }
+    for (const EntryTest& entry : test.aEntries) {
+        if (entry.nKind == 0) {
+            const auto it = entry.matches.find(nKey);
+            p = entry.dPercentage;
+            if (it == entry.matches.end() || !it->second) {
+                q = 0.0;
+                return;
+            }
+        } else if (entry.nKind == 1 || entry.nKind == 3) {
+            q /= 3.0;
+        } else if (entry.nKind == 2) {
+            int a = r1, b = s1, c = r2, d = s2;
+            CHandRangeBase::NormalizeCombo(a, b, c, d);
+            if (!entry.range.GetComboFlag(a, b, c, d)) {
+                q = 0.0;
+                return;
+            }
+            p = std::max(0.0, entry.range.GetComboWeight(a, b, c, d));
+        }
+    }
+}
+
+struct HeroHand
+{
+    int r1, s1, r2, s2;
+    double dWeight;
+    size_t nGroup; // the hand whose board codes it shares
+};
+
+} // namespace
+
+// The board codes of the hands, kept for every node of a pass with the same known cards.
+struct CEVCalculator::OpenBoardCodes
+{
+    std::map<std::tuple<std::uint64_t, int, int, int>, CodeCounts> counts;
+};
+
+bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode)
+{
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        CEVTreeNode& node = **it;
+        node.m_strActionBoard = m_tree.GetBoardText(node.m_nStreet - 1);
+        node.m_strEquityBoard = node.m_strActionBoard;
+        if (node.m_pParent && node.m_pParent->m_nStreet < node.m_nStreet)
+            node.m_strEquityBoard = m_tree.GetBoardText(node.m_nStreet - 2);
+        node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    }
+    if (!AutomaticOn())
+        return false;
+    for (CEVTreeNode* pNode : list) {
+        for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+            CEVTreeAction& action = *pNode->m_pActions[i];
+            for (int k = 0; k < action.m_Conditions.GetCount(); ++k)
+                action.m_Conditions.GetAt(k)->m_Range.Clear();
+            if (action.TakesRemainingHands()) {
+                action.m_HandRange.Clear();
+                action.m_HandRange.ClearComboFlags();
+            }
+            m_handCountVariance.erase(&action);
+        }
+        pNode->m_bOpenBoardDone = 0;
+    }
+    (void)nMode; // the cards not given are enumerated or sampled whatever the mode
+    if (IsProgressOpen())
+        m_pProgress->SetPos(nFrom);
+
+    const std::uint64_t nSeed = (std::uint64_t(m_rand()) << 32) ^ m_rand();
+    OpenBoardCodes codes;
+    const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
+    const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());
+    long long nSteps = 0;
+    for (int nLevel = 1; nLevel <= 3; ++nLevel) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            CEVTreeNode& node = **it;
+            ++nSteps;
+            if (IsProgressOpen()) {
+                const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
+                m_pProgress->SetPos(nPos);
+                m_pProgress->SetPos(nPos + 1);
+                if (m_pProgress->CheckCancel())
+                    return false;
+            }
+            if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
+                continue;
+            ComputeOpenBoardNode(node, nSeed, bAllSubconditions, codes);
+            node.m_bOpenBoardDone = 1;
+        }
+    }
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        (*it)->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    return true;
+}
+
+void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
+                                         OpenBoardCodes& codes)
+{
+    auto& codeCache = codes.counts;
+    node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    const int nActions = node.GetActionCount();
+    const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
+    // Every hand of the player takes an action when one of them takes the remaining hands.
+    bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
+    for (int i = 0; i < nActions; ++i)
+        bAllHands = bAllHands || node.m_pActions[i]->TakesRemainingHands();
+    CHandRangeBase hero(m_settings.m_strRandom);
+    hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
+                           : node.m_Seats[P].strRange,
+                 kNoRankings);
+
+    // The board: the cards given up to the node's street, the others drawn from what no seat holds.
+    const int nCards = std::min(node.m_nStreet, 3) + 2;
+    std::vector<int> anGiven;
+    std::uint64_t nTaken = 0;
+    for (int i = 0; i < nCards; ++i) {
+        const int nRank = m_tree.m_nBoard[i][0];
+        const int nSuit = m_tree.m_nBoard[i][1];
+        if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3 || (nTaken & CardBit(CardIndex(nRank, nSuit))))
+            continue;
+        anGiven.push_back(CardIndex(nRank, nSuit));
+        nTaken |= CardBit(anGiven.back());
+    }
+    const std::uint64_t nBoardCards = nTaken;
+    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+        if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
+            nTaken |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+    std::vector<int> aFree;
+    for (int c = 0; c < 52; ++c)
+        if (!(nTaken & CardBit(c)))
+            aFree.push_back(c);
+    const int nMissing = nCards - int(anGiven.size());
+    // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
+    // so one hand of the class is classified for all of them.
+    const bool bSuitsAlike = nTaken == 0;
+
+    std::vector<HeroHand> aHands;
+    std::vector<std::pair<int, int>> aGroups; // the cards of each group's classified hand
+    std::map<int, size_t> groupOf;
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        if (!hero.GetComboFlag(r1, s1, r2, s2))
+            return;
+        const int c1 = CardIndex(r1, s1);
+        const int c2 = CardIndex(r2, s2);
+        if (nBoardCards & (CardBit(c1) | CardBit(c2)))
+            return; // a hand holding a board card is never dealt with that board
+        const int nKey = bSuitsAlike ? (r1 * 13 + r2) * 2 + (s1 == s2 ? 1 : 0) : c1 * 52 + c2;
+        auto [it, bNew] = groupOf.emplace(nKey, aGroups.size());
+        if (bNew)
+            aGroups.emplace_back(c1, c2);
+        aHands.push_back({r1, s1, r2, s2, hero.GetComboWeight(r1, s1, r2, s2), it->second});
+    });
+
+    // The codes of each group's hand on every board, or on a sample where that is too many.
+    const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
+    const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
+    const std::uint64_t nSamples = nBoards * nGroups <= kEnumerationBudget
+                                       ? 0
+                                       : std::max<std::uint64_t>(1000, kEnumerationBudget / nGroups);
+    std::vector<const CodeCounts*> apCounts(aGroups.size(), nullptr);
+    std::vector<size_t> anToCount;
+    for (size_t g = 0; g < aGroups.size(); ++g) {
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        if (const auto found = codeCache.find(key); found != codeCache.end())
+            apCounts[g] = &found->second;
+        else
+            anToCount.push_back(g);
+    }
+    std::vector<CodeCounts> aCounted(anToCount.size());
+    RunPieces(anToCount.size(), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+        const auto [c1, c2] = aGroups[anToCount[nPiece]];
+        SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^ nTaken};
+        aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
+    });
+    for (size_t k = 0; k < anToCount.size(); ++k) {
+        const size_t g = anToCount[k];
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
+    }
+
+    // Each list's entries, their hand-strength tests taken once for every code key that occurs.
+    std::vector<std::uint32_t> anKeys;
+    for (const CodeCounts* pCounts : apCounts)
+        for (const auto& [nKey, dCount] : pCounts->aCounts)
+            anKeys.push_back(nKey);
+    std::sort(anKeys.begin(), anKeys.end());
+    anKeys.erase(std::unique(anKeys.begin(), anKeys.end()), anKeys.end());
+    std::vector<std::vector<ListTest>> aTests(static_cast<size_t>(nActions));
+    int nLists = 0;
+    for (int i = 0; i < nActions; ++i) {
+        const CConditionsEVORList& conditions = node.m_pActions[i]->m_Conditions;
+        for (int k = 0; k < conditions.GetCount(); ++k) {
+            const CConditionsEVANDList& andList = *conditions.GetAt(k);
+            ListTest test;
+            if (andList.GetCount() == 1 && andList.GetAt(0)->IsAllHands()) {
+                test.bAllHands = true;
+                test.dAllHandsPercentage = andList.GetAt(0)->m_dPercentage;
+            }
+            for (int e = 0; e < andList.GetCount() && !test.bAllHands; ++e) {
+                const CConditionsEVEntry& source = *andList.GetAt(e);
+                EntryTest entry{&source,
+                                source.m_nKind,
+                                source.m_dPercentage,
+                                CHandRangeBase(m_settings.m_strRandom),
+                                {}};
+                if (entry.nKind == 0)
+                    for (std::uint32_t nKey : anKeys)
+                        entry.matches[nKey] =
+                            source.MatchesCodes(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
+                else if (entry.nKind == 2)
+                    entry.range.SetText(source.RangeHands(), kNoRankings);
+                test.aEntries.push_back(std::move(entry));
+            }
+            aTests[size_t(i)].push_back(std::move(test));
+            ++nLists;
+        }
+    }
+
+    // What each hand leaves to each list and action on one board: the actions in order, each list taking
+    // the whole hand or its percentage, the remaining-hands action what the others left.
+    const size_t nSlots = size_t(nLists + nActions);
+    auto divide = [&](const HeroHand& h, std::uint32_t nKey, double* adTake) {
+        std::fill(adTake, adTake + nSlots, 0.0);
+        const double w = h.dWeight;
+        double r = w;
+        bool bFinished = false;
+        int nList = 0;
+        for (int i = 0; i < nActions && r > 0.0 && !bFinished; ++i) {
+            const double dBefore = r;
+            if (node.m_pActions[i]->TakesRemainingHands()) {
+                adTake[size_t(nLists + i)] = r;
+                break;
+            }
+            const int nFirstList = nList;
+            nList += int(aTests[size_t(i)].size());
+            for (size_t k = 0; k < aTests[size_t(i)].size() && !bFinished; ++k) {
+                double q = 0.0;
+                double p = 100.0;
+                TestList(aTests[size_t(i)][k], h.r1, h.s1, h.r2, h.s2, nKey, q, p);
+                if (q <= 0.0)
+                    continue;
+                double& dList = adTake[size_t(nFirstList) + k];
+                if (p >= 100.0 && w >= 100.0) {
+                    // Later lists of the action see the whole combination too.
+                    dList = q * (r > 0.0 ? r : w);
+                    r -= q * r;
+                    bFinished = q >= 1.0 && !bAllSubconditions;
+                } else if (r > 0.0) {
+                    const double dShare = std::clamp(q * p * w / 100.0, 0.0, 100.0);
+                    dList = dShare;
+                    r = std::max(0.0, r - dShare);
+                }
+            }
+            adTake[size_t(nLists + i)] = dBefore - r;
+        }
+    };
+
+    // Per hand the mean take over its boards; per action the sampling variance of its weighted count (the
+    // hands of a group share their boards, so a group's takes vary together).
+    std::vector<double> adMean(aHands.size() * nSlots, 0.0);
+    std::vector<std::vector<size_t>> aMembers(aGroups.size());
+    for (size_t h = 0; h < aHands.size(); ++h)
+        aMembers[aHands[h].nGroup].push_back(h);
+    std::vector<double> adGroupVariance(aGroups.size() * size_t(nActions), 0.0);
+    RunPieces(aGroups.size(), GetSamplingPartCount(), [&](std::uint64_t g) {
+        const CodeCounts& counts = *apCounts[g];
+        if (counts.dBoards <= 0.0)
+            return;
+        std::vector<double> adTake(nSlots);
+        std::vector<double> adSum(static_cast<size_t>(nActions), 0.0);
+        std::vector<double> adSquares(size_t(nActions), 0.0);
+        std::vector<double> adMeanSum(size_t(nActions), 0.0);
+        for (const auto& [nKey, dCount] : counts.aCounts) {
+            std::fill(adSum.begin(), adSum.end(), 0.0);
+            for (size_t h : aMembers[g]) {
+                divide(aHands[h], nKey, adTake.data());
+                double* pMean = &adMean[h * nSlots];
+                for (size_t s = 0; s < nSlots; ++s)
+                    pMean[s] += dCount * adTake[s];
+                for (int i = 0; i < nActions; ++i)
+                    adSum[size_t(i)] += adTake[size_t(nLists + i)] / 100.0;
+            }
+            for (int i = 0; i < nActions; ++i) {
+                adMeanSum[size_t(i)] += dCount * adSum[size_t(i)];
+                adSquares[size_t(i)] += dCount * adSum[size_t(i)] * adSum[size_t(i)];
+            }
+        }
+        for (size_t h : aMembers[g])
+            for (size_t s = 0; s < nSlots; ++s)
+                adMean[h * nSlots + s] /= counts.dBoards;
+        if (counts.bSampled)
+            for (int i = 0; i < nActions; ++i) {
+                const double dMean = adMeanSum[size_t(i)] / counts.dBoards;
+                adGroupVariance[g * size_t(nActions) + size_t(i)] =
+                    std::max(0.0, adSquares[size_t(i)] / counts.dBoards - dMean * dMean) / counts.dBoards;
+            }
+    });
+
+    // The hands enter the lists and actions with their mean takes.
+    auto enter = [](CHandRangeBase& range, const HeroHand& h, double dWeight) {
+        range.SetComboFlag(h.r1, h.s1, h.r2, h.s2, 1);
+        range.SetComboWeight(h.r1, h.s1, h.r2, h.s2, std::clamp(dWeight, 0.0, 100.0));
+    };
+    for (size_t h = 0; h < aHands.size(); ++h) {
+        int nList = 0;
+        for (int i = 0; i < nActions; ++i) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            if (action.TakesRemainingHands()) {
+                if (adMean[h * nSlots + size_t(nLists + i)] > 0.0)
+                    enter(action.m_HandRange, aHands[h], adMean[h * nSlots + size_t(nLists + i)]);
+                continue;
+            }
+            for (int k = 0; k < action.m_Conditions.GetCount(); ++k, ++nList)
+                if (adMean[h * nSlots + size_t(nList)] > 0.0)
+                    enter(action.m_Conditions.GetAt(k)->m_Range, aHands[h],
+                          adMean[h * nSlots + size_t(nList)]);
+        }
+    }
+    m_tree.CollectActionHandRanges(&node);
+    // An action with several lists takes a hand on the boards where any of them holds: its weight is the
+    // mean of what the lists together took, not the largest of the lists' means.
+    for (size_t h = 0; h < aHands.size(); ++h) {
+        const HeroHand& hand = aHands[h];
+        for (int i = 0; i < nActions; ++i) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            if (!action.TakesRemainingHands() && action.m_Conditions.GetCount() > 1 &&
+                action.m_HandRange.GetComboFlag(hand.r1, hand.s1, hand.r2, hand.s2))
+                action.m_HandRange.SetComboWeight(
+                    hand.r1, hand.s1, hand.r2, hand.s2,
+                    std::clamp(adMean[h * nSlots + size_t(nLists + i)], 0.0, 100.0));
+        }
+    }
+    for (int i = 0; i < nActions; ++i) {
+        double dVariance = 0.0;
+        for (size_t g = 0; g < aGroups.size(); ++g)
+            dVariance += adGroupVariance[g * size_t(nActions) + size_t(i)];
+        if (dVariance > 0.0)
+            m_handCountVariance[node.m_pActions[i]] = dVariance;
+    }
+}

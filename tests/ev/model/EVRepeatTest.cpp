@@ -1,0 +1,165 @@
+// Figures of a seed are the same whatever the number of threads; figures of different seeds differ by no
+// more than the margins they carry.
+#include "ev/model/EVCalculator.h"
+
+#include "core/engine/EquityEngine.h"
+#include "core/engine/RandomGenerators.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
+#include "tests/core/engine/EngineTestSupport.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/ev/model/PanelConditions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// One figure of a run with its standard error (0: the same in every run).
+struct Figure
+{
+    std::string strName;
+    double dValue;
+    double dError;
+};
+
+class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
+{
+  protected:
+    CEVRepeatTest()
+    {
+        StartEngineForTests();
+        m_calculator.SetEquitySource(nullptr);
+        m_settings.m_nEVIterations = 40;
+    }
+    ~CEVRepeatTest() override
+    {
+        SetEngineRandomSeed(false);
+        SetEquityPartCount(0);
+    }
+
+    // Three-handed at 0.5/1, 100 each: all limp; on a flop not given the small blind bets 3 with two pair or
+    // better and checks the rest; the button calls a bet with three of a kind or better (the big blind
+    // folds first); after the check both check behind into a three-way showdown.
+    void BuildConditionedFlopTree()
+    {
+        m_tree.m_dRake = 0.0;
+        for (int s = 7; s <= 9; ++s)
+            m_tree.m_dStack[s] = 100.0;
+        CEVTreeNode* pRoot = Root({7, 8, 9});
+        CEVTreeNode* pSB = Act(pRoot, CEVTreeAction::kCall, 1.0, 8, 0, "random");
+        CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kCall, 0.5, 9, 0, "random");
+        CEVTreeNode* pFlop = Act(pBB, CEVTreeAction::kCheck, 0.0, 8, 1, "random");
+        CEVTreeNode* pBBFacing = Act(pFlop, CEVTreeAction::kBetRaise, 3.0, 9, 1);
+        CEVTreeNode* pBBChecked = Act(pFlop, CEVTreeAction::kCheck, 0.0, 9, 1);
+        Condition(*pFlop, 0, kTwoPairOrBetter);
+        pFlop->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
+        CEVTreeNode* pBU = Act(pBBFacing, CEVTreeAction::kFold, 0.0, 7, 1);
+        Act(pBU, CEVTreeAction::kCall, 3.0, 7, 1);
+        Act(pBU, CEVTreeAction::kFold, 0.0, 7, 1)->m_bFoldEnd = 1;
+        Condition(*pBU, 0, kTripsOrBetter);
+        pBU->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
+        CEVTreeNode* pBUChecked = Act(pBBChecked, CEVTreeAction::kCheck, 0.0, 7, 1);
+        Act(pBUChecked, CEVTreeAction::kCheck, 0.0, 7, 1)->m_bShowdown = 1;
+    }
+    static void Condition(CEVTreeNode& node, int nAction, const int (&anCondition)[16])
+    {
+        auto pList = std::make_unique<CConditionsEVANDList>();
+        pList->AddHandStrengthCondition(100.0, anCondition);
+        node.m_pActions[nAction]->m_Conditions.RemoveAll();
+        node.m_pActions[nAction]->m_Conditions.Add(std::move(pList));
+    }
+    bool LoadTree(const char* pszFile)
+    {
+        std::string bytes;
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        return ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszFile, bytes) &&
+               m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {});
+    }
+
+    // Every node's and action's EV and every action's frequency and equity of a run with the seed, pre-order.
+    std::vector<Figure> Run(std::uint32_t nSeed, int nThreads)
+    {
+        SetEquityPartCount(nThreads);
+        SetEngineRandomSeed(true, nSeed);
+        m_calculator.SeedRandom(nSeed);
+        EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        std::vector<Figure> aFigures;
+        Collect(m_tree.m_pRoot, "", aFigures);
+        return aFigures;
+    }
+    static void Collect(const CEVTreeNode* pNode, const std::string& strPath, std::vector<Figure>& aFigures)
+    {
+        if (!pNode || pNode->GetActionCount() == 0)
+            return;
+        aFigures.push_back({strPath + " node EV", pNode->m_dEV, pNode->m_dEVError});
+        for (int i = 0; i < pNode->GetActionCount(); ++i) {
+            const CEVTreeAction& action = *pNode->m_pActions[i];
+            const std::string strAction = strPath + "/" + pNode->GetActionLabel(i);
+            aFigures.push_back({strAction + " EV", action.m_Input.m_dEV, action.m_Input.m_dEVError});
+            aFigures.push_back(
+                {strAction + " frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError});
+            const EVSeatRecord& seat = action.m_Input.aSeats[std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1)];
+            aFigures.push_back({strAction + " equity", seat.dEquity, seat.dEquityError});
+            Collect(action.m_pChild, strAction, aFigures);
+        }
+    }
+};
+
+TEST_F(CEVRepeatTest, ASeedGivesTheSameFiguresWhateverTheNumberOfThreads)
+{
+    const char* const apszTrees[] = {"push-fold-3-handed.bev", "three-way-unknown-flop.bev", ""};
+    for (const char* pszTree : apszTrees) {
+        SCOPED_TRACE(*pszTree ? pszTree : "conditioned actions on a flop not given");
+        if (*pszTree)
+            ASSERT_TRUE(LoadTree(pszTree));
+        else
+            BuildConditionedFlopTree();
+        const std::vector<Figure> aOne = Run(5, 1);
+        const std::vector<Figure> aMany = Run(5, 4);
+        ASSERT_EQ(aOne.size(), aMany.size());
+        for (size_t i = 0; i < aOne.size(); ++i) {
+            SCOPED_TRACE(aOne[i].strName);
+            EXPECT_EQ(aOne[i].dValue, aMany[i].dValue);
+            EXPECT_EQ(aOne[i].dError, aMany[i].dError);
+        }
+    }
+}
+
+// Ten seeds: a figure without a margin is the same in all of them; one with a margin stays within four
+// of its standard errors of the runs' mean, and within 1.96 of them (the 95 % margin) in nearly all runs.
+TEST_F(CEVRepeatTest, FiguresOfRepeatedRunsStayWithinTheirMargins)
+{
+    BuildConditionedFlopTree();
+    constexpr int kRuns = 10;
+    std::vector<std::vector<Figure>> aRuns;
+    for (int r = 0; r < kRuns; ++r)
+        aRuns.push_back(Run(std::uint32_t(100 + r), 0));
+    int nMargined = 0;
+    int nInside = 0;
+    for (size_t i = 0; i < aRuns[0].size(); ++i) {
+        SCOPED_TRACE(aRuns[0][i].strName);
+        double dMean = 0.0;
+        for (const auto& run : aRuns)
+            dMean += run[i].dValue / kRuns;
+        for (const auto& run : aRuns) {
+            const Figure& f = run[i];
+            if (f.dError == 0.0) {
+                EXPECT_NEAR(f.dValue, aRuns[0][i].dValue, 1e-9);
+                continue;
+            }
+            EXPECT_LE(std::fabs(f.dValue - dMean), 4.0 * f.dError);
+            ++nMargined;
+            nInside += std::fabs(f.dValue - dMean) <= 1.96 * f.dError ? 1 : 0;
+        }
+    }
+    // The sampled frequencies and the three-way showdown carry margins.
+    EXPECT_GT(nMargined, 0);
+    EXPECT_GE(nInside, nMargined * 9 / 10);
+}
+
+} // namespace
