@@ -185,18 +185,27 @@ TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
 
 class COneCardButtonTest : public CControlHost
 {
+  protected:
+    COwnerDrawOneCardButton* MakeButton()
+    {
+        auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                    wxPoint(10, 10), wxSize(20, 27));
+        pButton->m_nDpi = 96;
+        return pButton;
+    }
+
+    static wxImage Draw(COwnerDrawOneCardButton& button)
+    {
+        CCanvas canvas(20, 27);
+        button.Draw(canvas.Dc(), wxRect(0, 0, 20, 27));
+        return canvas.Image();
+    }
 };
 
 TEST_F(COneCardButtonTest, SelectedAndDisabledFacesDiffer)
 {
-    auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(10, 10),
-                                                wxSize(20, 27));
-    pButton->m_nDpi = 96;
-    auto draw = [&] {
-        CCanvas canvas(20, 27);
-        pButton->Draw(canvas.Dc(), wxRect(0, 0, 20, 27));
-        return canvas.Image();
-    };
+    COwnerDrawOneCardButton* pButton = MakeButton();
+    auto draw = [&] { return Draw(*pButton); };
     // A new button shows the ace of diamonds.
     const wxImage normal = draw();
     EXPECT_GT(CountPixels(normal, wxRect(0, 0, 20, 27), [](COLORREF cr) { return cr != 0xFFFFFF; }), 300);
@@ -217,14 +226,8 @@ TEST_F(COneCardButtonTest, SelectedAndDisabledFacesDiffer)
 // again it is the same.
 TEST_F(COneCardButtonTest, EveryFaceKeptApartAndRepaintedTheSame)
 {
-    auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(10, 10),
-                                                wxSize(20, 27));
-    pButton->m_nDpi = 96;
-    auto draw = [&] {
-        CCanvas canvas(20, 27);
-        pButton->Draw(canvas.Dc(), wxRect(0, 0, 20, 27));
-        return canvas.Image();
-    };
+    COwnerDrawOneCardButton* pButton = MakeButton();
+    auto draw = [&] { return Draw(*pButton); };
     std::vector<std::pair<std::string, wxImage>> aFaces;
     for (int nState = 0; nState < 3; ++nState) {
         pButton->m_bSelected = nState == 1;
