@@ -9,7 +9,9 @@
 #include <wx/bitmap.h>
 #include <wx/dc.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -20,13 +22,14 @@ constexpr int s_nMaskId = 3475;
 
 } // namespace
 
-void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, const wxRect& source, int nX,
-                       int nY)
+namespace {
+
+wxBitmap MaskPicture(const wxImage& picture, const wxImage& mask, const wxRect& source)
 {
     if (!picture.IsOk() || !mask.IsOk() || source.x < 0 || source.y < 0 ||
         source.GetRight() >= picture.GetWidth() || source.GetBottom() >= picture.GetHeight() ||
         mask.GetWidth() < source.width || mask.GetHeight() < source.height)
-        return;
+        return wxBitmap();
     // The mask keeps the picture where it is black and the background where it is white.
     wxImage part = picture.GetSubImage(source);
     part.InitAlpha();
@@ -35,7 +38,39 @@ void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, co
             const int nLevel = mask.GetRed(x, y) + mask.GetGreen(x, y) + mask.GetBlue(x, y);
             part.SetAlpha(x, y, nLevel < 3 * 128 ? 255 : 0);
         }
-    dc.DrawBitmap(wxBitmap(part), nX, nY, true);
+    return wxBitmap(part);
+}
+
+} // namespace
+
+void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, const wxRect& source, int nX,
+                       int nY)
+{
+    const wxBitmap part = MaskPicture(picture, mask, source);
+    if (part.IsOk())
+        dc.DrawBitmap(part, nX, nY, true);
+}
+
+void DrawMaskedStripPicture(wxDC& dc, int nStripId, int nMaskId, const wxRect& source, int nX, int nY)
+{
+    // A strip is drawn anew (a text layout per card) each time it is loaded: each strip is loaded once and
+    // each piece masked once, so a window of cards paints at once. Kept to the end of the process, never
+    // freed, as bitmaps cannot outlive the toolkit.
+    static auto* const s_pImages = new std::map<int, wxImage>;
+    static auto* const s_pPieces = new std::map<std::array<int, 6>, wxBitmap>;
+    const std::array<int, 6> key{nStripId, nMaskId, source.x, source.y, source.width, source.height};
+    auto it = s_pPieces->find(key);
+    if (it == s_pPieces->end()) {
+        auto image = [](int nId) -> const wxImage& {
+            auto found = s_pImages->find(nId);
+            if (found == s_pImages->end())
+                found = s_pImages->emplace(nId, LoadResourceImage(nId)).first;
+            return found->second;
+        };
+        it = s_pPieces->emplace(key, MaskPicture(image(nStripId), image(nMaskId), source)).first;
+    }
+    if (it->second.IsOk())
+        dc.DrawBitmap(it->second, nX, nY, true);
 }
 
 void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
@@ -44,7 +79,7 @@ void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
         return;
     InstallCardPictures();
     const wxRect source(GetCardStripX(nSuit, bGreyed), GetCardStripY(nRank), s_nCardWidth, s_nCardHeight);
-    DrawMaskedPicture(dc, LoadResourceImage(s_nStripId), LoadResourceImage(s_nMaskId), source, nX, nY);
+    DrawMaskedStripPicture(dc, s_nStripId, s_nMaskId, source, nX, nY);
 }
 
 COwnerDrawCardButton::COwnerDrawCardButton(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,

@@ -51,3 +51,7 @@ void DrawStripCard(wxDC& dc, int nRank, int nSuit, bool bGreyed, int nX, int nY)
 // rectangle lies outside the picture or is larger than the mask.
 void DrawMaskedPicture(wxDC& dc, const wxImage& picture, const wxImage& mask, const wxRect& source, int nX,
                        int nY);
+
+// DrawMaskedPicture for the picture and mask of two resource identifiers, each piece made once and kept:
+// painting the same piece again only copies a bitmap.
+void DrawMaskedStripPicture(wxDC& dc, int nStripId, int nMaskId, const wxRect& source, int nX, int nY);

@@ -88,8 +88,8 @@ void COwnerDrawOneCardButton::Draw(wxDC& dc, const wxRect& rect)
         source.x = s_nBackX[nState];
         source.y = GetCardStripY(12);
     }
-    DrawMaskedPicture(dc, LoadResourceImage(s_nOwnerDrawOneCardButtonStripId),
-                      LoadResourceImage(s_nOwnerDrawOneCardButtonMaskId), source, rect.x, rect.y);
+    DrawMaskedStripPicture(dc, s_nOwnerDrawOneCardButtonStripId, s_nOwnerDrawOneCardButtonMaskId, source,
+                           rect.x, rect.y);
 }
 
 void COwnerDrawOneCardButton::OnClick()

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // A left click on the middle of a window, as the mouse gives it.
@@ -181,18 +185,27 @@ TEST_F(CCardSelectDialogTest, PlacementPointNearTheScreenCornerStaysOnScreen)
 
 class COneCardButtonTest : public CControlHost
 {
+  protected:
+    COwnerDrawOneCardButton* MakeButton()
+    {
+        auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY,
+                                                    wxPoint(10, 10), wxSize(20, 27));
+        pButton->m_nDpi = 96;
+        return pButton;
+    }
+
+    static wxImage Draw(COwnerDrawOneCardButton& button)
+    {
+        CCanvas canvas(20, 27);
+        button.Draw(canvas.Dc(), wxRect(0, 0, 20, 27));
+        return canvas.Image();
+    }
 };
 
 TEST_F(COneCardButtonTest, SelectedAndDisabledFacesDiffer)
 {
-    auto* pButton = new COwnerDrawOneCardButton(m_pPanel, BuiltInControlDrawing(), wxID_ANY, wxPoint(10, 10),
-                                                wxSize(20, 27));
-    pButton->m_nDpi = 96;
-    auto draw = [&] {
-        CCanvas canvas(20, 27);
-        pButton->Draw(canvas.Dc(), wxRect(0, 0, 20, 27));
-        return canvas.Image();
-    };
+    COwnerDrawOneCardButton* pButton = MakeButton();
+    auto draw = [&] { return Draw(*pButton); };
     // A new button shows the ace of diamonds.
     const wxImage normal = draw();
     EXPECT_GT(CountPixels(normal, wxRect(0, 0, 20, 27), [](COLORREF cr) { return cr != 0xFFFFFF; }), 300);
@@ -207,6 +220,34 @@ TEST_F(COneCardButtonTest, SelectedAndDisabledFacesDiffer)
     // Rank -1 draws nothing.
     pButton->m_nRank = -1;
     EXPECT_EQ(CountPixels(draw(), wxRect(0, 0, 20, 27), [](COLORREF cr) { return cr != 0xFFFFFF; }), 0);
+}
+
+// The faces are made once and kept: each of the deck's faces in each state is its own picture, and painted
+// again it is the same.
+TEST_F(COneCardButtonTest, EveryFaceKeptApartAndRepaintedTheSame)
+{
+    COwnerDrawOneCardButton* pButton = MakeButton();
+    auto draw = [&] { return Draw(*pButton); };
+    std::vector<std::pair<std::string, wxImage>> aFaces;
+    for (int nState = 0; nState < 3; ++nState) {
+        pButton->m_bSelected = nState == 1;
+        pButton->Enable(nState != 2);
+        for (int nSuit = 0; nSuit < 4; ++nSuit)
+            for (int nRank = 0; nRank < 13; ++nRank) {
+                pButton->m_nRank = nRank;
+                pButton->m_nSuit = nSuit;
+                const std::string strName =
+                    std::to_string(nRank) + "/" + std::to_string(nSuit) + " state " + std::to_string(nState);
+                SCOPED_TRACE(strName);
+                const wxImage first = draw();
+                EXPECT_TRUE(SameImage(first, draw()));
+                aFaces.emplace_back(strName, first);
+            }
+    }
+    for (size_t i = 0; i < aFaces.size(); ++i)
+        for (size_t j = i + 1; j < aFaces.size(); ++j)
+            EXPECT_FALSE(SameImage(aFaces[i].second, aFaces[j].second))
+                << aFaces[i].first << " looks like " << aFaces[j].first;
 }
 
 } // namespace
