@@ -647,6 +647,9 @@ void CHeatmapDialog::InstallTooltips()
     for (COwnerdrawedColoredButton* pCell : m_apCells)
         m_pTooltip->AddTool(pCell);
     m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HM_LIST);
+    // A row of the table is a tip of its own, also when the table scrolls another row under the pointer.
+    m_pTooltip->SetItemAt(m_pList->GetRowsWindow(),
+                          [pList = m_pList](const wxPoint& pt) { return long(pList->HitTest(pt)); });
     Bind(WM_TOOLTIP_DISPLAY, &CHeatmapDialog::OnTooltipDisplay, this);
 }
 

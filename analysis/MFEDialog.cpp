@@ -24,6 +24,7 @@
 #include "platform/ui/MessageEvent.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WindowInputBlock.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
 #include "sharedobjects/WindowContext.h"
@@ -33,6 +34,9 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -275,8 +279,13 @@ void CMFEDialog::OnEvaluate()
     pProgress->SetOverallStep(1);
     pProgress->SetOverallPos(0);
     {
-        // The main window's commands wait as well: the engine serves one calculation at a time.
-        wxWindowDisabler disabler(pProgress.get());
+        // The main window's commands wait as well: the engine serves one calculation at a time. The other
+        // windows keep their look and take no input; disabling them, and enabling them again, would make the
+        // window manager activate one of them in place of this window.
+        std::vector<std::unique_ptr<CWindowInputBlock>> apBlocks;
+        for (wxWindow* pWindow : wxTopLevelWindows)
+            if (pWindow != this && pWindow != pProgress->GetWindow() && pWindow->IsShown())
+                apBlocks.push_back(std::make_unique<CWindowInputBlock>(pWindow));
         for (int i = 0; i < nFlops; ++i) {
             const std::string& strFlop = flops[static_cast<size_t>(i)];
             pProgress->SetOverallText(wxString::Format("Processing flop %d of %d: %s %% ...", i + 1, nFlops,

@@ -162,6 +162,13 @@ void CBrantelDlg::OnEnumerationMode(wxCommandEvent& event)
 
 void CBrantelDlg::OnEvaluate(wxCommandEvent&)
 {
+    // A click on the button's left strip asks for the street first; the street chosen then evaluates
+    // wherever the pointer rests.
+    if (!m_bCalculating && !m_pProgressDialog && m_pResults->IsPointerInEvaluateMenuStrip()) {
+        if (!CheckCardConflicts())
+            ShowEvaluationStreetMenu();
+        return;
+    }
     RunEvaluateHandler();
 }
 

@@ -324,8 +324,8 @@ class CBrantelDlg : public wxPanel
     // Binds the handlers of those parts and loads the recent inputs; called once at the end of Create.
     void InstallEvaluation();
     // The calculation of the active rows on the ticked board: progress window, equity fields, result
-    // panel, recent inputs and a history entry. Stops at a card conflict; opens the evaluation-street
-    // menu instead when the pointer is in the evaluate button's left strip.
+    // panel, recent inputs and a history entry. Stops at a card conflict. (A click on the Evaluate button's
+    // left strip opens the evaluation-street menu instead, OnEvaluate.)
     void Evaluate();
     // The engine's progress callback; pContext is the dialog. 0 stops the run.
     static int EvaluationProgress(void* pContext, int nFlag, double dValue, double* pResults);

@@ -159,10 +159,6 @@ void CBrantelDlg::Evaluate()
         return; // a calculation is running (reached through the queue it empties)
     if (CheckCardConflicts())
         return;
-    if (m_pResults->IsPointerInEvaluateMenuStrip()) {
-        ShowEvaluationStreetMenu();
-        return;
-    }
 
     // The rows.
     const MainDialogInput input = ReadInput();

@@ -177,6 +177,8 @@ void CMainFrame::RestorePlacement()
     if (!IsMaximized() && (szClient.x < szMin.x || szClient.y < szMin.y))
         SetClientSize(std::max(szClient.x, szMin.x), std::max(szClient.y, szMin.y));
     KeepOnWorkArea();
+    // The size reached here is the one the window keeps once the window manager has framed it.
+    KeepClientSizeUntilFramed(this);
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event)
@@ -324,13 +326,12 @@ void CMainFrame::OnFitFrameToDialog(CMessageEvent& event)
     event.SetResult(0);
 }
 
-wxSize CMainFrame::GetMinDialogClientSize() const
+wxSize CMainFrame::GetMinDialogClientSize()
 {
     const wxRect rcLayout = GetMainDialog()->GetLayoutSize();
-    const int nDisplay = wxDisplay::GetFromWindow(this);
-    const wxRect rcWork = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
-    // The compact dialog always; the room for the result lines as far as the screen has it.
-    const int nRoom = rcWork.height - (GetSize().y - GetClientSize().y);
+    // The compact dialog always; the room for the result lines as far as the screen has it, inside the
+    // window manager's frame (told before the window is first shown, when the toolkit knows no frame yet).
+    const int nRoom = GetWorkAreaClientSize(this).y;
     const int nHeight = std::max(GetMainDialog()->GetCompactRect().height, std::min(rcLayout.height, nRoom));
     return wxSize(rcLayout.width, nHeight);
 }
@@ -341,7 +342,8 @@ void CMainFrame::KeepOnWorkArea()
     if (!pApp || pApp->m_rcVirtualScreen.IsEmpty() || IsMaximized() || !IsViewReady())
         return;
     const wxRect rcWork = pApp->m_rcVirtualScreen;
-    const wxSize szFrame = GetSize() - GetClientSize();
+    // The window manager's frame counts, also before it has framed the window of a new start.
+    const wxSize szFrame = OuterWindowSize(this) - GetClientSize();
     const wxSize szMin = GetMinClientSize();
     const wxSize szOld = GetClientSize();
     const wxSize szNew(std::max(std::min(szOld.x, rcWork.width - szFrame.x), szMin.x),

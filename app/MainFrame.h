@@ -132,7 +132,7 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     // Shrinks the result panel and moves the frame until the whole frame stands on the work area.
     void KeepOnWorkArea();
     // The smallest client size: the dialog's layout size, no taller than the work area leaves room for.
-    wxSize GetMinDialogClientSize() const;
+    wxSize GetMinDialogClientSize();
 
     // Events (MainFrame.cpp).
     void OnClose(wxCloseEvent& event);

@@ -53,20 +53,14 @@ std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, const CContr
     pTooltip->SetInitialDelay(500);
     pTooltip->SetDisplayTime(10000);
     pTooltip->AddTool(list.GetRowsWindow(), wxString(), nToolId);
-    // Every cell is a tip of its own: moving onto another cell hides the shown tip and waits for the new
-    // cell's. Bound after the tip's own handler, so it runs first.
-    CPPToolTip* pTip = pTooltip.get();
-    list.GetRowsWindow()->Bind(wxEVT_MOTION, [pTip, pList = &list, nCell = -1L](wxMouseEvent& event) mutable {
-        event.Skip();
-        const wxPoint pt = event.GetPosition();
-        long nNew = -1;
+    // Every cell is a tip of its own: moving onto another cell, or the list scrolling another cell under
+    // the pointer, hides the shown tip and waits for the new cell's.
+    pTooltip->SetItemAt(list.GetRowsWindow(), [pList = &list](const wxPoint& pt) {
         if (const int nRow = pList->HitTest(pt); nRow >= 0)
             for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn)
                 if (pList->GetColumnStrip(nColumn).Contains(pt))
-                    nNew = long(nRow) * pList->GetColumnCount() + nColumn;
-        if (nNew != nCell)
-            pTip->RestartDelay();
-        nCell = nNew;
+                    return long(nRow) * pList->GetColumnCount() + nColumn;
+        return -1L;
     });
     return pTooltip;
 }

@@ -26,8 +26,8 @@ void SaveListColumnWidths(const COwnerdrawedListCtrl& list, CIniProfile& profile
                           const std::string& strSection);
 
 // The HTML tooltip of the list's rows area (tool id nToolId), at most nMaxWidth pixels wide, shown after
-// half a second for ten seconds, again for each cell the mouse moves onto. The owner answers
-// WM_TOOLTIP_DISPLAY with the cell's text.
+// half a second for ten seconds, again for each cell that comes under the mouse (by a move or a scroll). The
+// owner answers WM_TOOLTIP_DISPLAY with the cell's text.
 std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, const CControlDrawing& drawing,
                                                   COwnerdrawedListCtrl& list, int nToolId, int nMaxWidth);
 

@@ -39,6 +39,8 @@ CPPToolTip::~CPPToolTip()
     m_timerDisplay.Stop();
     m_timerWatch.Stop();
     RemoveAllTools();
+    for (const auto& finder : m_aItemFinders)
+        finder.first->Unbind(wxEVT_DESTROY, &CPPToolTip::OnItemWindowDestroy, this);
     if (m_pOwner)
         m_pOwner->Unbind(wxEVT_DESTROY, &CPPToolTip::OnOwnerDestroy, this);
     if (m_pTipWindow)
@@ -168,21 +170,25 @@ void CPPToolTip::RelayMouseMove(wxWindow* pWindow, const wxPoint& ptClient)
     m_pMouseWindow = pWindow;
     m_ptMouse = ptClient;
     const int nTool = FindTool(pWindow, ptClient);
-    if (nTool == m_nCurrent) {
+    const bool bNewItem = TakeItemAt(pWindow, ptClient);
+    if (nTool == m_nCurrent && !bNewItem) {
         // The pointer back on a tool whose leave never came (it went out over another window, or the leave
         // went to a window inside the tool): the tip comes as it came the first time, unless a click or the
         // display time dismissed it.
         if (nTool >= 0 && !m_bDismissed && !IsTipShown() && !m_timerDelay.IsRunning())
             m_timerDelay.StartOnce(std::max(1, m_nInitialDelay));
-        return;
+    } else {
+        HideTip();
+        m_nCurrent = nTool;
+        m_bDismissed = false;
+        if (nTool >= 0 && m_nInitialDelay > 0)
+            m_timerDelay.StartOnce(m_nInitialDelay);
+        else if (nTool >= 0)
+            ShowTip();
     }
-    HideTip();
-    m_nCurrent = nTool;
-    m_bDismissed = false;
-    if (nTool >= 0 && m_nInitialDelay > 0)
-        m_timerDelay.StartOnce(m_nInitialDelay);
-    else if (nTool >= 0)
-        ShowTip();
+    // A window of items is watched while the pointer rests on it: it may scroll another item under it.
+    if (nTool >= 0 && HasItems(pWindow) && !m_timerWatch.IsRunning())
+        m_timerWatch.Start(s_nWatchPeriod);
 }
 
 void CPPToolTip::ShowTipAgain()
@@ -213,6 +219,7 @@ void CPPToolTip::OnToolLeave(wxMouseEvent& event)
         return;
     HideTip();
     m_nCurrent = -1;
+    m_nItem = -1;
     m_pMouseWindow = nullptr;
 }
 
@@ -274,10 +281,20 @@ void CPPToolTip::OnTimer(wxTimerEvent& event)
     } else if (event.GetId() == s_nWatchTimer) {
         // The pointer may leave a tool without its leave (a tool without a window of its own, a window put
         // over it), and a tool may go from the screen without a word (a page changed).
-        if (!IsTipShown())
+        const bool bItems = m_pMouseWindow && HasItems(m_pMouseWindow);
+        if (!IsTipShown() && !bItems) {
             m_timerWatch.Stop();
-        else if (!IsPointerOnCurrentTool() || !MayShow())
+        } else if (!IsPointerOnCurrentTool() || !MayShow()) {
             Withdraw();
+        } else if (bItems) {
+            // Another item under the resting pointer (the window scrolled or its rows changed).
+            const wxPoint ptClient = m_pMouseWindow->ScreenToClient(wxGetMousePosition());
+            if (TakeItemAt(m_pMouseWindow, ptClient)) {
+                m_ptMouse = ptClient;
+                RestartDelay();
+                m_timerWatch.Start(s_nWatchPeriod);
+            }
+        }
     }
 }
 
@@ -314,6 +331,7 @@ void CPPToolTip::Withdraw(wxWindow* pCoveredBy)
         m_pCoveredBy = pCoveredBy;
     HideTip();
     m_nCurrent = -1;
+    m_nItem = -1;
     m_pMouseWindow = nullptr;
     m_bDismissed = false;
 }
@@ -327,6 +345,14 @@ void CPPToolTip::ShowTip()
         return;
     }
     const Tool& tool = m_aTools[size_t(m_nCurrent)];
+    // A window of items is asked for the point under the pointer now: it may have scrolled since the last
+    // move on it.
+    if (const wxPoint ptNow = m_pMouseWindow->ScreenToClient(wxGetMousePosition());
+        HasItems(m_pMouseWindow) && IsPointerOnTool(m_pMouseWindow) &&
+        FindTool(m_pMouseWindow, ptNow) == m_nCurrent) {
+        m_ptMouse = ptNow;
+        TakeItemAt(m_pMouseWindow, ptNow);
+    }
     CPPToolTipDisplayEvent event(WM_TOOLTIP_DISPLAY);
     event.SetEventObject(m_pOwner);
     event.m_pToolWindow = tool.pWindow;
@@ -384,6 +410,47 @@ void CPPToolTip::ShowTip()
     if (m_nDisplayTime > 0)
         m_timerDisplay.StartOnce(m_nDisplayTime);
     m_timerWatch.Start(s_nWatchPeriod);
+}
+
+void CPPToolTip::SetItemAt(wxWindow* pTool, std::function<long(const wxPoint& ptClient)> fnItemAt)
+{
+    if (!pTool)
+        return;
+    for (auto& finder : m_aItemFinders)
+        if (finder.first == pTool) {
+            finder.second = std::move(fnItemAt);
+            return;
+        }
+    m_aItemFinders.emplace_back(pTool, std::move(fnItemAt));
+    pTool->Bind(wxEVT_DESTROY, &CPPToolTip::OnItemWindowDestroy, this);
+}
+
+void CPPToolTip::OnItemWindowDestroy(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    const wxObject* pWindow = event.GetEventObject();
+    if (pWindow == m_pMouseWindow)
+        Withdraw();
+    m_aItemFinders.erase(std::remove_if(m_aItemFinders.begin(), m_aItemFinders.end(),
+                                        [pWindow](const auto& finder) { return finder.first == pWindow; }),
+                         m_aItemFinders.end());
+}
+
+bool CPPToolTip::HasItems(const wxWindow* pWindow) const
+{
+    return std::any_of(m_aItemFinders.begin(), m_aItemFinders.end(),
+                       [pWindow](const auto& finder) { return finder.first == pWindow && finder.second; });
+}
+
+bool CPPToolTip::TakeItemAt(wxWindow* pWindow, const wxPoint& ptClient)
+{
+    long nItem = -1;
+    for (const auto& finder : m_aItemFinders)
+        if (finder.first == pWindow && finder.second)
+            nItem = finder.second(ptClient);
+    const bool bChanged = nItem != m_nItem;
+    m_nItem = nItem;
+    return bChanged;
 }
 
 void CPPToolTip::RestartDelay()

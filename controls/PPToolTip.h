@@ -8,7 +8,9 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPPHtmlPanel;
@@ -80,6 +82,11 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     void AddToolArea(wxWindow* pWindow, const wxRect& rcArea, const wxString& strText, int nToolId);
     // Replaces the text of the window's tools (of the one with that id when nToolId is not wxID_ANY).
     void UpdateTipText(const wxString& strText, wxWindow* pTool, int nToolId = wxID_ANY);
+    // The tool window shows a tip per item (a list's cells or rows, a tree's items): fnItemAt gives the item
+    // under a point of the window (client coordinates), -1 for none. When the item under the pointer changes,
+    // by a move or by the window scrolling under a resting pointer, the shown tip goes and the new item's
+    // comes after the initial delay. Kept until the window is destroyed (RemoveTool keeps it).
+    void SetItemAt(wxWindow* pTool, std::function<long(const wxPoint& ptClient)> fnItemAt);
     // Removes every tool of the window, or every tool.
     void RemoveTool(wxWindow* pTool);
     void RemoveAllTools();
@@ -140,10 +147,17 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     void OnToolDestroy(wxWindowDestroyEvent& event);
     void OnOwnerDestroy(wxWindowDestroyEvent& event);
     void OnTimer(wxTimerEvent& event);
+    // The item under the point of the window (-1 for none, and for a window without items); true when it
+    // differs from the current item, which it becomes.
+    bool TakeItemAt(wxWindow* pWindow, const wxPoint& ptClient);
+    bool HasItems(const wxWindow* pWindow) const;
+    void OnItemWindowDestroy(wxWindowDestroyEvent& event);
 
     wxWindow* m_pOwner = nullptr;
     std::vector<Tool> m_aTools;
-    int m_nCurrent = -1;       // index of the tool under the mouse
+    int m_nCurrent = -1; // index of the tool under the mouse
+    long m_nItem = -1;   // the item of the current tool under the mouse (SetItemAt)
+    std::vector<std::pair<wxWindow*, std::function<long(const wxPoint&)>>> m_aItemFinders;
     bool m_bDismissed = false; // the current tool's tip was ended by a click or its display time
     wxWindow* m_pMouseWindow = nullptr;
     wxPoint m_ptMouse; // client coordinates of m_pMouseWindow
@@ -155,7 +169,8 @@ class CPPToolTip : public wxEvtHandler, public CHandedDrawing
     int m_nMaxWidth = 400;
     wxTimer m_timerDelay{this, 1};
     wxTimer m_timerDisplay{this, 2};
-    wxTimer m_timerWatch{this, 3};    // while a tip shows: is its tool still under the pointer and shown
+    wxTimer m_timerWatch{this, 3};    // while a tip shows or the pointer rests on items: is the tool (and its
+                                      // item) still under the pointer and shown
     wxWeakRef<wxWindow> m_pCoveredBy; // the window opened or activated over the owner's
     wxPopupWindow* m_pTipWindow = nullptr;
     wxRect m_rcTip; // where the tip was last placed, screen coordinates

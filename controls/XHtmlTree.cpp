@@ -96,6 +96,12 @@ CXHtmlTree& CXHtmlTree::Initialize(bool bCheckBoxes, bool bToolTips, bool bSmart
     if (bToolTips) {
         m_pToolTip = std::make_unique<CPPToolTip>(m_drawing);
         m_pToolTip->Create(this);
+        // The tip is the item's under the pointer, also after the tree scrolled another one under it; only
+        // its info icon has one, so the pointer coming onto the icon counts as another place.
+        m_pToolTip->SetItemAt(this, [this](const wxPoint& pt) {
+            const int nItem = ItemAt(pt);
+            return nItem < 0 ? -1L : long(nItem) * 2 + (GetInfoRect(nItem).Contains(pt) ? 1 : 0);
+        });
     }
     UpdateLayout();
     return *this;

@@ -1,6 +1,7 @@
 #include "platform/ui/ModalDialogs.h"
 
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/ModalDialogFront.h"
 #include "platform/ui/PopupMenus.h"
 #include "platform/ui/WindowCloseRequests.h"
 
@@ -57,6 +58,8 @@ class CModalDialogWatch : public wxModalDialogHook
         if (m_bProgramEnding || IsOwnerGoing(pDialog))
             return IDCANCEL;
         m_aOpen.push_back({pDialog, nullptr});
+        // It blocks every window of the program: it stands in front of them all.
+        OpenModalDialogInFront(pDialog);
         // One that opens while every loop is to end (from the last events an ended loop handles before it
         // returns, such as a log message shown at idle time) is ended too.
         if (m_bEndingAll)
@@ -67,6 +70,14 @@ class CModalDialogWatch : public wxModalDialogHook
     void Exit(wxDialog* pDialog) override { Remove({pDialog, nullptr}); }
 
   public:
+    // The innermost running loop when it is a dialog's; null otherwise.
+    wxDialog* InnermostDialog() const
+    {
+        if (m_aOpen.empty() || !m_aOpen.back().pDialog || !m_aOpen.back().pDialog->IsModal())
+            return nullptr;
+        return m_aOpen.back().pDialog;
+    }
+
     void Remove(const OpenLoop& loop)
     {
         const auto it = std::find_if(m_aOpen.rbegin(), m_aOpen.rend(), [&](const OpenLoop& open) {
@@ -234,6 +245,34 @@ class CPopupMenuWatch : public wxEventFilter
     }
 };
 
+// A window that a running modal dialog blocks, activated by the user (a click on it, the desktop's window
+// list), brings the dialog to the front: the dialog is where the user's input goes.
+class CBlockedWindowWatch : public wxEventFilter
+{
+  public:
+    CBlockedWindowWatch() { wxEvtHandler::AddFilter(this); }
+    ~CBlockedWindowWatch() override { wxEvtHandler::RemoveFilter(this); }
+
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() != wxEVT_ACTIVATE || !static_cast<wxActivateEvent&>(event).GetActive() ||
+            !s_pWatch)
+            return Event_Skip;
+        auto* pWindow = dynamic_cast<wxTopLevelWindow*>(event.GetEventObject());
+        wxDialog* pDialog = s_pWatch->InnermostDialog();
+        if (!pWindow || !pDialog || pWindow == pDialog)
+            return Event_Skip;
+        // After the activation has been handled: the window manager has finished raising the window.
+        wxTheApp->CallAfter(
+            [pDialogAlive = wxWeakRef<wxDialog>(pDialog), pWindowAlive = wxWeakRef<wxWindow>(pWindow)] {
+                if (pDialogAlive && pWindowAlive && pDialogAlive->IsModal() && s_pWatch &&
+                    s_pWatch->InnermostDialog() == pDialogAlive.get())
+                    BringModalDialogToFront(pDialogAlive, pWindowAlive);
+            });
+        return Event_Skip;
+    }
+};
+
 CModalDialogWatch& Watch()
 {
     InstallModalDialogWatch();
@@ -250,6 +289,7 @@ void InstallModalDialogWatch()
     s_pWatch = &s_watch;
     s_watch.Register();
     static CPopupMenuWatch s_menus;
+    static CBlockedWindowWatch s_blocked;
 }
 
 int GetOpenModalDialogCount()

@@ -2,6 +2,8 @@
 
 #include "tests/support/UserInput.h"
 
+#include <wx/gdicmn.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -15,4 +17,12 @@ inline void SaveScreenshot(const char* pszName)
     HandlePendingEvents();
     const std::string strCommand = "import -window root '" + std::string(pszFolder) + "/" + pszName + "'";
     EXPECT_EQ(std::system(strCommand.c_str()), 0) << strCommand;
+}
+
+// The screen the test runs on, for a picture's name: "1366x768", with "@1.5" where the text is larger.
+inline std::string ScreenLabel()
+{
+    const char* pszScale = std::getenv("GDK_DPI_SCALE");
+    return std::to_string(wxGetDisplaySize().x) + "x" + std::to_string(wxGetDisplaySize().y) +
+           (pszScale && *pszScale ? std::string("@") + pszScale : std::string());
 }

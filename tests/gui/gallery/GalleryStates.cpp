@@ -293,3 +293,12 @@ const std::vector<GalleryWindow>& GalleryStates()
     };
     return s_windows;
 }
+
+const GalleryWindow* FindGalleryWindow(const std::string& strName)
+{
+    for (const auto* pTable : {&Gallery(), &GalleryStates()})
+        for (const GalleryWindow& window : *pTable)
+            if (strName == window.pszName)
+                return &window;
+    return nullptr;
+}

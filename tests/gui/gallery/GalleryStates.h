@@ -6,6 +6,10 @@
 // the EV window with a tree of actions. The gallery checks each as it checks the windows as they open.
 #include "tests/gui/windows/WindowTable.h"
 
+#include <string>
 #include <vector>
 
 const std::vector<GalleryWindow>& GalleryStates();
+
+// The entry of that name in the gallery's table or among these states; null when there is none.
+const GalleryWindow* FindGalleryWindow(const std::string& strName);

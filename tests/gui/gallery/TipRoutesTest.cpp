@@ -11,6 +11,7 @@
 #include "app/BrantelApp.h"
 #include "app/HandHistoryDialog.h"
 #include "controls/InputWithBackground.h"
+#include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPHtmlPanel.h"
 #include "ev/ChildFormViewEV.h"
@@ -191,15 +192,6 @@ class TipRoutesTest : public CGalleryFixture, public ::testing::WithParamInterfa
         // The pointer off every tool, so that no tip outlives the test.
         PointAtScreen(wxPoint(1, 1));
         CGalleryFixture::TearDown();
-    }
-
-    static const GalleryWindow* FindGalleryWindow(const std::string& strName)
-    {
-        for (const auto* pTable : {&Gallery(), &GalleryStates()})
-            for (const GalleryWindow& window : *pTable)
-                if (strName == window.pszName)
-                    return &window;
-        return nullptr;
     }
 
     // A shown row of the main window among MP2 and MP3 (else the first shown), filled with a wide range.

@@ -1,0 +1,288 @@
+// Tips of lists, tables and trees follow the item under the pointer, as a player meets them: after the
+// pointer moved from one item to another, and after the wheel scrolled another item under the resting
+// pointer, the tip shows what a fresh rest on that spot shows, never the item it showed before.
+#include "tests/gui/gallery/GalleryStates.h"
+#include "tests/gui/windows/WindowTable.h"
+
+#include "analysis/HandstrengthDistributionDialog.h"
+#include "analysis/model/HandStrengthDistribution.h"
+#include "analysis/HeatmapDialog.h"
+#include "app/HandHistoryDialog.h"
+#include "controls/OwnerdrawedListCtrl.h"
+#include "controls/PPHtmlPanel.h"
+#include "controls/XHtmlTree.h"
+#include "controls/model/XHtmlTreeModel.h"
+#include "tests/support/ScreenshotSupport.h"
+#include "tests/support/UserInput.h"
+#include "tests/support/WindowManager.h"
+
+#include <wx/popupwin.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The text of the HTML tip shown now among the window's children; empty when none shows.
+wxString ShownTipText(wxWindow* pWindow)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (auto* pPopup = dynamic_cast<wxPopupWindow*>(pChild); pPopup && pPopup->IsShown())
+            for (wxWindow* pInner : pPopup->GetChildren())
+                if (auto* pPanel = dynamic_cast<CPPHtmlPanel*>(pInner))
+                    return pPanel->GetHtml();
+        if (const wxString strText = ShownTipText(pChild); !strText.empty())
+            return strText;
+    }
+    return wxString();
+}
+
+// Where the route rests: the tool window with two spots of different items on it (client coordinates), and
+// how far it scrolls (the first visible row), -1 for a window that does not scroll.
+struct ItemSpots
+{
+    wxWindow* pTool = nullptr;
+    wxPoint ptFirst, ptSecond;
+    std::function<int()> fnFirstRow;
+};
+
+struct TipItemRoute
+{
+    const char* pszName;
+    const char* pszWindow; // an entry of the gallery's tables
+    const char* pszRange;  // the first row's range before the window opens; null: as it is
+    const char* pszFlop;   // the main window's flop before the window opens; null: none
+    bool bScrolls;         // the window holds more items than it shows
+    std::function<ItemSpots(wxTopLevelWindow&)> fnSpots;
+};
+
+ItemSpots ListSpots(COwnerdrawedListCtrl* pList, int nColumn)
+{
+    if (!pList || pList->GetItemCount() < 3)
+        return {};
+    const int x = pList->GetColumnStrip(nColumn).x + 10;
+    const int nRow = pList->GetRowHeight();
+    return {pList->GetRowsWindow(), wxPoint(x, pList->GetItemRect(1).y + nRow / 2),
+            wxPoint(x, pList->GetItemRect(0).y + nRow / 2),
+            [pList] { return pList->HitTest(wxPoint(2, pList->GetRowHeight() / 2)); }};
+}
+
+const std::vector<TipItemRoute>& Routes()
+{
+    static const std::vector<TipItemRoute> s_routes = {
+        {"HandList", "HandHistoryHands", nullptr, nullptr, false,
+         [](wxTopLevelWindow& window) {
+             auto* pDialog = dynamic_cast<CHandHistoryDialog*>(&window);
+             // The hand's own column: a tip of each hand's whole text.
+             return pDialog ? ListSpots(pDialog->GetList(), 6) : ItemSpots{};
+         }},
+        {"HeatmapTable", "HeatmapCalculated", "22+,A2s+,KTs+,QTs+,JTs", nullptr, true,
+         [](wxTopLevelWindow& window) {
+             return ListSpots(dynamic_cast<COwnerdrawedListCtrl*>(window.FindWindow(IDC_HM_LIST)), 0);
+         }},
+        {"HandStrengthTree", "HandStrength", "22+,A2s+,KTs+,QTs+,JTs,AKo", "Ah7d2c", true,
+         [](wxTopLevelWindow& window) {
+             auto* pDialog = dynamic_cast<CHandstrengthDistributionDialog*>(&window);
+             CXHtmlTree* pTree = pDialog ? pDialog->GetTree() : nullptr;
+             if (!pTree)
+                 return ItemSpots{};
+             // Every folder open, so that the tree holds more than it shows.
+             const CConditionTree& tree = pDialog->GetModel().m_tree;
+             for (int nItem = 0; nItem < tree.GetCount(); ++nItem)
+                 pTree->Expand(nItem, XHTML_EXPAND);
+             // Two items in view with hits (their tips name them): the middle of their info icons, which
+             // stand where the tree's paint put them. Where the first rows hold fewer, the rows from an item
+             // with hits further down.
+             const auto findSpots = [&] {
+                 const CEventWatch painted(
+                     {wxEVT_PAINT}, [pTree](wxEvent& event) { return event.GetEventObject() == pTree; });
+                 pTree->Refresh();
+                 EXPECT_TRUE(painted.Wait()) << "the tree was never painted";
+                 std::vector<wxPoint> aFound;
+                 for (const int nItem : pTree->GetModel().GetVisibleItems()) {
+                     const wxRect rcInfo = pTree->GetInfoRect(nItem);
+                     if (aFound.size() < 2 && !tree.GetItem(nItem).m_strRange.empty() && !rcInfo.IsEmpty() &&
+                         rcInfo.y >= 0 && rcInfo.GetBottom() < pTree->GetClientSize().y)
+                         aFound.push_back(wxPoint(rcInfo.x + 4, rcInfo.y + rcInfo.height / 2));
+                 }
+                 return aFound;
+             };
+             std::vector<wxPoint> aSpots = findSpots();
+             const std::vector<int> aVisible = pTree->GetModel().GetVisibleItems();
+             for (size_t nRow = 1; nRow < aVisible.size() && aSpots.size() < 2; ++nRow)
+                 if (!tree.GetItem(aVisible[nRow]).m_strRange.empty()) {
+                     pTree->SetFirstVisibleIndex(int(nRow));
+                     aSpots = findSpots();
+                 }
+             if (aSpots.size() < 2)
+                 return ItemSpots{};
+             return ItemSpots{pTree, aSpots[1], aSpots[0], [pTree] { return pTree->GetFirstVisibleIndex(); }};
+         }},
+    };
+    return s_routes;
+}
+
+// A route and whether the wheel turns under the resting pointer (else the pointer moves).
+struct TipItemCase
+{
+    size_t nRoute;
+    bool bScroll;
+};
+
+std::vector<TipItemCase> TipItemCases()
+{
+    std::vector<TipItemCase> aCases;
+    for (size_t nRoute = 0; nRoute < Routes().size(); ++nRoute) {
+        aCases.push_back({nRoute, false});
+        if (Routes()[nRoute].bScrolls)
+            aCases.push_back({nRoute, true});
+    }
+    return aCases;
+}
+
+class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterface<TipItemCase>
+{
+  protected:
+    void TearDown() override
+    {
+        wxUIActionSimulator().MouseMove(1, 1);
+        HandlePendingEvents();
+        CGalleryFixture::TearDown();
+    }
+
+    // Rests on the spot coming from outside the tool: the tip shown there ("" when none came).
+    static wxString FreshRest(wxTopLevelWindow& window, wxWindow* pTool, const wxPoint& pt)
+    {
+        wxUIActionSimulator().MouseMove(pTool->GetScreenPosition() - wxPoint(30, 30));
+        EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit));
+        RestMouseAt(pTool, pt);
+        WaitFor([&] { return !ShownTipText(&window).empty(); }, kEventLimit);
+        HandlePendingEvents();
+        return ShownTipText(&window);
+    }
+
+    // Moves the pointer from one spot of the tool to another in steps, as a hand moves it.
+    static void MoveInSteps(wxWindow* pTool, const wxPoint& ptFrom, const wxPoint& ptTo)
+    {
+        wxUIActionSimulator simulator;
+        constexpr int kSteps = 6;
+        for (int i = 1; i <= kSteps; ++i) {
+            simulator.MouseMove(pTool->ClientToScreen(ptFrom + (ptTo - ptFrom) * i / kSteps));
+            RunEventsFor(20);
+        }
+    }
+
+    void CheckMoves(wxTopLevelWindow& window, const ItemSpots& spots)
+    {
+        const wxString strFirst = FreshRest(window, spots.pTool, spots.ptFirst);
+        const wxString strSecond = FreshRest(window, spots.pTool, spots.ptSecond);
+        ASSERT_FALSE(strFirst.empty()) << "no tip on the first item";
+        ASSERT_FALSE(strSecond.empty()) << "no tip on the second item";
+        ASSERT_NE(strFirst, strSecond) << "the two items have one tip";
+        // Back and forth between the two, five times each way: each rest shows its own item's tip.
+        wxPoint ptFrom = spots.ptSecond;
+        for (int nMove = 0; nMove < 10; ++nMove) {
+            const bool bToFirst = nMove % 2 == 0;
+            const wxPoint ptTo = bToFirst ? spots.ptFirst : spots.ptSecond;
+            const wxString& strWanted = bToFirst ? strFirst : strSecond;
+            MoveInSteps(spots.pTool, ptFrom, ptTo);
+            RestMouseAt(spots.pTool, ptTo);
+            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strWanted; }, kEventLimit))
+                << "move " << nMove + 1 << " to the " << (bToFirst ? "first" : "second")
+                << " item shows: " << ShownTipText(&window);
+            ptFrom = ptTo;
+        }
+        SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-moved-" +
+                        ScreenLabel() + ".png")
+                           .c_str());
+    }
+
+    // Turns the wheel one notch with the pointer resting on the spot (button 5 down, 4 up) and waits until
+    // the window has scrolled.
+    static void TurnWheel(const ItemSpots& spots, bool bDown)
+    {
+        const int nRowBefore = spots.fnFirstRow();
+        const wxPoint ptScreen = spots.pTool->ClientToScreen(spots.ptFirst + wxPoint(2, 0));
+        EXPECT_TRUE(CWindowManager::PointAndRun(ptScreen.x, ptScreen.y, bDown ? "click 5" : "click 4"));
+        SyncWithDisplay();
+        EXPECT_TRUE(WaitFor([&] { return spots.fnFirstRow() != nRowBefore; }, kEventLimit))
+            << "the wheel did not scroll the window";
+        HandlePendingEvents();
+    }
+
+    void CheckScroll(wxTopLevelWindow& window, const ItemSpots& spots)
+    {
+        // What a rest on the spot shows once the window has scrolled a notch (none for an item without a
+        // tip), and before.
+        TurnWheel(spots, true);
+        const wxString strAfter = FreshRest(window, spots.pTool, spots.ptFirst);
+        TurnWheel(spots, false);
+        const wxString strBefore = FreshRest(window, spots.pTool, spots.ptFirst);
+        ASSERT_FALSE(strBefore.empty()) << "no tip to start from";
+        ASSERT_NE(strBefore, strAfter) << "the two items have one tip";
+        // The wheel under the resting pointer: the old item's tip goes and the new item's comes.
+        TurnWheel(spots, true);
+        if (strAfter.empty()) {
+            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit))
+                << "after the scroll the tip still shows the item before";
+            // The longest delay of the program's tips is half a second.
+            EXPECT_FALSE(WaitFor([&] { return !ShownTipText(&window).empty(); }, 2000))
+                << "a tip came for an item without one: " << ShownTipText(&window);
+        } else {
+            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strAfter; }, kEventLimit))
+                << "after the scroll the tip shows: " << ShownTipText(&window);
+        }
+        SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-scrolled-" +
+                        ScreenLabel() + ".png")
+                           .c_str());
+    }
+
+    void RunRoute(bool bScroll)
+    {
+        const TipItemRoute& route = Routes()[GetParam().nRoute];
+        const CWindowManager manager;
+        ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+        ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit));
+        if (route.pszRange)
+            Rows().Range(0)->ChangeValue(route.pszRange);
+        if (route.pszFlop) {
+            BoardEntry().Flop()->ChangeValue(route.pszFlop);
+            BoardEntry().FlopBox()->SetValue(true);
+        }
+        const GalleryWindow* pGallery = FindGalleryWindow(route.pszWindow);
+        ASSERT_NE(pGallery, nullptr) << route.pszWindow;
+        EXPECT_TRUE(OpenAndCheck(*pGallery,
+                                 [&](wxTopLevelWindow& window) {
+                                     if (pGallery->fnState)
+                                         pGallery->fnState(window);
+                                     ASSERT_TRUE(WaitUntilActive(window));
+                                     // The window at its place and size: its items stand where they stay.
+                                     EXPECT_TRUE(CWindowManager::SettledPlaces());
+                                     HandlePendingEvents();
+                                     const ItemSpots spots = route.fnSpots(window);
+                                     ASSERT_NE(spots.pTool, nullptr) << "no two items to rest on";
+                                     if (bScroll)
+                                         CheckScroll(window, spots);
+                                     else
+                                         CheckMoves(window, spots);
+                                 }))
+            << route.pszWindow << " did not open";
+    }
+};
+
+} // namespace
+
+TEST_P(TipItemsTest, TipFollowsTheItemUnderThePointer)
+{
+    RunRoute(GetParam().bScroll);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, TipItemsTest, ::testing::ValuesIn(TipItemCases()),
+                         [](const ::testing::TestParamInfo<TipItemCase>& info) {
+                             return std::string(Routes()[info.param.nRoute].pszName) +
+                                    (info.param.bScroll ? "AfterAScroll" : "AfterAMove");
+                         });
