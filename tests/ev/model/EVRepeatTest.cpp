@@ -1,6 +1,7 @@
 // Figures of a seed are the same whatever the number of threads; figures of different seeds differ by no
 // more than the margins they carry.
 #include "ev/model/EVCalculator.h"
+#include "ev/model/EVShowdownDeals.h"
 
 #include "core/engine/EquityEngine.h"
 #include "core/engine/RandomGenerators.h"
@@ -160,6 +161,57 @@ TEST_F(CEVRepeatTest, FiguresOfRepeatedRunsStayWithinTheirMargins)
     // The sampled frequencies and the three-way showdown carry margins.
     EXPECT_GT(nMargined, 0);
     EXPECT_GE(nInside, nMargined * 9 / 10);
+}
+
+// Dealt showdowns rank the players only; the seats after them take their cards out of the deck.
+// The list of a seat holding the given hands ("AhAsKcKd"), equal weights.
+std::vector<DealCombo> DealListOf(const std::string& strHands)
+{
+    std::vector<DealCombo> aCombos;
+    const std::vector<int> anCards = CardsOf(strHands);
+    for (size_t i = 0; i + 1 < anCards.size(); i += 2)
+        aCombos.push_back({anCards[i], anCards[i + 1], 1.0, double(aCombos.size() + 1)});
+    return aCombos;
+}
+
+TEST(CEVShowdownDealsTest, FoldedSeatsTakeCardsButGetNoPlace)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::string> astrSeats; // the players' hands, then the folded seats'
+        size_t nRanked;
+        long long nExpectedDeals;
+        double dMinTies; // share of the deals the players tie, at least
+    };
+    const Case aCases[] = {
+        // Aces against kings with a folded ace: the players' orders only, every deal made.
+        {"folded seat beside two players", {"AhAs", "KhKs", "AdQc"}, 2, 5000, 0.0},
+        // The folded seat holds the only kings player 1 could have: no deal fits.
+        {"folded seat holds a player's only hand", {"AhAs", "KhKs", "KsKh"}, 2, 0, 0.0},
+        // The folded seat holds player 0's kings: he always has the other aces, so the two players split
+        // but for the rare flush (kings kept would lose most deals).
+        {"folded seat's cards out of a player's range", {"KhKsAdAc", "AhAs", "KsKh"}, 2, 5000, 0.9},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::vector<DealCombo>> aCombos;
+        for (const std::string& str : c.astrSeats)
+            aCombos.push_back(DealListOf(str));
+        std::map<std::vector<int>, double> outcomes;
+        const long long nDealt = DealShowdownOrders(aCombos, c.nRanked, CardMask(), 0,
+                                                    c.nExpectedDeals ? c.nExpectedDeals : 5000, 7, outcomes);
+        EXPECT_EQ(nDealt, c.nExpectedDeals);
+        double dTotal = 0;
+        for (const auto& [anOrder, dCount] : outcomes) {
+            EXPECT_EQ(anOrder.size(), c.nRanked);
+            dTotal += dCount;
+        }
+        EXPECT_EQ(dTotal, double(nDealt));
+        if (nDealt > 0) {
+            EXPECT_GE(outcomes[std::vector<int>(c.nRanked, 0)] / double(nDealt), c.dMinTies);
+        }
+    }
 }
 
 } // namespace
