@@ -329,11 +329,21 @@ void CMainFrame::OnFitFrameToDialog(CMessageEvent& event)
 wxSize CMainFrame::GetMinDialogClientSize()
 {
     const wxRect rcLayout = GetMainDialog()->GetLayoutSize();
-    // The compact dialog always; the room for the result lines as far as the screen has it, inside the
-    // window manager's frame (told before the window is first shown, when the toolkit knows no frame yet).
-    const int nRoom = GetWorkAreaClientSize(this).y;
+    const int nDisplay = wxDisplay::GetFromWindow(this);
+    const wxRect rcWork = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    // The compact dialog always; the room for the result lines as far as the screen has it.
+    const int nRoom = rcWork.height - GetFrameExtra().y;
     const int nHeight = std::max(GetMainDialog()->GetCompactRect().height, std::min(rcLayout.height, nRoom));
     return wxSize(rcLayout.width, nHeight);
+}
+
+wxSize CMainFrame::GetFrameExtra()
+{
+    // Until the window manager has framed the window of a new start the toolkit knows no frame: the one the
+    // window manager says it will put around the window counts then.
+    if (IsShownOnScreen() && !IsAwaitingFrame(this))
+        return GetSize() - GetClientSize();
+    return OuterWindowSize(this) - GetClientSize();
 }
 
 void CMainFrame::KeepOnWorkArea()
@@ -342,8 +352,7 @@ void CMainFrame::KeepOnWorkArea()
     if (!pApp || pApp->m_rcVirtualScreen.IsEmpty() || IsMaximized() || !IsViewReady())
         return;
     const wxRect rcWork = pApp->m_rcVirtualScreen;
-    // The window manager's frame counts, also before it has framed the window of a new start.
-    const wxSize szFrame = OuterWindowSize(this) - GetClientSize();
+    const wxSize szFrame = GetFrameExtra();
     const wxSize szMin = GetMinClientSize();
     const wxSize szOld = GetClientSize();
     const wxSize szNew(std::max(std::min(szOld.x, rcWork.width - szFrame.x), szMin.x),
@@ -352,9 +361,9 @@ void CMainFrame::KeepOnWorkArea()
         SetClientSize(szNew);
         GetMainDialog()->SetSize(0, 0, szNew.x, szNew.y);
     }
-    // Measured as it is moved, by the outer corner: the toolkit's own idea of the place may differ from it
+    // Placed as it is moved, by the outer corner: the toolkit's own idea of the place may differ from it
     // by the window manager's border, and a move by that idea shifts the window by it.
-    const wxRect rcFrame = OuterWindowRect(this);
+    const wxRect rcFrame(OuterWindowRect(this).GetPosition(), GetClientSize() + szFrame);
     const int nX = std::max(rcWork.x, std::min(rcFrame.x, rcWork.GetRight() + 1 - rcFrame.width));
     const int nY = std::max(rcWork.y, std::min(rcFrame.y, rcWork.GetBottom() + 1 - rcFrame.height));
     if (nX != rcFrame.x || nY != rcFrame.y)

@@ -133,6 +133,8 @@ class CMainFrame : public wxFrame, public CMainWindowLink
     void KeepOnWorkArea();
     // The smallest client size: the dialog's layout size, no taller than the work area leaves room for.
     wxSize GetMinDialogClientSize();
+    // What the frame, the menu, tool and status bars add around the client area.
+    wxSize GetFrameExtra();
 
     // Events (MainFrame.cpp).
     void OnClose(wxCloseEvent& event);
