@@ -307,7 +307,11 @@ TEST_F(EvaluationTest, LeftStripOfTheEvaluateButtonOpensTheStreetMenu)
     });
     Results().EvaluateButton()->WarpPointer(3, Results().EvaluateButton()->GetSize().y / 2);
     ProcessPending();
-    m_pDlg->Evaluate();
+    // The button's click, not the evaluation itself: a street chosen from the menu evaluates wherever the
+    // pointer rests.
+    wxCommandEvent click(wxEVT_BUTTON, Results().EvaluateButton()->GetId());
+    click.SetEventObject(Results().EvaluateButton());
+    Results().EvaluateButton()->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0); // the menu came instead of a calculation
     ProcessPending();
     EXPECT_EQ(strMenu,

@@ -131,6 +131,8 @@ class ForbiddenProcessTest : public CMainFrameFixture
         const wxString strCommand = ToWx(m_strProgram) + " 60";
         m_nPid = wxExecute(strCommand, wxEXEC_ASYNC);
         ASSERT_GT(m_nPid, 0);
+        // The child carries its own name only once it has started the program, later on a busy machine.
+        ASSERT_TRUE(WaitFor([] { return IsProcessRunning("brantelguardtest"); }));
         HandlePendingEvents();
     }
 
