@@ -44,13 +44,27 @@ void DispatchEvent(GdkEvent* pEvent, gpointer)
     gtk_main_do_event(pEvent);
 }
 
+// True when the running yield lets every kind of event through: its own event function then hands each to
+// GTK as ours does.
+bool IsYieldingForAll(const wxEventLoopBase& loop)
+{
+    for (const wxEventCategory category :
+         {wxEVT_CATEGORY_UI, wxEVT_CATEGORY_USER_INPUT, wxEVT_CATEGORY_SOCKET, wxEVT_CATEGORY_TIMER,
+          wxEVT_CATEGORY_THREAD, wxEVT_CATEGORY_UNKNOWN, wxEVT_CATEGORY_CLIPBOARD})
+        if (!loop.IsEventAllowedInsideYield(category))
+            return false;
+    return true;
+}
+
 // wxWidgets puts GTK's own event function back after each yield; ours goes in again before the events of
-// the next round of the main loop are handled (never inside a yield, whose own function decides which
-// events wait). Waiting for idle time would drop a close request that comes in between.
+// the next round of the main loop are handled. Inside a yield that keeps some events waiting its own
+// function stays, since it decides which; inside one that handles all (a calculation's, and a pop-up menu
+// or dialog opened from it, whose grab would drop the request) ours goes in too. Waiting for idle time
+// would drop a close request that comes in between.
 void InstallEventFunction()
 {
     const wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
-    if (!pLoop || !pLoop->IsYielding())
+    if (!pLoop || !pLoop->IsYielding() || IsYieldingForAll(*pLoop))
         gdk_event_handler_set(DispatchEvent, nullptr, nullptr);
 }
 

@@ -1384,7 +1384,7 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     }
     std::printf("%-22s %-9s  %s after %.2f s%s\n", state.strName.c_str(), NameOf(endBy),
                 exit.Describe().c_str(), exit.dSeconds, nTry > 1 ? ", state reached at the second try" : "");
-    EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe();
+    EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
 
     const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());
     for (const std::string& strFile : plain.aFiles) {

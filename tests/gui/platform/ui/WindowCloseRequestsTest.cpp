@@ -1,11 +1,15 @@
 #include "platform/ui/WindowCloseRequests.h"
 
+#include "platform/ui/EventLoop.h"
+#include "platform/ui/PopupMenus.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/stopwatch.h>
 #include <wx/timer.h>
 
 #include <gtest/gtest.h>
@@ -43,18 +47,30 @@ bool PutCloseRequest(wxWindow& window)
     return true;
 }
 
+// A shown window whose close requests always reach its close handler.
+class WindowCloseRequestsTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        m_frame.Show();
+        ASSERT_TRUE(WaitFor([&] { return m_frame.IsShownOnScreen(); }));
+        AcceptCloseRequestsAlways(&m_frame);
+    }
+
+    void TearDown() override { m_frame.Hide(); }
+
+    wxFrame m_frame{nullptr, wxID_ANY, "owner"};
+};
+
 // While a modal dialog runs, the toolkit drops a close request for any other window. A request that comes
 // right after a yield (after which wxWidgets puts the toolkit's own event function back) still reaches
 // the window's close handler.
-TEST(WindowCloseRequestsTest, ARequestRightAfterAYieldReachesTheWindow)
+TEST_F(WindowCloseRequestsTest, ARequestRightAfterAYieldReachesTheWindow)
 {
-    wxFrame frame(nullptr, wxID_ANY, "owner");
-    frame.Show();
-    ASSERT_TRUE(WaitFor([&] { return frame.IsShownOnScreen(); }));
-    AcceptCloseRequestsAlways(&frame);
-    wxDialog dialog(&frame, wxID_ANY, "modal");
+    wxDialog dialog(&m_frame, wxID_ANY, "modal");
     int nCloses = 0;
-    frame.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+    m_frame.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
         ++nCloses;
         event.Veto();
         dialog.EndModal(wxID_OK);
@@ -66,13 +82,55 @@ TEST(WindowCloseRequestsTest, ARequestRightAfterAYieldReachesTheWindow)
     wxTimer act;
     act.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
         wxTheApp->Yield(true);
-        EXPECT_TRUE(PutCloseRequest(frame));
+        EXPECT_TRUE(PutCloseRequest(m_frame));
         limit.StartOnce(3000);
     });
     act.StartOnce(50);
     EXPECT_EQ(dialog.ShowModal(), wxID_OK);
     EXPECT_EQ(nCloses, 1);
-    frame.Hide();
+}
+
+// A pop-up menu opened from inside a calculation's handling of events (a yield for every kind of event, no
+// loop of its own) grabs the input: a close request for another window still reaches its close handler.
+TEST_F(WindowCloseRequestsTest, ARequestWhileAMenuOfACalculationStandsReachesTheWindow)
+{
+    wxDialog dialog(&m_frame, wxID_ANY, "window of the calculation");
+    wxMenu menu;
+    menu.Append(wxID_ANY, "choice");
+    int nCloses = 0;
+    m_frame.Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        ++nCloses;
+        event.Veto();
+        CancelPopupMenu(&menu);
+    });
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { CancelPopupMenu(&menu); });
+    // From inside the menu's loop.
+    wxTimer request;
+    request.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        EXPECT_TRUE(PutCloseRequest(m_frame));
+        limit.StartOnce(kEventLimit);
+    });
+    bool bMenuReturned = false;
+    wxTimer popup;
+    popup.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        request.StartOnce(50);
+        EXPECT_TRUE(dialog.PopupMenu(&menu));
+        bMenuReturned = true;
+    });
+    // The calculation: it handles events until the menu opened from them has returned.
+    wxTimer calculation;
+    calculation.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        popup.StartOnce(10);
+        wxStopWatch watch;
+        while (!bMenuReturned && watch.Time() < 2 * kEventLimit)
+            PumpMessages();
+        dialog.EndModal(wxID_OK);
+    });
+    calculation.StartOnce(50);
+    dialog.ShowModal();
+    EXPECT_TRUE(bMenuReturned);
+    EXPECT_EQ(nCloses, 1);
 }
 
 } // namespace
