@@ -46,9 +46,14 @@ void CHeatmapDialog::Calculate()
     m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { UpdateSelection(); }, [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;
     {
-        // A close of the program or of the window stops the run as its stop button does.
-        const CModalLoopScope running([this] { m_calc.Stop(); });
-        end = m_calc.Calculate(input);
+        // A close of the program or of the window stops the run as its stop button does; one that came
+        // before the run (told as the scope opens) keeps it from starting, since a run clears the stop.
+        bool bEnded = false;
+        const CModalLoopScope running([this, &bEnded] {
+            bEnded = true;
+            m_calc.Stop();
+        });
+        end = bEnded ? HeatmapRunEnd::Stopped : m_calc.Calculate(input);
     }
     if (end == HeatmapRunEnd::Busy)
         return;

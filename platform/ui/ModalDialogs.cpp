@@ -319,8 +319,9 @@ CModalLoopScope::CModalLoopScope(std::function<void()> fnEnd) : m_fnEnd(std::mov
 {
     CModalDialogWatch& watch = Watch();
     watch.m_aOpen.push_back({nullptr, this});
-    // A calculation that starts while the program ends stops at its first look at its stop request.
-    if (watch.m_bProgramEnding)
+    // A calculation that starts while the program ends, or while every loop is to end (a close waits for
+    // them), stops at its first look at its stop request.
+    if (watch.m_bProgramEnding || watch.m_bEndingAll)
         End();
 }
 

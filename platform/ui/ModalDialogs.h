@@ -30,8 +30,8 @@ void CallWhenNoModalDialog(std::function<void()> fn);
 
 // A loop that is not a dialog's (a calculation on the user-interface thread that handles events while it
 // runs) counts as a running modal loop while the object lives; EndOpenModalDialogs calls fnEnd, which
-// must ask the calculation to stop soon. Not copyable; lives on the stack or inside the calculation's
-// progress window object.
+// must ask the calculation to stop soon, and so does the constructor while the program ends or every loop
+// is to end. Not copyable; lives on the stack or inside the calculation's progress window object.
 class CModalLoopScope
 {
   public:
