@@ -88,9 +88,8 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
-    // Seeds the draws of RandomCompleteBoard, the sampled open boards, the several-opponent share estimate
-    // and the dealt showdowns once and for all; without it every run seeds them from the engine's streams
-    // (SeedSamplingRun).
+    // Seeds the sampled open boards, the several-opponent share estimate and the dealt showdowns once and
+    // for all; without it every run seeds them from the engine's streams (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
 
     // Driver.
@@ -122,8 +121,6 @@ class CEVCalculator
     // way, or a sample of them where that is too many) on which the action's conditions hold for it. nMode
     // (0 any cards missing, 1 the turn, 2 the river) only says which pass of the run this is.
     bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode);
-    // The five cards' texts, each card not given drawn at random, never repeating a card of the five.
-    std::string RandomCompleteBoard(const int anBoard[5][2]);
     // Children first: a node's seat values from its actions (frequency-weighted), or from the action
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);

@@ -111,37 +111,6 @@ bool CEVCalculator::CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& l
     return true;
 }
 
-std::string CEVCalculator::RandomCompleteBoard(const int anBoard[5][2])
-{
-    int anCards[5][2];
-    for (int i = 0; i < 5; ++i) {
-        const bool bSet =
-            anBoard[i][0] >= 0 && anBoard[i][0] <= 12 && anBoard[i][1] >= 0 && anBoard[i][1] <= 3;
-        anCards[i][0] = bSet ? anBoard[i][0] : -1;
-        anCards[i][1] = bSet ? anBoard[i][1] : -1;
-    }
-    for (int i = 0; i < 5; ++i) {
-        if (anCards[i][0] >= 0)
-            continue;
-        for (;;) {
-            const int nRank = int(m_rand() % 13);
-            const int nSuit = int(m_rand() % 4);
-            bool bTaken = false;
-            for (int j = 0; j < 5; ++j)
-                bTaken = bTaken || (j != i && anCards[j][0] == nRank && anCards[j][1] == nSuit);
-            if (!bTaken) {
-                anCards[i][0] = nRank;
-                anCards[i][1] = nSuit;
-                break;
-            }
-        }
-    }
-    std::string strBoard;
-    for (const auto& card : anCards)
-        strBoard += CardText(card[0], card[1]);
-    return strBoard;
-}
-
 void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
 {
     if (!pNode)

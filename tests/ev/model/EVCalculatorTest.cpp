@@ -327,26 +327,3 @@ TEST_F(CEVCalculatorTest, ProgressCallbackFollowsItsContract)
     EXPECT_EQ(CEVCalculator::ReportEVCalculationProgress(&m_calculator, 1, 10, 0), 1);
     EXPECT_TRUE(m_progress.m_aPositions.empty());
 }
-
-TEST_F(CEVCalculatorTest, RandomCompletionKeepsTheGivenCardsAndRepeatsNone)
-{
-    SetBoard("AdKd");
-    std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) {
-        const std::string strBoard = m_calculator.RandomCompleteBoard(m_tree.m_nBoard);
-        ASSERT_EQ(strBoard.size(), 10u);
-        EXPECT_EQ(strBoard.substr(0, 4), "AdKd");
-        std::set<std::string> cards;
-        for (size_t c = 0; c < 10; c += 2)
-            cards.insert(strBoard.substr(c, 2));
-        EXPECT_EQ(cards.size(), 5u) << strBoard;
-        seen.insert(strBoard);
-    }
-    EXPECT_GT(seen.size(), 150u);
-    // The same seed, the same boards.
-    CEVCalculator a(m_tree, m_settings, nullptr);
-    CEVCalculator b(m_tree, m_settings, nullptr);
-    a.SeedRandom(3);
-    b.SeedRandom(3);
-    EXPECT_EQ(a.RandomCompleteBoard(m_tree.m_nBoard), b.RandomCompleteBoard(m_tree.m_nBoard));
-}
