@@ -14,14 +14,13 @@
 
 namespace {
 
-// The combinations of the range without a card of the mask, with running weights for drawing.
+// The combinations of the range without a card of the mask, with their weights.
 std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::string& strKeyword,
                                       const CardMask& dead)
 {
     CHandRangeBase range(strKeyword);
     range.SetText(strRange, kNoRankings);
     std::vector<DealCombo> aCombos;
-    double dRunning = 0.0;
     ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
         if (!range.GetComboFlag(r1, s1, r2, s2))
             return;
@@ -30,8 +29,7 @@ std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::st
         const int c2 = RangeCardToEngineCard(r2, s2);
         if (w <= 0.0 || c1 < 0 || c2 < 0 || dead.Contains(c1) || dead.Contains(c2))
             return;
-        dRunning += w;
-        aCombos.push_back({c1, c2, w, dRunning});
+        aCombos.push_back({c1, c2, w});
     });
     return aCombos;
 }

@@ -2,20 +2,9 @@
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
-#include "common/CardText.h"
-#include "ev/model/EVComboSlots.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-std::string CardText(int nRank, int nSuit)
-{
-    return RankIndexToText(nRank) + SuitIndexToText(nSuit);
-}
-
-} // namespace
 
 bool CEVCalculator::CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo)
 {

@@ -9,19 +9,18 @@
 // One combination of a seat's range, ready for drawing by weight.
 struct DealCombo
 {
-    int c1, c2;      // engine cards
-    double dWeight;  // percent
-    double dRunning; // weight of this and the combinations before it
+    int c1, c2;     // engine cards
+    double dWeight; // percent
 };
 
 // Deals nDeals showdowns: each seat's hand drawn by weight from its list (a deal where two hands share a
 // card is thrown away and dealt again), the board cards not in fixedBoard (nFixed cards) at random. The
 // first nRanked lists are the players'; the seats after them are dealt only to take their cards out of the
 // deck. Adds per order of the players' hands (entry i: how many players hold a better hand than player i)
-// the number of deals
-// that gave it to outcomes and returns the deals made, fewer than nDeals only when the ranges (almost)
-// never fit. The deals are cut into pieces with seeds of their own, run on the engine's worker pool: the
-// counts for a seed are the same whatever the number of threads.
+// the number of deals that gave it to outcomes and returns the deals made, fewer than nDeals only when the
+// ranges (almost) never fit. The deals are cut into pieces, each drawing from a stream of its own seeded
+// from nSeed, run on the engine's worker pool: the counts for a seed are the same whatever the number of
+// threads.
 long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
                              const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
                              std::map<std::vector<int>, double>& outcomes);

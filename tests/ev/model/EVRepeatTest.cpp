@@ -3,6 +3,7 @@
 #include "ev/model/EVCalculator.h"
 #include "ev/model/EVShowdownDeals.h"
 
+#include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
 #include "core/engine/RandomGenerators.h"
 #include "ev/model/TreeFileText.h"
@@ -170,7 +171,7 @@ std::vector<DealCombo> DealListOf(const std::string& strHands)
     std::vector<DealCombo> aCombos;
     const std::vector<int> anCards = CardsOf(strHands);
     for (size_t i = 0; i + 1 < anCards.size(); i += 2)
-        aCombos.push_back({anCards[i], anCards[i + 1], 1.0, double(aCombos.size() + 1)});
+        aCombos.push_back({anCards[i], anCards[i + 1], 1.0});
     return aCombos;
 }
 
@@ -210,6 +211,97 @@ TEST(CEVShowdownDealsTest, FoldedSeatsTakeCardsButGetNoPlace)
         EXPECT_EQ(dTotal, double(nDealt));
         if (nDealt > 0) {
             EXPECT_GE(outcomes[std::vector<int>(c.nRanked, 0)] / double(nDealt), c.dMinTies);
+        }
+    }
+}
+
+// Every seat's hand is dealt by the weights of its list among the deals whose hands share no card: the
+// chance of each order of the players on a given board, counted over every fitting deal one by one.
+TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
+{
+    struct Hand
+    {
+        const char* pszCards;
+        double dWeight;
+    };
+    struct Case
+    {
+        const char* pszName;
+        std::vector<std::vector<Hand>> aSeats; // the players' lists, then the folded seats'
+        size_t nRanked;
+    };
+    const Case aCases[] = {
+        {"two players, one folded seat holding their cards often",
+         {{{"AhAs", 100}, {"KhKs", 40}, {"AdKd", 70}},
+          {{"AhKh", 100}, {"AsAc", 25}, {"KcKd", 60}, {"QhQs", 80}},
+          {{"AcKc", 100}, {"AdAc", 50}, {"KsQc", 90}, {"3h4h", 10}}},
+         2},
+        {"three players, two folded seats",
+         {{{"AhAs", 10}, {"KhKs", 90}, {"7h7s", 50}},
+          {{"AhKh", 100}, {"AsKs", 5}, {"QcQd", 60}, {"JcTc", 30}},
+          {{"KcKd", 30}, {"AcAd", 70}, {"QhQs", 100}},
+          {{"AcQc", 100}, {"KdQd", 100}, {"5h6h", 20}},
+          {{"AsAd", 20}, {"KsKc", 80}, {"8h8s", 40}}},
+         3},
+    };
+    const std::vector<int> anBoard = CardsOf("2c7d9sJh3s");
+    CardMask board;
+    for (int c : anBoard)
+        board = board | CardMaskOf(c);
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::vector<DealCombo>> aCombos;
+        for (const std::vector<Hand>& seat : c.aSeats) {
+            aCombos.emplace_back();
+            for (const Hand& h : seat) {
+                const std::vector<int> an = CardsOf(h.pszCards);
+                aCombos.back().push_back({an[0], an[1], h.dWeight});
+            }
+        }
+        // The exact chance of each order: every tuple of hands, weighted, that shares no card.
+        std::map<std::vector<int>, double> exact;
+        double dExactTotal = 0.0;
+        std::vector<size_t> anPick(c.aSeats.size(), 0);
+        for (;;) {
+            CardMask used = board;
+            double dWeight = 1.0;
+            bool bFits = true;
+            for (size_t i = 0; i < anPick.size() && bFits; ++i) {
+                const DealCombo& h = aCombos[i][anPick[i]];
+                bFits = !used.Contains(h.c1) && !used.Contains(h.c2);
+                used = used | CardMaskOf(h.c1) | CardMaskOf(h.c2);
+                dWeight *= h.dWeight;
+            }
+            if (bFits) {
+                std::vector<int> anOrder(c.nRanked, 0);
+                for (size_t i = 0; i < c.nRanked; ++i)
+                    for (size_t j = 0; j < c.nRanked; ++j) {
+                        const DealCombo& a = aCombos[i][anPick[i]];
+                        const DealCombo& b = aCombos[j][anPick[j]];
+                        anOrder[i] += EvaluateMask(board | CardMaskOf(b.c1) | CardMaskOf(b.c2)) >
+                                              EvaluateMask(board | CardMaskOf(a.c1) | CardMaskOf(a.c2))
+                                          ? 1
+                                          : 0;
+                    }
+                exact[anOrder] += dWeight;
+                dExactTotal += dWeight;
+            }
+            size_t k = 0;
+            while (k < anPick.size() && ++anPick[k] == aCombos[k].size())
+                anPick[k++] = 0;
+            if (k == anPick.size())
+                break;
+        }
+        ASSERT_GT(dExactTotal, 0.0);
+        const long long nDeals = 200000;
+        std::map<std::vector<int>, double> dealt;
+        ASSERT_EQ(DealShowdownOrders(aCombos, c.nRanked, board, 5, nDeals, 11, dealt), nDeals);
+        for (const auto& [anOrder, dCount] : dealt)
+            EXPECT_GT(exact.count(anOrder), 0u) << "an order no fitting deal gives";
+        for (const auto& [anOrder, dWeight] : exact) {
+            const double p = dWeight / dExactTotal;
+            const double dShare = dealt[anOrder] / double(nDeals);
+            EXPECT_NEAR(dShare, p, 4.5 * std::sqrt(p * (1.0 - p) / double(nDeals)) + 1e-12);
         }
     }
 }
