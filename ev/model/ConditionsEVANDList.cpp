@@ -203,6 +203,25 @@ std::string CConditionsEVANDList::GetHtmlText(bool bLong, int nDecimals,
 bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::string& strBoard,
                                        const std::string& strKeyword, double& dPercentage) const
 {
+    return TestHand(strHand, strBoard, strKeyword, dPercentage, DrawConditionRandom);
+}
+
+double CConditionsEVANDList::MatchChance(const std::string& strHand, const std::string& strBoard,
+                                         const std::string& strKeyword, double& dPercentage) const
+{
+    // Each draw the test reaches is one more condition to hold; the test goes on as if it held.
+    double dChance = 1.0;
+    const bool bHolds = TestHand(strHand, strBoard, strKeyword, dPercentage, [&dChance]() {
+        dChance /= 3.0;
+        return true;
+    });
+    return bHolds ? dChance : 0.0;
+}
+
+template <class DrawFn>
+bool CConditionsEVANDList::TestHand(const std::string& strHand, const std::string& strBoard,
+                                    const std::string& strKeyword, double& dPercentage, DrawFn fnDrawn) const
+{
     dPercentage = 100.0;
     if (GetCount() == 1 && m_aEntries[0]->IsAllHands()) {
         dPercentage = m_aEntries[0]->m_dPercentage;
@@ -227,7 +246,7 @@ bool CConditionsEVANDList::MatchesHand(const std::string& strHand, const std::st
         }
         case 1:
         case 3:
-            bResult = DrawConditionRandom();
+            bResult = fnDrawn();
             break;
         case 2: {
             CHandRangeBase range(strKeyword);

@@ -47,6 +47,11 @@ class CConditionsEVANDList : public CConditionTextSource
     // share without a look at the hand.
     bool MatchesHand(const std::string& strHand, const std::string& strBoard, const std::string& strKeyword,
                      double& dPercentage) const;
+    // The chance (0-1) that MatchesHand holds for the hand on the board, taken over its draws: each equity or
+    // board-texture entry the test reaches holds in one case of three, every other entry decides. dPercentage
+    // as MatchesHand gives it where the list holds.
+    double MatchChance(const std::string& strHand, const std::string& strBoard, const std::string& strKeyword,
+                       double& dPercentage) const;
     // The union of the entries' empty-board ranges for the street (0-2); "" for another street.
     std::string GetEmptyBoardRange(int nStreet, const CEmptyBoardRanges& ranges,
                                    const std::string& strKeyword, int nDecimals) const;
@@ -75,6 +80,10 @@ class CConditionsEVANDList : public CConditionTextSource
 
   private:
     bool AddUnique(std::unique_ptr<CConditionsEVEntry> pEntry);
+    // The test of MatchesHand with fnDrawn deciding each equity or board-texture entry.
+    template <class DrawFn>
+    bool TestHand(const std::string& strHand, const std::string& strBoard, const std::string& strKeyword,
+                  double& dPercentage, DrawFn fnDrawn) const;
 
     std::vector<std::unique_ptr<CConditionsEVEntry>> m_aEntries;
 };

@@ -145,6 +145,136 @@ void FindSeatsThatNeverAct(const CEVTreeNode& node, int anSeats[kEVSeats])
     visit(visit, *pRoot);
 }
 
+// One way the draws of the equity and board-texture conditions can fall for a combination on a known board:
+// its chance, the weight the combination still has, whether an AND list took it whole, and the largest
+// weight an AND list of the current action took.
+struct DrawPath
+{
+    double dChance;
+    double dWeight;
+    bool bTaken;
+    double dActionWeight;
+};
+
+// More ways than this are followed as their average (only conditions built for it reach so many).
+constexpr size_t kMaxDrawPaths = 4096;
+
+void AddPath(std::vector<DrawPath>& aPaths, const DrawPath& path)
+{
+    for (DrawPath& other : aPaths)
+        if (other.dWeight == path.dWeight && other.bTaken == path.bTaken &&
+            other.dActionWeight == path.dActionWeight) {
+            other.dChance += path.dChance;
+            return;
+        }
+    aPaths.push_back(path);
+}
+
+// The paths merged into one of each kind (taken or not), with their chance-weighted weights.
+void MergePaths(std::vector<DrawPath>& aPaths)
+{
+    DrawPath merged[2] = {{0.0, 0.0, false, 0.0}, {0.0, 0.0, true, 0.0}};
+    for (const DrawPath& path : aPaths) {
+        DrawPath& m = merged[path.bTaken ? 1 : 0];
+        m.dChance += path.dChance;
+        m.dWeight += path.dChance * path.dWeight;
+        m.dActionWeight += path.dChance * path.dActionWeight;
+    }
+    aPaths.clear();
+    for (DrawPath& m : merged)
+        if (m.dChance > 0.0) {
+            m.dWeight /= m.dChance;
+            m.dActionWeight /= m.dChance;
+            aPaths.push_back(m);
+        }
+}
+
+// What one combination of weight w leaves to each AND list and action of a node on a known board: the
+// actions in order and in each its lists in order; a list that holds takes the whole combination (weight
+// 100, percentage 100), else its percentage of what is left. Where a list holds by chance (fnChance: the
+// chance, 0-1, and the list's percentage), both ways are followed with their chances, so that each weight is
+// the average over the draws. held[i][k] / reached[i]: whether a list took a part, whether an action of the
+// remaining hands was reached.
+struct ComboDivision
+{
+    std::vector<std::vector<double>> aadList;
+    std::vector<std::vector<char>> aabHeld;
+    std::vector<double> adAction; // the largest list weight (or the remaining weight), averaged
+    std::vector<char> abReached;
+};
+
+template <class ChanceFn>
+void DivideCombo(const CEVTreeNode& node, double w, bool bAllSubconditions, ChanceFn fnChance,
+                 ComboDivision& out)
+{
+    const int nActions = node.GetActionCount();
+    out.aadList.assign(size_t(nActions), {});
+    out.aabHeld.assign(size_t(nActions), {});
+    out.adAction.assign(size_t(nActions), 0.0);
+    out.abReached.assign(size_t(nActions), 0);
+    std::vector<DrawPath> aPaths{{1.0, w, false, 0.0}};
+    std::vector<DrawPath> aNext;
+    for (int i = 0; i < nActions && !aPaths.empty(); ++i) {
+        const CEVTreeAction& action = *node.m_pActions[i];
+        if (action.TakesRemainingHands()) {
+            out.abReached[size_t(i)] = 1;
+            for (const DrawPath& path : aPaths)
+                out.adAction[size_t(i)] += path.dChance * path.dWeight;
+            return;
+        }
+        const int nLists = action.m_Conditions.GetCount();
+        out.aadList[size_t(i)].assign(size_t(nLists), 0.0);
+        out.aabHeld[size_t(i)].assign(size_t(nLists), 0);
+        for (DrawPath& path : aPaths) {
+            path.bTaken = false;
+            path.dActionWeight = 0.0;
+        }
+        for (int k = 0; k < nLists; ++k) {
+            auto open = [bAllSubconditions](const DrawPath& path) {
+                return path.dWeight > 0.0 && !(path.bTaken && !bAllSubconditions);
+            };
+            if (std::none_of(aPaths.begin(), aPaths.end(), open))
+                break;
+            double p = 100.0;
+            const double q = fnChance(i, k, p);
+            if (q <= 0.0)
+                continue;
+            aNext.clear();
+            for (const DrawPath& path : aPaths) {
+                if (!open(path)) {
+                    AddPath(aNext, path);
+                    continue;
+                }
+                if (q < 1.0)
+                    AddPath(aNext, {path.dChance * (1.0 - q), path.dWeight, path.bTaken, path.dActionWeight});
+                DrawPath held = path;
+                held.dChance *= q;
+                double dTake = 100.0;
+                if (p >= 100.0 && held.dWeight >= 100.0) {
+                    held.bTaken = true;
+                } else {
+                    dTake = p * held.dWeight / 100.0;
+                    held.dWeight = std::max(0.0, held.dWeight - dTake);
+                }
+                out.aadList[size_t(i)][size_t(k)] += held.dChance * dTake;
+                out.aabHeld[size_t(i)][size_t(k)] = 1;
+                held.dActionWeight = std::max(held.dActionWeight, dTake);
+                AddPath(aNext, held);
+            }
+            aPaths.swap(aNext);
+            if (aPaths.size() > kMaxDrawPaths)
+                MergePaths(aPaths);
+        }
+        aNext.clear();
+        for (const DrawPath& path : aPaths) {
+            out.adAction[size_t(i)] += path.dChance * path.dActionWeight;
+            if (!path.bTaken && path.dWeight > 0.0)
+                AddPath(aNext, path);
+        }
+        aPaths.swap(aNext);
+    }
+}
+
 } // namespace
 
 std::string CEVTreeNode::GetPlayerRangeText(const std::string& strKeyword, int nDecimals) const
@@ -300,6 +430,12 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         return;
     const int nActions = pNode->GetActionCount();
     const std::string& strKeyword = Settings().m_strRandom;
+    struct ComboWeights
+    {
+        int r1, s1, r2, s2;
+        std::vector<double> adAction;
+    };
+    std::vector<ComboWeights> aActionWeights;
     CHandRangeBase player = NewRange(strKeyword);
     player.SetText(pNode->GetPlayerRangeText(strKeyword, Settings().m_nDecimals), kNoRankings);
     for (int i = 0; i < nActions; ++i) {
@@ -339,43 +475,56 @@ void CEVTreeData::ApplyConditions(CEVTreeNode* pNode, const std::string& strBoar
         }
         TakeRemainingHands(*pNode, player);
     } else {
+        // Equity and board-texture conditions hold in one case of three: each combination is divided as the
+        // draws divide it on average, so the weights are the same in every run.
         const bool bAllSubconditions = Settings().m_bEvaluateAllSubconditions != 0;
+        ComboDivision division;
+        std::vector<std::vector<std::pair<double, double>>> aaChances(static_cast<size_t>(nActions));
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
             if (!player.GetComboFlag(r1, s1, r2, s2))
                 return;
-            double w = player.GetComboWeight(r1, s1, r2, s2);
             const std::string strHand =
                 RankIndexToText(r1) + SuitIndexToText(s1) + RankIndexToText(r2) + SuitIndexToText(s2);
-            for (int i = 0; i < nActions && w > 0.0; ++i) {
-                if (pNode->m_pActions[i]->TakesRemainingHands()) {
-                    AddCombo(pNode->m_pActions[i]->m_HandRange, r1, s1, r2, s2, w);
-                    break;
+            // Each list tested once for the combination, when first reached.
+            for (int i = 0; i < nActions; ++i)
+                aaChances[size_t(i)].assign(size_t(pNode->m_pActions[i]->m_Conditions.GetCount()),
+                                            {-1.0, 100.0});
+            auto chance = [&](int i, int k, double& p) {
+                std::pair<double, double>& known = aaChances[size_t(i)][size_t(k)];
+                if (known.first < 0.0)
+                    known.first = pNode->m_pActions[i]->m_Conditions.GetAt(k)->MatchChance(
+                        strHand, strBoard, strKeyword, known.second);
+                p = known.second;
+                return known.first;
+            };
+            DivideCombo(*pNode, player.GetComboWeight(r1, s1, r2, s2), bAllSubconditions, chance, division);
+            for (int i = 0; i < nActions; ++i) {
+                CEVTreeAction& action = *pNode->m_pActions[i];
+                if (action.TakesRemainingHands()) {
+                    if (division.abReached[size_t(i)])
+                        AddCombo(action.m_HandRange, r1, s1, r2, s2, division.adAction[size_t(i)]);
+                    continue;
                 }
-                CConditionsEVORList& conditions = pNode->m_pActions[i]->m_Conditions;
-                bool bTaken = false;
-                for (int k = 0; k < conditions.GetCount() && w > 0.0; ++k) {
-                    CConditionsEVANDList& list = *conditions.GetAt(k);
-                    double p = 100.0;
-                    if (!list.MatchesHand(strHand, strBoard, strKeyword, p))
-                        continue;
-                    if (p >= 100.0 && w >= 100.0) {
-                        AddCombo(list.m_Range, r1, s1, r2, s2, 100.0);
-                        bTaken = true;
-                        if (!bAllSubconditions)
-                            break;
-                        continue;
-                    }
-                    const double dPart = p * w / 100.0;
-                    AddCombo(list.m_Range, r1, s1, r2, s2, dPart);
-                    w = std::max(0.0, w - dPart);
-                }
-                if (bTaken)
-                    break;
+                for (size_t k = 0; k < division.aadList[size_t(i)].size(); ++k)
+                    if (division.aabHeld[size_t(i)][k])
+                        AddCombo(action.m_Conditions.GetAt(int(k))->m_Range, r1, s1, r2, s2,
+                                 division.aadList[size_t(i)][k]);
             }
+            aActionWeights.push_back({r1, s1, r2, s2, division.adAction});
         });
     }
 
     CollectActionHandRanges(pNode);
+    // An action of several lists takes on average the larger of its lists' parts on each way the draws
+    // fall, not the larger of their averages.
+    for (const ComboWeights& combo : aActionWeights)
+        for (int i = 0; i < nActions; ++i) {
+            CEVTreeAction& action = *pNode->m_pActions[i];
+            if (!action.TakesRemainingHands() && action.m_Conditions.GetCount() > 1 &&
+                action.m_HandRange.GetComboFlag(combo.r1, combo.s1, combo.r2, combo.s2))
+                action.m_HandRange.SetComboWeight(combo.r1, combo.s1, combo.r2, combo.s2,
+                                                  std::clamp(combo.adAction[size_t(i)], 0.0, 100.0));
+        }
 }
 
 void CEVTreeData::CollectActionHandRanges(CEVTreeNode* pNode) const

@@ -1,8 +1,12 @@
+// Conditioned actions on boards given and not given: each hand taken in the share of the boards and draws
+// on which its condition holds.
 #include "ev/model/EVCalculator.h"
 
 #include "core/cards/CardConversion.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
+#include "ev/model/ConditionCodes.h"
+#include "ev/model/EVComboSlots.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/ev/model/PanelConditions.h"
 
@@ -11,6 +15,8 @@
 #include <memory>
 
 namespace {
+
+constexpr int kOnePairOrBetter[16] = {8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The share in percent of (hand, board completion) pairs in which a random hand makes at least the
 // evaluator's category: every hand of two cards and every completion of the given board by the cards no
@@ -46,15 +52,27 @@ double CountMadeShare(const std::vector<int>& anBoard, int nCards, int nCategory
     return dMade / dAll * 100.0;
 }
 
+// One AND list of the raise: a hand-strength condition at a percentage, with an equity or a board-texture
+// condition beside it (or neither).
+struct ListSpec
+{
+    const int (*panHandStrength)[16];
+    double dPercentage;
+    int nDrawnKind; // 1 equity, 3 board texture, 0 none
+};
+
 class CEVOpenBoardTest : public ::testing::Test, public CEVCalculatorFixture
 {
   protected:
     // Heads-up at 0.5/1: the small blind completes, the big blind checks; on the street the small blind
-    // bets 3 and the big blind raises 99 with the hands the condition names and folds the rest. Earlier
-    // postflop streets are checked through. Returns the big blind's raise.
-    const CEVTreeAction& BuildRaiseSpot(int nStreet, const int (&anCondition)[16])
+    // bets 3 and the big blind raises 99 with the hands the lists name and folds the rest. Earlier
+    // postflop streets are checked through. Returns the big blind's node.
+    CEVTreeNode* BuildRaiseSpot(const char* pszBoard, int nStreet, const std::vector<ListSpec>& aLists)
     {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
         m_tree.m_dRake = 0.0;
+        SetBoard(pszBoard);
         CEVTreeNode* pRoot = Root({8, 9});
         CEVTreeNode* pNode = Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0, "random");
         pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1, "random");
@@ -65,13 +83,21 @@ class CEVOpenBoardTest : public ::testing::Test, public CEVCalculatorFixture
         CEVTreeNode* pBB = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 9, nStreet);
         Act(pBB, CEVTreeAction::kBetRaise, 99.0, 8, nStreet);
         Act(pBB, CEVTreeAction::kFold, 0.0, 8, nStreet)->m_bFoldEnd = 1;
-        auto pList = std::make_unique<CConditionsEVANDList>();
-        pList->AddHandStrengthCondition(100.0, anCondition);
         CEVTreeAction& raise = *pBB->m_pActions[0];
         raise.m_Conditions.RemoveAll();
-        raise.m_Conditions.Add(std::move(pList));
+        for (const ListSpec& spec : aLists) {
+            auto pList = std::make_unique<CConditionsEVANDList>();
+            pList->AddHandStrengthCondition(spec.dPercentage, *spec.panHandStrength);
+            if (spec.nDrawnKind == 1)
+                pList->AddEquityCondition(100.0, 10, 90, 0, 100, 0, 0, 2);
+            if (spec.nDrawnKind == 3) {
+                int anBoard[CConditionsEVEntry::kBoardFlags] = {1};
+                pList->AddBoardCondition(100.0, anBoard);
+            }
+            raise.m_Conditions.Add(std::move(pList));
+        }
         pBB->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
-        return raise;
+        return pBB;
     }
 };
 
@@ -96,10 +122,8 @@ TEST_F(CEVOpenBoardTest, ConditionedActionOnAnOpenBoardTakesTheChanceItsConditio
     InitEquityEngine("random");
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        CEVTreeData::DeleteTree(m_tree.m_pRoot);
-        m_tree.m_pRoot = nullptr;
-        SetBoard(c.pszBoard);
-        const CEVTreeAction& raise = BuildRaiseSpot(c.nStreet, *c.panCondition);
+        const CEVTreeAction& raise =
+            *BuildRaiseSpot(c.pszBoard, c.nStreet, {{c.panCondition, 100.0, 0}})->m_pActions[0];
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         std::vector<int> anBoard;
         for (int i = 0; i < 5; ++i)
@@ -109,6 +133,120 @@ TEST_F(CEVOpenBoardTest, ConditionedActionOnAnOpenBoardTakesTheChanceItsConditio
         // frequency is the plain share over hands and boards.
         const double dExpected = CountMadeShare(anBoard, c.nStreet + 2, c.nCategory);
         EXPECT_NEAR(raise.m_Frequency.m_dPercent, dExpected, 1e-6);
+    }
+}
+
+// On a known board an equity or board-texture condition holds in one case of three: every combination is
+// divided as those draws divide it on average, the same in every run, checked against each combination
+// classified by the hand evaluator.
+TEST_F(CEVOpenBoardTest, DrawnConditionsOnAKnownBoardTakeEachHandInTheirChance)
+{
+    // q1, q2: the chance that list 1 and list 2 hold for a combination, 1/3 times whether its made hand
+    // meets the list's hand strength (1/3 again for the second list when it has a drawn condition).
+    struct Case
+    {
+        const char* pszName;
+        const char* pszBoard;
+        int nStreet;
+        std::vector<ListSpec> aLists;
+        bool bAllSubconditions;
+    };
+    const Case aCases[] = {
+        // raise = 100 q1, fold = 100 (1 - q1)
+        {"two pair or better and an equity condition, flop",
+         "Kd7h2c",
+         1,
+         {{&kTwoPairOrBetter, 100, 1}},
+         false},
+        {"two pair or better and a board texture, river",
+         "Kd7h2c9s4d",
+         3,
+         {{&kTwoPairOrBetter, 100, 3}},
+         false},
+        // the list takes half of what holds: raise = 50 q1, fold = 100 - 50 q1
+        {"at 50 %, turn", "Kd7h2c9s", 2, {{&kTwoPairOrBetter, 50, 1}}, false},
+        // list 2 only sees what list 1 left: raise = 100 (q1 + (1 - q1) q2)
+        {"two lists, the first takes the hand",
+         "Kd7h2c",
+         1,
+         {{&kTwoPairOrBetter, 100, 1}, {&kOnePairOrBetter, 100, 3}},
+         false},
+        // every list sees the whole hand: list 2 = 100 q2, raise = 100 (1 - (1 - q1)(1 - q2))
+        {"two lists, all subconditions",
+         "Kd7h2c",
+         1,
+         {{&kTwoPairOrBetter, 100, 1}, {&kOnePairOrBetter, 100, 3}},
+         true},
+        // a decided list beside a drawn one: q1 = [two pair or better], q2 = [pair or better] / 3
+        {"a decided list first",
+         "Kd7h2c",
+         1,
+         {{&kTwoPairOrBetter, 100, 0}, {&kOnePairOrBetter, 100, 1}},
+         false},
+    };
+    // The tree's own settings: the calculator's mirror does not reach how it divides the hands.
+    CAppSettings settings;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        settings.m_bEvaluateAllSubconditions = c.bAllSubconditions ? 1 : 0;
+        m_tree.SetSettings(settings);
+        std::vector<double> adFrequency;
+        for (std::uint32_t nSeed : {3u, 11u}) {
+            CEVTreeNode* pBB = BuildRaiseSpot(c.pszBoard, c.nStreet, c.aLists);
+            m_calculator.SeedRandom(nSeed);
+            SeedConditionRandom(nSeed);
+            ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+            const CEVTreeAction& raise = *pBB->m_pActions[0];
+            const CEVTreeAction& fold = *pBB->m_pActions[1];
+            adFrequency.push_back(raise.m_Frequency.m_dPercent);
+            EXPECT_EQ(raise.m_Frequency.m_dError, 0.0);
+
+            CardMask board{};
+            for (int i = 0; i < c.nStreet + 2; ++i)
+                board =
+                    board | CardMaskOf(RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]));
+            double dRaised = 0.0;
+            double dAll = 0.0;
+            ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+                const int c1 = RangeCardToEngineCard(r1, s1);
+                const int c2 = RangeCardToEngineCard(r2, s2);
+                if (board.Contains(c1) || board.Contains(c2)) {
+                    EXPECT_FALSE(raise.m_HandRange.GetComboFlag(r1, s1, r2, s2));
+                    return;
+                }
+                const int nCategory =
+                    HandValueCategory(EvaluateMask(board | CardMaskOf(c1) | CardMaskOf(c2)));
+                double aq[2] = {};
+                for (size_t k = 0; k < c.aLists.size(); ++k) {
+                    const ListSpec& spec = c.aLists[k];
+                    const int nNeeded = spec.panHandStrength == &kTwoPairOrBetter ? kHandTwoPair : kHandPair;
+                    aq[k] = (nCategory >= nNeeded ? 1.0 : 0.0) * (spec.nDrawnKind ? 1.0 / 3.0 : 1.0);
+                }
+                const double q1 = aq[0];
+                const double q2 = aq[1];
+                const double p1 = c.aLists[0].dPercentage;
+                const double dRaise = c.aLists.size() == 1  ? p1 * q1
+                                      : c.bAllSubconditions ? 100.0 * (1.0 - (1.0 - q1) * (1.0 - q2))
+                                                            : 100.0 * (q1 + (1.0 - q1) * q2);
+                const double dList2 = c.aLists.size() < 2   ? 0.0
+                                      : c.bAllSubconditions ? 100.0 * q2
+                                                            : 100.0 * (1.0 - q1) * q2;
+                auto weight = [&](const CHandRangeBase& range) {
+                    return range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
+                };
+                EXPECT_NEAR(weight(raise.m_HandRange), dRaise, 1e-9);
+                EXPECT_NEAR(weight(fold.m_HandRange), 100.0 - dRaise, 1e-9);
+                EXPECT_NEAR(weight(raise.m_Conditions.GetAt(0)->m_Range), p1 * q1, 1e-9);
+                if (c.aLists.size() > 1) {
+                    EXPECT_NEAR(weight(raise.m_Conditions.GetAt(1)->m_Range), dList2, 1e-9);
+                }
+                dRaised += dRaise;
+                dAll += 100.0;
+            });
+            // The small blind holds every hand: he blocks each of the big blind's hands alike.
+            EXPECT_NEAR(raise.m_Frequency.m_dPercent, dRaised / dAll * 100.0, 1e-6);
+        }
+        EXPECT_EQ(adFrequency[0], adFrequency[1]);
     }
 }
 
