@@ -434,24 +434,24 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         bOk = CalculatePreflopNodes(pRoot, preflop, 0, f);
         if (bOk) {
             if (bFlopMissing) {
-                bOk = CalculateUnknownBoardNodes(postflop, f, 66, 0);
+                bOk = CalculateUnknownBoardNodes(postflop, f, 66);
             } else if (t == 1) {
                 bOk = CalculatePostflopNodes(pRoot, flop, f, 66);
             } else if (t == 2 && bTurnMissing) {
                 const int m = (f + 66) / 2;
-                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && CalculateUnknownBoardNodes(turn, m, 66, 1);
+                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && CalculateUnknownBoardNodes(turn, m, 66);
             } else if (t == 2) {
                 bOk = CalculatePostflopNodes(pRoot, postflop, f, 100);
             } else if (t == 3) {
                 const int d = (f + 66) / 3;
                 if (bTurnMissing)
                     bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
-                          CalculateUnknownBoardNodes(turn, d, 2 * d, 0) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66, 0);
+                          CalculateUnknownBoardNodes(turn, d, 2 * d) &&
+                          CalculateUnknownBoardNodes(river, 2 * d, 66);
                 else if (bRiverMissing)
                     bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
                           CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66, 2);
+                          CalculateUnknownBoardNodes(river, 2 * d, 66);
                 else
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
             }

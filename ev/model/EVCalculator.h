@@ -118,9 +118,8 @@ class CEVCalculator
     void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
     bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
     // Each hand takes a conditioned action in the share of the boards (the given cards completed in every
-    // way, or a sample of them where that is too many) on which the action's conditions hold for it. nMode
-    // (0 any cards missing, 1 the turn, 2 the river) only says which pass of the run this is.
-    bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode);
+    // way, or a sample of them where that is too many) on which the action's conditions hold for it.
+    bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo);
     // Children first: a node's seat values from its actions (frequency-weighted), or from the action
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);

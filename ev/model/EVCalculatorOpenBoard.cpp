@@ -238,7 +238,7 @@ struct CEVCalculator::OpenBoardCodes
     std::map<std::tuple<std::uint64_t, int, int, int>, CodeCounts> counts;
 };
 
-bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo, int nMode)
+bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo)
 {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         CEVTreeNode& node = **it;
@@ -263,7 +263,6 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         }
         pNode->m_bOpenBoardDone = 0;
     }
-    (void)nMode; // the cards not given are enumerated or sampled whatever the mode
     if (IsProgressOpen())
         m_pProgress->SetPos(nFrom);
 
