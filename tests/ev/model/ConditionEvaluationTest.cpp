@@ -166,6 +166,31 @@ TEST(ConditionEvaluationTest, ListTestsFollowTheirEntriesInOrder)
     const long nTrue = std::count(first.begin(), first.end(), true);
     EXPECT_GT(nTrue, 60);
     EXPECT_LT(nTrue, 140);
+
+    // Their chance: one in three for each drawn entry, when every other entry holds.
+    struct Case
+    {
+        const char* pszHand;
+        double dChance;
+        double dPercentage;
+    };
+    CConditionsEVANDList drawn;
+    drawn.AddRangeTextCondition("50:AKs,QQ");
+    drawn.AddEquityCondition(100.0, 10, 90, 0, 100, 0, 0, 2);
+    int anBoard[CConditionsEVEntry::kBoardFlags] = {1};
+    drawn.AddBoardCondition(100.0, anBoard);
+    const Case aCases[] = {
+        {"AhKh", 1.0 / 9.0, 50.0}, // range entry holds at 50, two draws
+        {"QsQd", 1.0 / 9.0, 50.0},
+        {"AhKd", 0.0, 0.0}, // the range entry fails before any draw
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszHand);
+        EXPECT_DOUBLE_EQ(drawn.MatchChance(c.pszHand, "2c7d9s", "random", dPercentage), c.dChance);
+        if (c.dChance > 0.0) {
+            EXPECT_EQ(dPercentage, c.dPercentage);
+        }
+    }
 }
 
 TEST(ConditionEvaluationTest, EmptyBoardRangesOfEntriesAndLists)
