@@ -156,8 +156,10 @@ struct DrawPath
     double dActionWeight;
 };
 
-// More ways than this are followed as their average (only conditions built for it reach so many).
-constexpr size_t kMaxDrawPaths = 4096;
+// More ways than this are merged into their average (MergePaths), so that many drawn lists cost no more than
+// a few. Parts taken in proportion to what is left keep exact averages through a merge; a hand taken whole
+// and an action's largest list part are from then on taken from the averaged ways.
+constexpr size_t kMaxDrawPaths = 64;
 
 void AddPath(std::vector<DrawPath>& aPaths, const DrawPath& path)
 {

@@ -250,4 +250,39 @@ TEST_F(CEVOpenBoardTest, DrawnConditionsOnAKnownBoardTakeEachHandInTheirChance)
     }
 }
 
+// Sixteen lists that each take a part of a hand where a draw lets them hold: every way the draws fall
+// would be 65,536 ways a hand; what each list takes and what is left for the fold stay exact on average,
+// list k taking p_k / 3 of what the lists before it left (p_k its percentage), the fold the rest.
+TEST_F(CEVOpenBoardTest, ManyDrawnListsTakeTheirAverageShareOfEachHand)
+{
+    std::vector<ListSpec> aLists;
+    for (int k = 0; k < 16; ++k)
+        aLists.push_back({&kOnePairOrBetter, 20.0 + 3.0 * k, 1});
+    CEVTreeNode* pBB = BuildRaiseSpot("Kd7h2c", 1, aLists);
+    ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    const CEVTreeAction& raise = *pBB->m_pActions[0];
+    const CEVTreeAction& fold = *pBB->m_pActions[1];
+    CardMask board{};
+    for (int i = 0; i < 3; ++i)
+        board = board | CardMaskOf(RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]));
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        const int c1 = RangeCardToEngineCard(r1, s1);
+        const int c2 = RangeCardToEngineCard(r2, s2);
+        if (board.Contains(c1) || board.Contains(c2))
+            return;
+        const bool bPair =
+            HandValueCategory(EvaluateMask(board | CardMaskOf(c1) | CardMaskOf(c2))) >= kHandPair;
+        auto weight = [&](const CHandRangeBase& range) {
+            return range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
+        };
+        double dLeft = 100.0;
+        for (size_t k = 0; k < aLists.size(); ++k) {
+            const double dTake = bPair ? dLeft * aLists[k].dPercentage / 300.0 : 0.0;
+            EXPECT_NEAR(weight(raise.m_Conditions.GetAt(int(k))->m_Range), dTake, 1e-9);
+            dLeft -= dTake;
+        }
+        EXPECT_NEAR(weight(fold.m_HandRange), dLeft, 1e-9);
+    });
+}
+
 } // namespace
