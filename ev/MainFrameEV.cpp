@@ -16,6 +16,7 @@
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/EVTreePercentages.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/EVTreeRepair.h"
@@ -352,11 +353,11 @@ void CMainFrameEV::RecomputeTreeForGame(const EVGameFigures& before)
 {
     const EVGameFigures after = m_tree.GetGameFigures();
     // The same figures change nothing, unless the tree does not follow them.
-    if (!m_tree.m_pRoot || (after == before && m_tree.FitsItsGame()))
+    if (!m_tree.m_pRoot || (after == before && CEVTreeGameFit(m_tree).FitsItsGame()))
         return;
     // Actions that would go are named first; the user may keep the tree and the old figures. The window
     // shows the tree with its own figures while asking.
-    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    const EVRecomputeResult trial = CEVTreeGameFit(m_tree).RecomputeTree(false);
     m_tree.SetGameFigures(before);
     if (!trial.astrRemoved.empty()) {
         std::string strText = DescribeRecompute(
@@ -373,7 +374,7 @@ void CMainFrameEV::RecomputeTreeForGame(const EVGameFigures& before)
     }
     CEVTreeNode* pBefore = CEVTreeNode::DeepCopy(m_tree.m_pRoot);
     m_tree.SetGameFigures(after);
-    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(m_tree).RecomputeTree(true);
     m_undo.PushTree(pBefore, before);
     m_redo.RemoveAll();
     m_pView->m_bModified = true;
@@ -533,7 +534,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         if (bParsed)
             (void)RepairLoadedTree(probe);
         // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
-        const std::string strRefusal = bParsed ? probe.CheckGameFigures() : std::string();
+        const std::string strRefusal = bParsed ? CEVTreeGameFit(probe).CheckGameFigures() : std::string();
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {
             ShowMessageBoxEV(
@@ -569,7 +570,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     // are computed again from the file's own game, as after a change of the game.
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
-    const EVRecomputeResult repair = m_tree.FitsItsGame() ? EVRecomputeResult() : m_tree.RecomputeTree(true);
+    CEVTreeGameFit fit(m_tree);
+    const EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
     UpdateTitle();

@@ -104,8 +104,8 @@ class CMainFrameEV : public wxFrame
     void EditGameProperties();
     void EditStackSizes();
     // After the set-up dialogs took the game's figures (before: as they were) under the tree: the tree
-    // computed again from the root (CEVTreeData::RecomputeTree) and recalculated, one undo step holding the
-    // tree with the old figures. Actions that would be deleted are named in a question first (the window
+    // computed again from the root (CEVTreeGameFit::RecomputeTree) and recalculated, one undo step holding
+    // the tree with the old figures. Actions that would be deleted are named in a question first (the window
     // showing the tree with the old figures meanwhile), and No puts the old figures back; actions changed
     // are named in one message. The same figures over a tree that follows them change nothing.
     void RecomputeTreeForGame(const EVGameFigures& before);

@@ -8,6 +8,7 @@
 #include "core/cards/HandEvaluator.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVShowdownDeals.h"
+#include "ev/model/EVTreeBetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -318,9 +319,9 @@ EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
     if (!pNode)
         return end;
     double adTotals[kEVSeats];
-    m_tree.GetSeatTotals(pNode, adTotals);
+    CEVTreeBetting(m_tree).GetSeatTotals(pNode, adTotals);
     int anIn[kEVSeats];
-    m_tree.CountActivePlayers(pNode, anIn, false);
+    CEVTreeBetting(m_tree).CountActivePlayers(pNode, anIn, false);
     end.dDeadPot = std::max(0.0, m_tree.m_dPot);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!m_tree.m_bUsed[s])

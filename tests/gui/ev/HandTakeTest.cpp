@@ -7,6 +7,7 @@
 #include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -345,7 +346,7 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
         EXPECT_EQ(pEnd->m_bShowdown, 1);
         EXPECT_NEAR(pEnd->m_dPot, c.dTotalPot, 1e-9);
         int anIn[kEVSeats] = {};
-        m_tree.CountActivePlayers(pEnd, anIn, false);
+        CEVTreeBetting(m_tree).CountActivePlayers(pEnd, anIn, false);
         std::vector<int> anShowdown;
         for (int s = 0; s < kEVSeats; ++s)
             if (anIn[s])
