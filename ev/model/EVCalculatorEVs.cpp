@@ -254,6 +254,9 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
         return;
     CEVTreeNode& node = *pNode;
     ClearEVs(node);
+    // A decision without actions yet has no EV of its own (as in a tournament).
+    if (node.GetActionCount() == 0 && !node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold)
+        return;
     const double dRakeback = m_tree.m_dRakeback / 100.0;
     double adScale[kMaxEVActions] = {};
     if (!IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {

@@ -117,7 +117,15 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ComputeNodeSeatEquities(pNode->m_pActions[i]->m_pChild);
-    if (pNode->m_bFoldEnd || pNode->m_bShowdown) {
+    // A decision without actions yet holds, like an end node, the seats' figures of the action that
+    // leads to it; without such an action (a root) there is no figure.
+    const bool bOpenDecision = !pNode->m_bAutoFold && pNode->GetActionCount() == 0;
+    if (bOpenDecision && pNode->GetIndexInParent() < 0) {
+        pNode->m_dEquity = pNode->m_dWin = pNode->m_dTie = 0.0;
+        pNode->m_bEquityCalculated = 0;
+        return;
+    }
+    if (pNode->m_bFoldEnd || pNode->m_bShowdown || bOpenDecision) {
         const int nIndex = pNode->GetIndexInParent();
         if (nIndex >= 0) {
             const EVActionInput& input = pNode->m_pParent->m_pActions[nIndex]->m_Input;

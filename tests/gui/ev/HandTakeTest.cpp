@@ -116,18 +116,6 @@ class CHandTakeTest : public CTreeEditingTest
         EXPECT_EQ(m_tree.m_nTableSize, nTableSize);
     }
 
-    // Scrolls the diagram as a user would until the rectangle (diagram coordinates) is in sight.
-    void ScrollInto(const wxRect& rc)
-    {
-        int nUnitX = 0;
-        int nUnitY = 0;
-        m_pView->GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
-        const wxSize size = m_pView->GetClientSize();
-        m_pView->Scroll(nUnitX > 0 ? std::max(0, rc.GetRight() + 20 - size.x) / nUnitX : -1,
-                        nUnitY > 0 ? std::max(0, rc.GetBottom() + 20 - size.y) / nUnitY : -1);
-        HandlePendingEvents();
-    }
-
     // The figure "EQ: x%" of the node, -1 without one.
     double FigureEquity(const CEVTreeNode& node) const
     {
