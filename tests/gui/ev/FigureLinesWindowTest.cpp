@@ -1,13 +1,13 @@
 // The figure lines under the EV window's nodes as a user reads them: small figures in fixed notation on
 // both sides of 0, figures a stopped run did not compute reading "-", decisions without actions reading
 // their own equity or "-", the equity tips of decisions, and the F7 note's tick kept.
+#include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
 #include "ev/EVViewHelpers.h"
-#include "common/CardText.h"
-#include "platform/ui/WxText.h"
 #include "ev/model/EVTreeEditor.h"
+#include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/WindowShot.h"
@@ -232,6 +232,21 @@ TEST_F(CFigureLinesWindowTest, DecisionsWithoutActionsReadTheirSeatsEquityOrNotC
     }
     RunCalculation();
     expectSeatEquity(*pFlop);
+
+    // A fold the button no longer makes (his call takes every hand again): the small blind's decision below
+    // it is never reached and has no figures.
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    editor.ApplyPreflopRange(*m_pRoot, 0, "AA");
+    CEVTreeNode* pUnreached = editor.InsertAction(*m_pRoot, CEVTreeAction::kFold);
+    ASSERT_NE(pUnreached, nullptr);
+    editor.ApplyPreflopRange(*m_pRoot, 0, "random");
+    m_pView->UpdateDiagram();
+    RunCalculation();
+    EXPECT_EQ(m_pView->GetPercentText(*m_pRoot->m_pActions[1]), " (0%)");
+    const std::vector<std::string> astrUnreached = m_pView->GetFigureTexts(*pUnreached);
+    ASSERT_GE(astrUnreached.size(), 2u);
+    EXPECT_EQ(astrUnreached[astrUnreached.size() - 2], "EQ: -");
+    EXPECT_EQ(astrUnreached.back(), "EV: -");
 }
 
 // The equity tip of a computed decision at a table of three is its figures, not "Equity = -": the player's
@@ -259,6 +274,7 @@ TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
         for (int nSeat : anActed)
             EXPECT_TRUE(strTip.Contains(row(nSeat))) << strTip;
         anActed.push_back(pNode->m_nPlayer);
+        SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-decision-equity-tip");
     }
     EXPECT_EQ(nDecisions, 5);
 }
