@@ -9,6 +9,7 @@
 #include "ev/EVViewHelpers.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVDiagramTexts.h"
+#include "ev/model/EVTreeBetting.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/WindowContext.h"
 
@@ -290,7 +291,7 @@ double CChildFormViewEV::ShownChips(const CEVTreeNode& node, double dAmount, boo
                                                                   : 0.0;
     } else {
         double adTotals[kEVSeats];
-        m_tree.GetSeatTotals(&node, adTotals);
+        CEVTreeBetting(m_tree).GetSeatTotals(&node, adTotals);
         dScale = std::max(0.0, m_tree.m_dPot);
         for (double d : adTotals)
             dScale += std::max(0.0, d);
@@ -382,7 +383,8 @@ void CChildFormViewEV::DrawActionBar(wxDC& dc, const CEVTreeNode& node)
         dc.SetPen(wxPen(Colour(s_crPlayerBorder)));
         dc.DrawRectangle(rc);
         // A raise nobody could answer is not offered: its cell is greyed.
-        dc.SetTextForeground(Colour(k == 2 && !m_tree.CanRaise(&node) ? s_crArrow : s_crLabel));
+        dc.SetTextForeground(
+            Colour(k == 2 && !CEVTreeBetting(m_tree).CanRaise(&node) ? s_crArrow : s_crLabel));
         const wxSize text = dc.GetTextExtent(apszCells[k]);
         dc.DrawText(apszCells[k], rc.x + (rc.width - text.x) / 2, rc.y + (rc.height - text.y) / 2);
     }

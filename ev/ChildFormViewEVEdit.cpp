@@ -12,6 +12,7 @@
 #include "ev/EVViewHelpers.h"
 #include "ev/MainFrameEV.h"
 #include "ev/RaiseDialog.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeEditor.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/WindowContext.h"
@@ -104,7 +105,7 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
             if (node.m_nHotState && GetHeaderPartRect(node, 2).Contains(pt)) {
                 bNoPan = true;
                 // Only a raise somebody could answer is offered.
-                if (!node.m_pRaiseDialog && m_tree.CanRaise(&node))
+                if (!node.m_pRaiseDialog && CEVTreeBetting(m_tree).CanRaise(&node))
                     pRaiseAt = &node;
             } else if (node.m_nHotState && !bOnBox && !GetHeaderRect(node).Contains(pt) &&
                        !(node.m_pRaiseDialog && node.m_pRaiseDialog->IsInGrace(DiagramToScreen(pt)))) {
@@ -235,7 +236,7 @@ void CChildFormViewEV::OpenNodeMenu(CEVTreeNode& node)
          bFirstBet        ? "bet ..."
          : bNothingToCall ? "raise ..."
                           : "&raise ...",
-         bOpen && m_tree.CanRaise(&node)},
+         bOpen && CEVTreeBetting(m_tree).CanRaise(&node)},
         {ID_EV_NODE_CHECKDOWN, "check&down", bOpen && bNothingToCall},
         {ID_EV_NODE_NOTE, "&Note ..."},
         {ID_EV_NODE_TAKE, "&Take this point to main window"},
@@ -366,12 +367,13 @@ void CChildFormViewEV::FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& 
 {
     dialog.m_bBet = node.IsFirstBet() ? 1 : 0;
     const int s = std::clamp(node.m_nStreet, 0, 3);
-    dialog.m_dMin = m_tree.GetMinRaise(&node);
-    dialog.m_dPot = m_tree.GetPotRaise(&node);
+    const CEVTreeBetting betting(m_tree);
+    dialog.m_dMin = betting.GetMinRaise(&node);
+    dialog.m_dPot = betting.GetPotRaise(&node);
     dialog.m_dAllIn = node.m_dInvested[s] + node.m_dStack;
-    dialog.m_dHalfPot = m_tree.GetHalfPotRaise(&node);
-    dialog.m_dTwoThirdsPot = m_tree.GetTwoThirdsPotRaise(&node);
-    dialog.m_dThreeQuartersPot = m_tree.GetThreeQuartersPotRaise(&node);
+    dialog.m_dHalfPot = betting.GetHalfPotRaise(&node);
+    dialog.m_dTwoThirdsPot = betting.GetTwoThirdsPotRaise(&node);
+    dialog.m_dThreeQuartersPot = betting.GetThreeQuartersPotRaise(&node);
     // The last choice at this node is the preset.
     dialog.m_nChoice = node.m_nLastRaiseChoice;
     dialog.m_dAmount =

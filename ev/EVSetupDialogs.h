@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/PayoutStructures.h"
 
 #include <wx/gdicmn.h>
@@ -40,7 +41,7 @@ wxString GetPlaceLabel(int nPlace);
 double ReadAmountField(const wxTextCtrl& edit);
 
 // The largest stack or payout the set-up dialogs take.
-constexpr double kMaxSetupAmount = CEVTreeData::kMaxGameAmount;
+constexpr double kMaxSetupAmount = CEVTreeGameFit::kMaxGameAmount;
 
 // What a checked number field takes: numbers from 0 (bZeroAllowed) or above 0, up to dMax; an empty
 // text reads 0 only with bEmptyIsZero.

@@ -104,8 +104,8 @@ class CMainFrameEV : public wxFrame
     void EditGameProperties();
     void EditStackSizes();
     // After the set-up dialogs took the game's figures (before: as they were) under the tree: the tree
-    // computed again from the root (CEVTreeData::RecomputeTree) and recalculated, one undo step holding the
-    // tree with the old figures. Actions that would be deleted are named in a question first (the window
+    // computed again from the root (CEVTreeGameFit::RecomputeTree) and recalculated, one undo step holding
+    // the tree with the old figures. Actions that would be deleted are named in a question first (the window
     // showing the tree with the old figures meanwhile), and No puts the old figures back; actions changed
     // are named in one message. The same figures over a tree that follows them change nothing.
     void RecomputeTreeForGame(const EVGameFigures& before);
@@ -136,6 +136,8 @@ class CMainFrameEV : public wxFrame
     std::string m_strPath; // the file the tree was loaded from or saved to; "" for a new tree
 
   private:
+    // The window's section of the settings store: its placement, bars and file folders.
+    static constexpr const char* kSection = "EV";
     CWindowContext& m_context;
     void CreateBars();
     void OnCommand(wxCommandEvent& event);
@@ -146,7 +148,16 @@ class CMainFrameEV : public wxFrame
     void OnZoomSlider(wxCommandEvent& event);
     void OnCharHook(wxKeyEvent& event);
     std::string ChooseFile(bool bSave, const std::string& strInitial);
+    // The Load command: a file chosen in the folder last loaded from, opened and added to the recent files.
+    // False when nothing was opened.
+    bool LoadTree();
+    // The hand-history import command: a file chosen in the folder last imported from, then
+    // ImportHandHistoryFile. False when nothing was imported.
+    bool ImportHandHistory();
     bool WriteTree(const std::string& strPath);
+    // The heading followed by the lines, one a line: the repairs and changes a message names.
+    static std::string DescribeRecompute(const std::string& strHeading,
+                                         const std::vector<std::string>& astrLines);
     void SwapTree(CUndoStackEV& from, CUndoStackEV& to);
 
     CEVTreeData& m_tree;

@@ -7,6 +7,7 @@
 #include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
 #include "ev/model/EVCalculator.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "common/AppSettings.h"
 #include "ev/model/EmptyBoardRanges.h"
 #include "ev/model/TreeFileText.h"
@@ -127,11 +128,12 @@ int RunEVTreeBench(int argc, char** argv)
         return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
     // As the window loads it: a game the set-up dialogs refuse is not taken, nodes saved for another game
     // are computed again from the file's own.
-    if (const std::string strRefusal = tree.CheckGameFigures(); !strRefusal.empty()) {
+    CEVTreeGameFit fit(tree);
+    if (const std::string strRefusal = fit.CheckGameFigures(); !strRefusal.empty()) {
         CEVTreeData::DeleteTree(tree.m_pRoot);
         return std::fprintf(stderr, "%s: %s\n", strPath.c_str(), strRefusal.c_str()), 1;
     }
-    const EVRecomputeResult repair = tree.FitsItsGame() ? EVRecomputeResult() : tree.RecomputeTree(true);
+    const EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(true);
     for (const auto* pLines : {&repair.astrRemoved, &repair.astrChanged})
         for (const std::string& strLine : *pLines)
             std::fprintf(stderr, "%s: %s %s\n", strPath.c_str(),

@@ -8,6 +8,7 @@
 #include "core/cards/HandEvaluator.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVShowdownDeals.h"
+#include "ev/model/EVTreeBetting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,6 +252,9 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
         return;
     CEVTreeNode& node = *pNode;
     ClearEVs(node);
+    // A decision without actions yet has no EV of its own (as in a tournament).
+    if (node.GetActionCount() == 0 && !node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold)
+        return;
     const double dRakeback = m_tree.m_dRakeback / 100.0;
     double adScale[kMaxEVActions] = {};
     if (!IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {
@@ -316,9 +320,9 @@ EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
     if (!pNode)
         return end;
     double adTotals[kEVSeats];
-    m_tree.GetSeatTotals(pNode, adTotals);
+    CEVTreeBetting(m_tree).GetSeatTotals(pNode, adTotals);
     int anIn[kEVSeats];
-    m_tree.CountActivePlayers(pNode, anIn, false);
+    CEVTreeBetting(m_tree).CountActivePlayers(pNode, anIn, false);
     end.dDeadPot = std::max(0.0, m_tree.m_dPot);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!m_tree.m_bUsed[s])

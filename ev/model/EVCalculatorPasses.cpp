@@ -106,7 +106,26 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ComputeNodeSeatEquities(pNode->m_pActions[i]->m_pChild);
-    if (pNode->m_bFoldEnd || pNode->m_bShowdown) {
+    // A decision without actions yet has the figures its seats have in the action that leads to it (its own
+    // ranges stay); without such an action (a root), or when that action takes no hand, it has none.
+    const bool bOpenDecision =
+        !pNode->m_bFoldEnd && !pNode->m_bShowdown && !pNode->m_bAutoFold && pNode->GetActionCount() == 0;
+    if (bOpenDecision) {
+        const int nIndex = pNode->GetIndexInParent();
+        if (nIndex < 0 || !(pNode->m_pParent->m_pActions[nIndex]->m_Frequency.m_dPercent > 0.0)) {
+            pNode->m_dEquity = pNode->m_dWin = pNode->m_dTie = 0.0;
+            pNode->m_bEquityCalculated = 0;
+            return;
+        }
+        const EVActionInput& input = pNode->m_pParent->m_pActions[nIndex]->m_Input;
+        for (int s = 0; s < kEVSeats; ++s) {
+            EVSeatRecord& seat = pNode->m_Seats[s];
+            seat.dEquity = input.aSeats[s].dEquity;
+            seat.dWin = input.aSeats[s].dWin;
+            seat.dTie = input.aSeats[s].dTie;
+            seat.dEquityError = input.aSeats[s].dEquityError;
+        }
+    } else if (pNode->m_bFoldEnd || pNode->m_bShowdown) {
         const int nIndex = pNode->GetIndexInParent();
         if (nIndex >= 0) {
             const EVActionInput& input = pNode->m_pParent->m_pActions[nIndex]->m_Input;

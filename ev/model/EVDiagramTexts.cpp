@@ -1,6 +1,7 @@
 #include "ev/model/EVDiagramTexts.h"
 
 #include "common/Formatting.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
 
 std::string BuildGameHeaderValues(const CEVTreeData& tree)
@@ -51,8 +52,8 @@ std::string GetEndNodeText(const CEVTreeData& tree, const CEVTreeNode& node)
     if (!node.m_bFoldEnd && !node.m_bAutoFold)
         return std::string();
     int anIn[kEVSeats];
-    if (node.m_bFoldEnd || tree.CountActivePlayers(&node, anIn, false) <= 1)
+    if (node.m_bFoldEnd || CEVTreeBetting(tree).CountActivePlayers(&node, anIn, false) <= 1)
         return "won without showdown";
     // The fold leaves nobody who still has to decide: the others' hands are shown down.
-    return tree.GoesToShowdown(&node) ? "showdown" : "folded";
+    return CEVTreeBetting(tree).GoesToShowdown(&node) ? "showdown" : "folded";
 }

@@ -1,5 +1,7 @@
 #include "ev/model/EVTreeData.h"
 
+#include "ev/model/EVTreeBetting.h"
+
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/IniProfile.h"
@@ -13,6 +15,8 @@
 namespace {
 
 constexpr const char* kSection = "EV";
+
+const char* const s_apszStreets[] = {"preflop", "flop", "turn", "river"};
 
 // A stored amount: the leading number of a non-empty text replaces the default. The exponent form that
 // FormatDoubleOrExponent writes for small amounts is read back with its exponent.
@@ -150,9 +154,10 @@ CEVTreeNode* CEVTreeData::CreateRoot()
 {
     auto* pRoot = new CEVTreeNode();
     std::copy(std::begin(m_bUsed), std::end(m_bUsed), pRoot->m_bUsed);
-    SeatRootPlayer(*pRoot);
+    const CEVTreeBetting betting(*this);
+    betting.SeatRootPlayer(*pRoot);
     m_pRoot = pRoot;
-    FillRootNode(*pRoot);
+    betting.FillRootNode(*pRoot);
     return pRoot;
 }
 
@@ -227,4 +232,40 @@ int CEVTreeData::GetArrowWidth(int nStreet) const
 {
     const int nNeeded = m_anArrowWidthNeeded[nStreet >= 1 && nStreet <= 3 ? nStreet : 0];
     return std::max(Settings().GetEVArrowWidth(nStreet), nNeeded);
+}
+
+EVGameFigures CEVTreeData::GetGameFigures() const
+{
+    EVGameFigures figures;
+    figures.nTableSize = m_nTableSize;
+    figures.dSB = m_dSB;
+    figures.dBB = m_dBB;
+    figures.dRake = m_dRake;
+    figures.dCap = m_dCap;
+    figures.dRakeback = m_dRakeback;
+    figures.dPot = m_dPot;
+    std::copy(std::begin(m_dStack), std::end(m_dStack), figures.adStack);
+    std::copy(std::begin(m_bUsed), std::end(m_bUsed), figures.abUsed);
+    std::copy(std::begin(m_dPayout), std::end(m_dPayout), figures.adPayout);
+    return figures;
+}
+
+void CEVTreeData::SetGameFigures(const EVGameFigures& figures)
+{
+    m_nTableSize = figures.nTableSize;
+    m_dSB = figures.dSB;
+    m_dBB = figures.dBB;
+    m_dRake = figures.dRake;
+    m_dCap = figures.dCap;
+    m_dRakeback = figures.dRakeback;
+    m_dPot = figures.dPot;
+    std::copy(std::begin(figures.adStack), std::end(figures.adStack), m_dStack);
+    std::copy(std::begin(figures.abUsed), std::end(figures.abUsed), m_bUsed);
+    std::copy(std::begin(figures.adPayout), std::end(figures.adPayout), m_dPayout);
+}
+
+std::string CEVTreeData::DescribeNode(const CEVTreeNode& node) const
+{
+    const int nSeat = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
+    return GetSeatName(m_nTableSize + 2, 9 - nSeat) + " " + s_apszStreets[std::clamp(node.m_nStreet, 0, 3)];
 }

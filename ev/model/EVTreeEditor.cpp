@@ -4,6 +4,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "platform/base/NumberText.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/PayoutStructures.h"
 #include "ev/model/UndoStackEV.h"
 
@@ -71,7 +72,7 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
     if (!CanInsertAction(node))
         return nullptr;
     // A raise nobody could answer is a call, and a call with nothing to call is a check.
-    if (nKind == CEVTreeAction::kBetRaise && !m_tree.CanRaise(&node))
+    if (nKind == CEVTreeAction::kBetRaise && !CEVTreeBetting(m_tree).CanRaise(&node))
         nKind = CEVTreeAction::kCall;
     if (nKind == CEVTreeAction::kCall && node.m_dToCall == 0.0)
         nKind = CEVTreeAction::kCheck;
@@ -111,7 +112,7 @@ CEVTreeNode* CEVTreeEditor::InsertAction(CEVTreeNode& node, int nKind, double dA
         action.m_dAmount = node.m_dToCall;
         break;
     }
-    m_tree.FillChildNode(*pChild);
+    CEVTreeBetting(m_tree).FillChildNode(*pChild);
     m_tree.Relayout();
     return pChild;
 }
@@ -200,7 +201,7 @@ void CEVTreeEditor::InsertFoldNodesAutomatically()
     // A new fold node follows the betting as a fold inserted by hand does.
     for (const CEVTreeNode* pFold : apAfter)
         if (std::find(apBefore.begin(), apBefore.end(), pFold) == apBefore.end() && pFold->m_pParent)
-            m_tree.FillChildNode(*const_cast<CEVTreeNode*>(pFold));
+            CEVTreeBetting(m_tree).FillChildNode(*const_cast<CEVTreeNode*>(pFold));
     m_tree.Relayout();
 }
 

@@ -47,7 +47,7 @@ class CEVTreeEditor
     // step, as the betting arithmetic says: the child's player, street, pot, amount to call (the highest
     // bet on the street less what the player put in), stack and odds, the street change when the round
     // is over, and the end flags (won without showdown, showdown). A bet or raise nobody could answer
-    // (CEVTreeData::CanRaise) is a call, a call with nothing to call is a check;
+    // (CEVTreeBetting::CanRaise) is a call, a call with nothing to call is a check;
     // a bet or raise takes dAmount (the player's total on the street) and stores it with nChoice as the
     // node's last raise; when the next player cannot match it, his amount to call and the pot are lowered
     // by the excess. Lays the tree out. Null when the insertion is refused (nothing changes).

@@ -4,6 +4,7 @@
 #include "common/StringTokenizer.h"
 #include "common/Formatting.h"
 #include "ev/model/ConditionTexts.h"
+#include "ev/model/EVTreeBetting.h"
 #include "common/AppSettings.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/NumberText.h"
@@ -372,7 +373,7 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         nodes.emplace(pNode->m_nNumber, pNode);
     }
     RebuildFoldNodeFlags(m_pRoot);
-    ReopenUnansweredBets(m_pRoot);
+    CEVTreeBetting(*this).ReopenUnansweredBets(m_pRoot);
     RepairStoredConditions(m_pRoot);
     if (!m_astrRepairedConditions.empty())
         UpdateConditionTexts();

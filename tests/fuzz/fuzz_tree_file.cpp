@@ -3,6 +3,7 @@
 // it as the window loads it.
 
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/TreeFileText.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -23,8 +24,9 @@ std::string Reread(const std::string& strText)
         tree.UpdateConditionTexts();
         strResult = tree.GetTreeText();
         // The window's loading: the game checked, the tree computed from it when it does not follow it.
-        if (tree.CheckGameFigures().empty() && !tree.FitsItsGame())
-            tree.RecomputeTree(true);
+        CEVTreeGameFit fit(tree);
+        if (fit.CheckGameFigures().empty() && !fit.FitsItsGame())
+            fit.RecomputeTree(true);
     }
     CEVTreeData::DeleteTree(tree.m_pRoot);
     tree.m_pRoot = nullptr;

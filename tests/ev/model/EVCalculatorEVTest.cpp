@@ -1,4 +1,5 @@
 #include "ev/model/EVCalculator.h"
+#include "ev/model/EVTreeBetting.h"
 
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "ev/model/EmptyBoardRanges.h"
@@ -219,7 +220,7 @@ TEST_F(CEVCalculatorEVTest, ABlindPostedAllInForLessRisksOnlyWhatItPosted)
         Act(pRoot, CEVTreeAction::kFold, 0.0, nAllIn, 0, CEVTreeData::kAllRemainingHands)->m_bFoldEnd = 1;
         EXPECT_DOUBLE_EQ(pRoot->m_dPot, c.dPot);
         int anWithChips[kEVSeats];
-        EXPECT_EQ(m_tree.CountSeatsWithChips(pRoot, anWithChips), 1);
+        EXPECT_EQ(CEVTreeBetting(m_tree).CountSeatsWithChips(pRoot, anWithChips), 1);
         EXPECT_EQ(anWithChips[c.nActor], 1);
         const EVHandEnd end = m_calculator.GetHandEnd(pEnd);
         EXPECT_EQ(end.abInHand[nAllIn], 1);

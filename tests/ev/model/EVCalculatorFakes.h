@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ev/model/EVCalculator.h"
+#include "ev/model/EVTreeBetting.h"
 #include "common/AppSettings.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
@@ -179,8 +180,8 @@ class CEVCalculatorFixture
             m_tree.m_bUsed[s] = pRoot->m_bUsed[s] = 1;
         pRoot->m_nPlayer = seats.front();
         pRoot->m_nStreet = nStreet;
-        m_tree.ComputeInvested(pRoot);
-        pRoot->m_dPot = m_tree.GetPotAtNode(pRoot);
+        CEVTreeBetting(m_tree).ComputeInvested(pRoot);
+        pRoot->m_dPot = CEVTreeBetting(m_tree).GetPotAtNode(pRoot);
         m_tree.m_pRoot = pRoot;
         return pRoot;
     }

@@ -8,6 +8,7 @@
 #include "core/engine/RandomGenerators.h"
 #include "core/range/HandRangeBase.h"
 #include "ev/model/ConditionsEVANDList.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/ConditionsEVORList.h"
 #include "ev/model/EVCalculator.h"
 #include "ev/model/EVTreeData.h"
@@ -594,7 +595,7 @@ class CDealtTreeTest : public ::testing::Test
         figures.dBB = dBB;
         figures.adStack[nSeat] = dStack;
         m_tree.SetGameFigures(figures);
-        m_tree.RecomputeTree(true);
+        CEVTreeGameFit(m_tree).RecomputeTree(true);
     }
     // A cash table with the blinds, rake in percent, its cap and the rakeback in percent.
     void SetUpCash(double dSB, double dBB, double dRake, double dCap, double dRakeback)

@@ -1,4 +1,5 @@
 #include "common/AppSettings.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
@@ -14,6 +15,7 @@ class CEVArithmeticTest : public ::testing::Test
 
     CEVTreeData m_tree{nullptr};
     CEVTreeBuilder m_build{m_tree};
+    CEVTreeBetting m_betting{m_tree};
 };
 
 enum
@@ -43,13 +45,13 @@ TEST_F(CEVArithmeticTest, PreflopInvestmentsCountBlindsUntilTheOwnRaise)
     CEVTreeNode* pBB2 = m_build.Act(pSB2, kCall, 3, 9);
     EXPECT_EQ(pBB2->m_dInvested[0], 4.0); // his own raise to 4, not 4 + blind
     EXPECT_DOUBLE_EQ(pBB2->m_dPot, 8.0);  // 5 + the call of 3
-    EXPECT_DOUBLE_EQ(m_tree.GetTotalInvested(pBB2), 4.0);
-    EXPECT_EQ(m_tree.CountFoldedPlayers(pBB2), 8);
+    EXPECT_DOUBLE_EQ(m_betting.GetTotalInvested(pBB2), 4.0);
+    EXPECT_EQ(m_betting.CountFoldedPlayers(pBB2), 8);
     int anActive[kEVSeats];
-    EXPECT_EQ(m_tree.CountActivePlayers(pBB2, anActive, false), 2);
+    EXPECT_EQ(m_betting.CountActivePlayers(pBB2, anActive, false), 2);
     EXPECT_EQ(anActive[8] + anActive[9], 2);
     // The highest bet of the street: the raise to 4 (the seeds are 0.5 and 1).
-    EXPECT_DOUBLE_EQ(m_tree.GetHighestBet(pBB2), 4.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetHighestBet(pBB2), 4.0);
 }
 
 TEST_F(CEVArithmeticTest, AllInPlayersLeaveTheActiveCountWhenStacksAreChecked)
@@ -58,8 +60,8 @@ TEST_F(CEVArithmeticTest, AllInPlayersLeaveTheActiveCountWhenStacksAreChecked)
     pRoot->m_dStack = 10;
     CEVTreeNode* pBB = m_build.Act(pRoot, kRaise, 10, 9); // 10 - 10 <= 0: all in
     int anActive[kEVSeats];
-    EXPECT_EQ(m_tree.CountActivePlayers(pBB, anActive, false), 2);
-    EXPECT_EQ(m_tree.CountActivePlayers(pBB, anActive, true), 1);
+    EXPECT_EQ(m_betting.CountActivePlayers(pBB, anActive, false), 2);
+    EXPECT_EQ(m_betting.CountActivePlayers(pBB, anActive, true), 1);
     EXPECT_EQ(anActive[8], 0);
 }
 
@@ -82,31 +84,31 @@ TEST_F(CEVArithmeticTest, HeadsUpRoundStaysOpenUntilTheBigBlindActs)
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     CEVTreeNode* pBB = m_build.Act(pRoot, kCall, 0.5, 9);
     // Seat 8 has acted with a bet of 0.5 + 0.5 = 1; seat 9 has not acted.
-    EXPECT_FALSE(m_tree.IsRoundClosed(pBB, 0));
+    EXPECT_FALSE(m_betting.IsRoundClosed(pBB, 0));
     CEVTreeNode* pAfter = m_build.Act(pBB, kCall, 0, 8, 1);
     // Both acted, both bets 1.
-    EXPECT_TRUE(m_tree.IsRoundClosed(pAfter, 0));
+    EXPECT_TRUE(m_betting.IsRoundClosed(pAfter, 0));
     // The flop round has not started: seat 8 has not acted on it.
-    EXPECT_FALSE(m_tree.IsRoundClosed(pAfter, 1));
+    EXPECT_FALSE(m_betting.IsRoundClosed(pAfter, 1));
     // After a raise the caller's seat is behind: bets 1 and 4.
     CEVTreeNode* pRaised = m_build.Act(pBB, kRaise, 4, 8);
-    EXPECT_FALSE(m_tree.IsRoundClosed(pRaised, 0));
+    EXPECT_FALSE(m_betting.IsRoundClosed(pRaised, 0));
     // The small blind folds: only the big blind is left and has acted.
     CEVTreeNode* pFolded = m_build.Act(pRaised, kFold, 0, 9);
-    EXPECT_TRUE(m_tree.IsRoundClosed(pFolded, 0));
+    EXPECT_TRUE(m_betting.IsRoundClosed(pFolded, 0));
 }
 
 TEST_F(CEVArithmeticTest, RaiseSizesAtThePreflopRoot)
 {
     CEVTreeNode* pRoot = m_build.Root({0, 8, 9}, 0);
     // Not a first bet; H = 1 (big blind), P = 1.5 (blinds), I = 0.
-    EXPECT_DOUBLE_EQ(m_tree.GetMinRaise(pRoot), 2.0);                // 2 x H
-    EXPECT_DOUBLE_EQ(m_tree.GetPotRaise(pRoot), 3.0);                // tree pot 0 + 3 x BB
-    EXPECT_DOUBLE_EQ(m_tree.GetHalfPotRaise(pRoot), 2.25);           // (3 + 1.5 - 0) x 0.5
-    EXPECT_DOUBLE_EQ(m_tree.GetTwoThirdsPotRaise(pRoot), 4.0 / 1.5); // (2.5 + 1.5) / 1.5
+    EXPECT_DOUBLE_EQ(m_betting.GetMinRaise(pRoot), 2.0);                // 2 x H
+    EXPECT_DOUBLE_EQ(m_betting.GetPotRaise(pRoot), 3.0);                // tree pot 0 + 3 x BB
+    EXPECT_DOUBLE_EQ(m_betting.GetHalfPotRaise(pRoot), 2.25);           // (3 + 1.5 - 0) x 0.5
+    EXPECT_DOUBLE_EQ(m_betting.GetTwoThirdsPotRaise(pRoot), 4.0 / 1.5); // (2.5 + 1.5) / 1.5
     // (2.3333333333 x 1 + 1.5) / 1.3333333333: the ten-decimal constants, not 7/3 and 4/3.
-    EXPECT_NEAR(m_tree.GetThreeQuartersPotRaise(pRoot), 3.8333333333 / 1.3333333333, 1e-12);
-    EXPECT_EQ(m_tree.GetPotRaise(nullptr), 0.0);
+    EXPECT_NEAR(m_betting.GetThreeQuartersPotRaise(pRoot), 3.8333333333 / 1.3333333333, 1e-12);
+    EXPECT_EQ(m_betting.GetPotRaise(nullptr), 0.0);
 }
 
 TEST_F(CEVArithmeticTest, RaiseSizesOnTheFlop)
@@ -115,24 +117,24 @@ TEST_F(CEVArithmeticTest, RaiseSizesOnTheFlop)
     CEVTreeNode* pFlop = m_build.Root({8, 9}, 8, 1);
     ASSERT_DOUBLE_EQ(pFlop->m_dPot, 10.0);
     // First bet: P = 10.
-    EXPECT_DOUBLE_EQ(m_tree.GetMinRaise(pFlop), 1.0); // the big blind
-    EXPECT_DOUBLE_EQ(m_tree.GetPotRaise(pFlop), 10.0);
-    EXPECT_DOUBLE_EQ(m_tree.GetHalfPotRaise(pFlop), 5.0);
-    EXPECT_DOUBLE_EQ(m_tree.GetTwoThirdsPotRaise(pFlop), 20.0 / 3.0);
-    EXPECT_DOUBLE_EQ(m_tree.GetThreeQuartersPotRaise(pFlop), 7.5);
+    EXPECT_DOUBLE_EQ(m_betting.GetMinRaise(pFlop), 1.0); // the big blind
+    EXPECT_DOUBLE_EQ(m_betting.GetPotRaise(pFlop), 10.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetHalfPotRaise(pFlop), 5.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetTwoThirdsPotRaise(pFlop), 20.0 / 3.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetThreeQuartersPotRaise(pFlop), 7.5);
 
     // Facing a bet of 6: H = 6, P = 16, I = 0, to call 6.
     CEVTreeNode* pFacing = m_build.Act(pFlop, kRaise, 6, 9);
     pFacing->m_dToCall = 6;
     ASSERT_DOUBLE_EQ(pFacing->m_dPot, 16.0);
-    EXPECT_DOUBLE_EQ(m_tree.GetStreetStartPot(pFacing), 10.0); // the tree's pot counted once
-    EXPECT_DOUBLE_EQ(m_tree.GetMinRaise(pFacing), 12.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetStreetStartPot(pFacing), 10.0); // the tree's pot counted once
+    EXPECT_DOUBLE_EQ(m_betting.GetMinRaise(pFacing), 12.0);
     // Call 6 makes 22, raising the pot makes the total 6 + 22 = 28: 10 + 3 x (0 + 6).
-    EXPECT_DOUBLE_EQ(m_tree.GetPotRaise(pFacing), 28.0);
-    EXPECT_DOUBLE_EQ(m_tree.GetHalfPotRaise(pFacing), 17.0);            // (18 + 16 - 0) x 0.5
-    EXPECT_DOUBLE_EQ(m_tree.GetTwoThirdsPotRaise(pFacing), 31.0 / 1.5); // (15 + 16) / 1.5
-    EXPECT_NEAR(m_tree.GetThreeQuartersPotRaise(pFacing), (2.3333333333 * 6 + 16) / 1.3333333333, 1e-12);
-    EXPECT_DOUBLE_EQ(m_tree.GetStreetStartPot(m_tree.m_pRoot), 10.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetPotRaise(pFacing), 28.0);
+    EXPECT_DOUBLE_EQ(m_betting.GetHalfPotRaise(pFacing), 17.0);            // (18 + 16 - 0) x 0.5
+    EXPECT_DOUBLE_EQ(m_betting.GetTwoThirdsPotRaise(pFacing), 31.0 / 1.5); // (15 + 16) / 1.5
+    EXPECT_NEAR(m_betting.GetThreeQuartersPotRaise(pFacing), (2.3333333333 * 6 + 16) / 1.3333333333, 1e-12);
+    EXPECT_DOUBLE_EQ(m_betting.GetStreetStartPot(m_tree.m_pRoot), 10.0);
 }
 
 TEST_F(CEVArithmeticTest, CanRaiseOnlyWithChipsBehindTheCall)
@@ -140,10 +142,10 @@ TEST_F(CEVArithmeticTest, CanRaiseOnlyWithChipsBehindTheCall)
     CEVTreeNode* pRoot = m_build.Root({8, 9}, 8);
     pRoot->m_dStack = 5;
     pRoot->m_dToCall = 5;
-    EXPECT_FALSE(m_tree.CanRaise(pRoot));
+    EXPECT_FALSE(m_betting.CanRaise(pRoot));
     pRoot->m_dToCall = 4;
-    EXPECT_TRUE(m_tree.CanRaise(pRoot));
-    EXPECT_TRUE(m_tree.CanRaise(nullptr));
+    EXPECT_TRUE(m_betting.CanRaise(pRoot));
+    EXPECT_TRUE(m_betting.CanRaise(nullptr));
 }
 
 TEST_F(CEVArithmeticTest, LeafHeightsAndColumns)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeBetting.h"
 
 // Builds small trees the way the editing operations fill new nodes: the child takes over the parent's
 // seats in the hand, gets its street, player, depth and parent, then its investments and pot.
@@ -17,8 +18,8 @@ class CEVTreeBuilder
             pRoot->m_bUsed[s] = 1;
         pRoot->m_nPlayer = nPlayer;
         pRoot->m_nStreet = nStreet;
-        m_tree.ComputeInvested(pRoot);
-        pRoot->m_dPot = m_tree.GetPotAtNode(pRoot);
+        CEVTreeBetting(m_tree).ComputeInvested(pRoot);
+        pRoot->m_dPot = CEVTreeBetting(m_tree).GetPotAtNode(pRoot);
         m_tree.m_pRoot = pRoot;
         return pRoot;
     }
@@ -37,8 +38,8 @@ class CEVTreeBuilder
         for (int s = 0; s < kEVSeats; ++s)
             pChild->m_bUsed[s] = pParent->m_bUsed[s];
         pAction->m_pChild = pChild;
-        m_tree.ComputeInvested(pChild);
-        pChild->m_dPot = m_tree.GetPotAtNode(pChild);
+        CEVTreeBetting(m_tree).ComputeInvested(pChild);
+        pChild->m_dPot = CEVTreeBetting(m_tree).GetPotAtNode(pChild);
         return pChild;
     }
 

@@ -2,6 +2,7 @@
 // be made as they were are changed or, where another seat or street acts now, deleted, and named. A loaded
 // tree is computed from its own game the same way, or refused when the set-up dialogs would refuse it.
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
@@ -63,7 +64,7 @@ TEST_F(CEVTreeRecomputeTest, NewBlindsAndStackRecomputeEveryFigure)
     m_tree.m_dSB = 1;
     m_tree.m_dBB = 2;
     m_tree.m_dStack[7] = 50;
-    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(m_tree).RecomputeTree(true);
 
     struct Case
     {
@@ -110,13 +111,13 @@ TEST_F(CEVTreeRecomputeTest, ASeatWithoutChipsLosesItsDecisions)
     m_tree.m_dBB = 2;
     m_tree.m_dStack[7] = 1.5;
     const std::string strBefore = m_tree.GetTreeText();
-    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    const EVRecomputeResult trial = CEVTreeGameFit(m_tree).RecomputeTree(false);
     EXPECT_EQ(m_tree.GetTreeText(), strBefore);
     EXPECT_EQ(trial.astrChanged, (std::vector<std::string>{"BU preflop: Call 1 is now Call 1.5",
                                                            "BB flop: Raise 99 is now Raise 98"}));
     EXPECT_EQ(trial.astrRemoved, (std::vector<std::string>{"BU flop: Call 99"}));
 
-    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(m_tree).RecomputeTree(true);
     EXPECT_EQ(result.astrChanged, trial.astrChanged);
     EXPECT_EQ(result.astrRemoved, trial.astrRemoved);
     const CEVTreeNode& answer = *m_apPath[5];
@@ -134,7 +135,7 @@ TEST_F(CEVTreeRecomputeTest, ABigBlindShortOfTheNewBlindIsAllInWithIt)
     m_tree.m_dSB = 1;
     m_tree.m_dBB = 2;
     m_tree.m_dStack[9] = 1.5;
-    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(m_tree).RecomputeTree(true);
     EXPECT_TRUE(result.astrChanged.empty());
     EXPECT_EQ(result.astrRemoved, (std::vector<std::string>{"BB preflop: Check"}));
 
@@ -161,7 +162,7 @@ TEST_F(CEVTreeRecomputeTest, ABigBlindShortOfTheNewBlindIsAllInWithIt)
 TEST_F(CEVTreeRecomputeTest, NothingChangesWhenTheFiguresStay)
 {
     const std::string strBefore = m_tree.GetTreeText();
-    const EVRecomputeResult result = m_tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(m_tree).RecomputeTree(true);
     EXPECT_EQ(m_tree.GetTreeText(), strBefore);
     EXPECT_TRUE(result.astrChanged.empty());
     EXPECT_TRUE(result.astrRemoved.empty());
@@ -187,7 +188,7 @@ TEST(CEVTreeRecomputeTableSizeTest, TheFirstSeatAfterTheFlopFollowsTheTableSize)
     ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
 
     tree.m_nTableSize = 1;
-    const EVRecomputeResult result = tree.RecomputeTree(true);
+    const EVRecomputeResult result = CEVTreeGameFit(tree).RecomputeTree(true);
     EXPECT_TRUE(result.astrChanged.empty());
     // Named with the seat names of the new table.
     EXPECT_EQ(result.astrRemoved, (std::vector<std::string>{"BB flop: Check"}));
@@ -208,7 +209,7 @@ TEST_F(CEVTreeRecomputeTest, DeletedActionsAreNamedAsTheDiagramShowedThem)
     ASSERT_NE(m_editor.InsertAction(bb, CEVTreeAction::kBetRaise, 50), nullptr);
     ASSERT_EQ(bb.GetActionLabel(0), "Raise 50");
     m_tree.m_dStack[9] = 1;
-    const EVRecomputeResult trial = m_tree.RecomputeTree(false);
+    const EVRecomputeResult trial = CEVTreeGameFit(m_tree).RecomputeTree(false);
     EXPECT_EQ(trial.astrRemoved, (std::vector<std::string>{"BB preflop: Raise 50"}));
 }
 
@@ -311,22 +312,23 @@ TEST_F(CEVTreeRecomputeTest, LoadedTreesAreComputedFromTheirGameOrRefused)
         const std::string strText = m_tree.GetTreeText();
         CEVTreeData loaded(nullptr);
         ASSERT_TRUE(loaded.ParseTreeText(strText, {}));
-        EXPECT_EQ(loaded.CheckGameFigures(), c.pszRefusal);
+        CEVTreeGameFit fit(loaded);
+        EXPECT_EQ(fit.CheckGameFigures(), c.pszRefusal);
         if (*c.pszRefusal == '\0') {
-            EXPECT_FALSE(loaded.FitsItsGame());
-            const EVRecomputeResult repair = loaded.RecomputeTree(true);
+            EXPECT_FALSE(fit.FitsItsGame());
+            const EVRecomputeResult repair = fit.RecomputeTree(true);
             EXPECT_EQ(repair.astrChanged, c.astrChanged);
             EXPECT_EQ(repair.astrRemoved, c.astrRemoved);
             // The repaired tree is the one its game makes: computed again, nothing moves; and it is the
             // fixture's tree computed for the same game.
             const std::string strRepaired = NodeFiguresText(loaded.m_pRoot);
-            EXPECT_TRUE(loaded.FitsItsGame());
-            const EVRecomputeResult again = loaded.RecomputeTree(true);
+            EXPECT_TRUE(fit.FitsItsGame());
+            const EVRecomputeResult again = fit.RecomputeTree(true);
             EXPECT_TRUE(again.astrChanged.empty() && again.astrRemoved.empty());
             EXPECT_EQ(NodeFiguresText(loaded.m_pRoot), strRepaired);
             CEVTreeData direct(nullptr);
             ASSERT_TRUE(direct.ParseTreeText(strText, {}));
-            direct.RecomputeTree(true);
+            CEVTreeGameFit(direct).RecomputeTree(true);
             EXPECT_EQ(NodeFiguresText(direct.m_pRoot), strRepaired);
             CEVTreeData::DeleteTree(direct.m_pRoot);
         }
@@ -346,10 +348,11 @@ TEST(CEVTreeRecomputeLoadTest, SavedTreesFitTheirGame)
         ASSERT_TRUE(ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszName, bytes, 1u << 20));
         CEVTreeData tree(nullptr);
         ASSERT_TRUE(tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}));
-        EXPECT_EQ(tree.CheckGameFigures(), "");
+        CEVTreeGameFit fit(tree);
+        EXPECT_EQ(fit.CheckGameFigures(), "");
         const std::string strBefore = NodeFiguresText(tree.m_pRoot);
-        EXPECT_TRUE(tree.FitsItsGame());
-        const EVRecomputeResult trial = tree.RecomputeTree(false);
+        EXPECT_TRUE(fit.FitsItsGame());
+        const EVRecomputeResult trial = fit.RecomputeTree(false);
         EXPECT_TRUE(trial.astrChanged.empty() && trial.astrRemoved.empty());
         EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strBefore);
         CEVTreeData::DeleteTree(tree.m_pRoot);
@@ -389,14 +392,15 @@ TEST(CEVTreeRecomputeLoadTest, DamagedFiguresAreRepairedOrRefused)
                 CEVTreeData::DeleteTree(tree.m_pRoot);
                 continue;
             }
-            if (!tree.CheckGameFigures().empty()) {
+            CEVTreeGameFit fit(tree);
+            if (!fit.CheckGameFigures().empty()) {
                 ++nRefused;
             } else {
                 ++nRepaired;
-                tree.RecomputeTree(true);
-                EXPECT_TRUE(tree.FitsItsGame());
+                fit.RecomputeTree(true);
+                EXPECT_TRUE(fit.FitsItsGame());
                 const std::string strRepaired = NodeFiguresText(tree.m_pRoot);
-                const EVRecomputeResult again = tree.RecomputeTree(true);
+                const EVRecomputeResult again = fit.RecomputeTree(true);
                 EXPECT_TRUE(again.astrChanged.empty() && again.astrRemoved.empty());
                 EXPECT_EQ(NodeFiguresText(tree.m_pRoot), strRepaired);
             }

@@ -1,6 +1,7 @@
 // Trees saved by earlier versions in states the program no longer makes are repaired on loading: a seat
 // the header lists whom no node lets act, and nodes with more than one fold.
 #include "ev/model/EVTreeRepair.h"
+#include "ev/model/EVTreeGameFit.h"
 
 #include "ev/model/TreeFileText.h"
 #include "ev/model/UndoStackEV.h"
@@ -156,10 +157,11 @@ TEST_F(CEVTreeRepairTest, LoadedTreesLoseUnplayedSeatsAndDuplicateFolds)
         ASSERT_TRUE(loaded.ParseTreeText(damaged.GetTreeText(), {}));
         CEVTreeData::DeleteTree(damaged.m_pRoot);
         EXPECT_EQ(RepairLoadedTree(loaded), c.astrRepairs);
-        EXPECT_EQ(loaded.CheckGameFigures(), "");
-        if (!loaded.FitsItsGame())
-            loaded.RecomputeTree(true);
-        EXPECT_TRUE(loaded.FitsItsGame());
+        CEVTreeGameFit fit(loaded);
+        EXPECT_EQ(fit.CheckGameFigures(), "");
+        if (!fit.FitsItsGame())
+            fit.RecomputeTree(true);
+        EXPECT_TRUE(fit.FitsItsGame());
         // One fold at every node.
         std::function<void(const CEVTreeNode*)> expectOneFold = [&](const CEVTreeNode* pNode) {
             if (!pNode)

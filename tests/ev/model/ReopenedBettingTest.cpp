@@ -2,6 +2,7 @@
 // before the street ends or the hand goes to the showdown: inserted actions, automatic fold nodes and
 // loaded trees alike.
 #include "ev/model/ConditionsEVANDList.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVCalculator.h"
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
@@ -643,7 +644,7 @@ TEST_F(CReopenedBettingTest, RaiseOnlyWhereSomebodyCouldAnswerIt)
         SCOPED_TRACE(c.pszName);
         CEVTreeNode* pNode = Play(Start(c.aStacks), c.aSteps);
         ASSERT_NE(pNode, nullptr);
-        EXPECT_EQ(m_tree.CanRaise(pNode), c.bCanRaise);
+        EXPECT_EQ(CEVTreeBetting(m_tree).CanRaise(pNode), c.bCanRaise);
     }
 
     // Heads-up facing the all-in, a raise to 6000 is inserted as the call to the showdown.

@@ -1,10 +1,13 @@
 // The figure lines under the EV window's nodes as a user reads them: small figures in fixed notation on
-// both sides of 0, figures a stopped run did not compute reading "-", and the F7 note's tick kept.
+// both sides of 0, figures a stopped run did not compute reading "-", decisions without actions reading
+// their own equity or "-", the equity tips of decisions, and the F7 note's tick kept.
+#include "common/CardText.h"
 #include "common/Formatting.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
 #include "ev/EVViewHelpers.h"
 #include "ev/model/EVTreeEditor.h"
+#include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/WindowShot.h"
@@ -44,6 +47,15 @@ class CFigureLinesWindowTest : public CTreeEditingTest
             ASSERT_NE(pNode, nullptr);
         }
         m_pView->UpdateDiagram();
+    }
+
+    // The node reached by the first actions from the root down to one without actions.
+    CEVTreeNode* LastNode() const
+    {
+        CEVTreeNode* pNode = m_tree.m_pRoot;
+        while (pNode && pNode->GetActionCount() > 0)
+            pNode = pNode->m_pActions[0]->m_pChild;
+        return pNode;
     }
 
     // The menu's "Run the calculation" over the diagram, its boxes answered.
@@ -113,11 +125,14 @@ TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
 {
     BuildLimpedPot(0.5, 1.0);
     RunCalculation();
-    // Every figure line and share computed (the sampled equities of three seats move between runs).
+    // Every figure line and share computed (the sampled equities of three seats move between runs), but
+    // the EV of the decision without actions at the end of the line of play, which has none.
     const auto expectComputed = [&] {
         for (const std::string& strLine : ShownFigureLines()) {
+            const bool bOpenDecision =
+                strLine.rfind(" | ", 0) == 0 && strLine.find("; ") == std::string::npos;
             EXPECT_EQ(strLine.find("EQ: - |"), std::string::npos) << strLine;
-            EXPECT_EQ(strLine.find("EV: - |"), std::string::npos) << strLine;
+            EXPECT_EQ(strLine.find("EV: - |") == std::string::npos, !bOpenDecision) << strLine;
             EXPECT_EQ(strLine.find("; ") == std::string::npos, strLine.find("%); ") == std::string::npos)
                 << strLine;
         }
@@ -167,4 +182,99 @@ TEST_F(CFigureLinesWindowTest, TheF7NoteKeepsItsTick)
     EXPECT_EQ(TestWindowContext().Store().GetInt("EV", "EVMessageboxChecked6", 0), 1);
     EXPECT_EQ(pressF7(IDOK), 0);
     EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked6", 0));
+}
+
+// A decision that has no actions yet (the new tree's root, a node just made, one whose actions were
+// deleted) has no equity of its own: it reads the seat's equity in the action that leads to it, as an end
+// node does, or "-" without such an action; never "EQ: 0%". It has no EV of its own either: "EV: -".
+TEST_F(CFigureLinesWindowTest, DecisionsWithoutActionsReadTheirSeatsEquityOrNotComputed)
+{
+    RunCalculation();
+    const std::vector<std::string> astrRoot = m_pView->GetFigureTexts(*m_pRoot);
+    ASSERT_GE(astrRoot.size(), 2u);
+    EXPECT_EQ(astrRoot[astrRoot.size() - 2], "EQ: -");
+    EXPECT_EQ(astrRoot.back(), "EV: -");
+
+    // The seat's equity in the action leading to the node: the figure its line shows.
+    const auto expectSeatEquity = [&](const CEVTreeNode& node) {
+        ASSERT_EQ(node.GetActionCount(), 0);
+        ASSERT_FALSE(node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold);
+        const CEVTreeAction& lead = *node.m_pParent->m_pActions[node.GetIndexInParent()];
+        const double dEquity = lead.m_Input.aSeats[size_t(node.m_nPlayer)].dEquity;
+        EXPECT_GT(dEquity, 0.0);
+        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
+        EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: " + FormatFigure(dEquity, 2) + "%"),
+                  astrFigures.end());
+        EXPECT_EQ(astrFigures.back(), "EV: -");
+        for (const std::string& strLine : ShownFigureLines())
+            EXPECT_EQ(strLine.find("EQ: 0% |"), std::string::npos) << strLine;
+    };
+    BuildLimpedPot(0.5, 1.0);
+    RunCalculation();
+    // The button's turn on the flop after the bet and the call.
+    CEVTreeNode* pLast = LastNode();
+    ASSERT_NE(pLast, nullptr);
+    EXPECT_EQ(pLast->m_nPlayer, 7);
+    expectSeatEquity(*pLast);
+    ScrollInto(m_pView->GetEVTextRect(*pLast));
+    SaveWindowShot(m_pFrame, "ev-decision-without-actions");
+
+    // The small blind's flop bet deleted through its action menu: his flop decision has no action left.
+    CEVTreeNode* pFlop = pLast->m_pParent->m_pParent;
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    {
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDYES);
+        m_pView->OpenActionMenu(*pFlop, 0, wxGetMousePosition());
+        ASSERT_NE(m_pView->GetPopupMenu(), nullptr);
+        m_pView->GetPopupMenu()->ChooseRow(0);
+        ASSERT_TRUE(WaitFor([&] { return pFlop->GetActionCount() == 0; }, kEventLimit));
+    }
+    RunCalculation();
+    expectSeatEquity(*pFlop);
+
+    // A fold the button no longer makes (his call takes every hand again): the small blind's decision below
+    // it is never reached and has no figures.
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    editor.ApplyPreflopRange(*m_pRoot, 0, "AA");
+    CEVTreeNode* pUnreached = editor.InsertAction(*m_pRoot, CEVTreeAction::kFold);
+    ASSERT_NE(pUnreached, nullptr);
+    editor.ApplyPreflopRange(*m_pRoot, 0, "random");
+    m_pView->UpdateDiagram();
+    RunCalculation();
+    EXPECT_EQ(m_pView->GetPercentText(*m_pRoot->m_pActions[1]), " (0%)");
+    const std::vector<std::string> astrUnreached = m_pView->GetFigureTexts(*pUnreached);
+    ASSERT_GE(astrUnreached.size(), 2u);
+    EXPECT_EQ(astrUnreached[astrUnreached.size() - 2], "EQ: -");
+    EXPECT_EQ(astrUnreached.back(), "EV: -");
+}
+
+// The equity tip of a computed decision at a table of three is its figures, not "Equity = -": the player's
+// row holds, in bold, the equity its "EQ:" line shows, and every seat that acted before him on the way
+// there has its row.
+TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
+{
+    BuildLimpedPot(0.5, 1.0);
+    RunCalculation();
+    int nDecisions = 0;
+    std::vector<int> anActed;
+    for (CEVTreeNode* pNode = m_tree.m_pRoot; pNode && pNode->GetActionCount() > 0;
+         pNode = pNode->m_pActions[0]->m_pChild) {
+        SCOPED_TRACE(m_tree.DescribeNode(*pNode));
+        ++nDecisions;
+        ASSERT_EQ(pNode->m_bEquityCalculated, 1);
+        ScrollInto(m_pView->GetEquityTextRect(*pNode));
+        const wxString strTip = TipAt(Centre(m_pView->GetEquityTextRect(*pNode)));
+        EXPECT_FALSE(strTip.Contains("Equity = -")) << strTip;
+        const auto row = [](int nSeat) { return ToWx("<td><b>" + GetSeatName(3, 9 - nSeat) + "</b></td>"); };
+        ASSERT_TRUE(strTip.Contains(row(pNode->m_nPlayer))) << strTip;
+        EXPECT_TRUE(strTip.Mid(size_t(strTip.Find(row(pNode->m_nPlayer))))
+                        .Contains(ToWx("<b>&nbsp;" + FormatFigure(pNode->m_dEquity, 2) + "%</b>")))
+            << strTip;
+        for (int nSeat : anActed)
+            EXPECT_TRUE(strTip.Contains(row(nSeat))) << strTip;
+        anActed.push_back(pNode->m_nPlayer);
+        SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-decision-equity-tip");
+    }
+    EXPECT_EQ(nDecisions, 5);
 }

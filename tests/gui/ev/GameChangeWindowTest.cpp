@@ -8,6 +8,7 @@
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/TournamentPropertiesDialog.h"
 #include "ev/model/ConditionsEVORList.h"
+#include "ev/model/EVTreeGameFit.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
@@ -715,7 +716,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         // Opened, the tree is the one its game makes, and differs from its file.
         EXPECT_TRUE(m_pView->m_bModified);
         const std::string strRepaired = NodeFiguresText(m_tree.m_pRoot);
-        EXPECT_TRUE(m_tree.RecomputeTree(false).astrChanged.empty());
+        EXPECT_TRUE(CEVTreeGameFit(m_tree).RecomputeTree(false).astrChanged.empty());
         EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), strRepaired);
         // Back to the tree of the other rows.
         ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));

@@ -7,6 +7,7 @@
 #include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -113,18 +114,6 @@ class CHandTakeTest : public CTreeEditingTest
         EXPECT_EQ(m_tree.m_dPot, dPot);
         EXPECT_EQ(m_tree.m_bCashGame, bCashGame);
         EXPECT_EQ(m_tree.m_nTableSize, nTableSize);
-    }
-
-    // Scrolls the diagram as a user would until the rectangle (diagram coordinates) is in sight.
-    void ScrollInto(const wxRect& rc)
-    {
-        int nUnitX = 0;
-        int nUnitY = 0;
-        m_pView->GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
-        const wxSize size = m_pView->GetClientSize();
-        m_pView->Scroll(nUnitX > 0 ? std::max(0, rc.GetRight() + 20 - size.x) / nUnitX : -1,
-                        nUnitY > 0 ? std::max(0, rc.GetBottom() + 20 - size.y) / nUnitY : -1);
-        HandlePendingEvents();
     }
 
     // The figure "EQ: x%" of the node, -1 without one.
@@ -345,7 +334,7 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
         EXPECT_EQ(pEnd->m_bShowdown, 1);
         EXPECT_NEAR(pEnd->m_dPot, c.dTotalPot, 1e-9);
         int anIn[kEVSeats] = {};
-        m_tree.CountActivePlayers(pEnd, anIn, false);
+        CEVTreeBetting(m_tree).CountActivePlayers(pEnd, anIn, false);
         std::vector<int> anShowdown;
         for (int s = 0; s < kEVSeats; ++s)
             if (anIn[s])

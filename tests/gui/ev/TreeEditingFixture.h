@@ -21,6 +21,7 @@
 
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -71,6 +72,18 @@ class CTreeEditingTest : public ::testing::Test
     {
         wxUIActionSimulator simulator;
         simulator.MouseMove(m_pView->DiagramToScreen(ptDiagram));
+        HandlePendingEvents();
+    }
+
+    // Scrolls the diagram as a user would until the rectangle (diagram coordinates) is in sight.
+    void ScrollInto(const wxRect& rc)
+    {
+        int nUnitX = 0;
+        int nUnitY = 0;
+        m_pView->GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+        const wxSize size = m_pView->GetClientSize();
+        m_pView->Scroll(nUnitX > 0 ? std::max(0, rc.GetRight() + 20 - size.x) / nUnitX : -1,
+                        nUnitY > 0 ? std::max(0, rc.GetBottom() + 20 - size.y) / nUnitY : -1);
         HandlePendingEvents();
     }
 

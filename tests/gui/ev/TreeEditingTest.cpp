@@ -7,6 +7,7 @@
 #include "ev/MainFrameEV.h"
 #include "ev/RaiseDialog.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "platform/ui/DialogIds.h"
@@ -123,7 +124,7 @@ TEST_F(CTreeEditingTest, ARefusedInsertAndTheDeleteQuestionGoThroughTheMessageBo
 
 TEST_F(CTreeEditingTest, TheRaiseDialogOffersTheModelsSizesAndRemembersTheLastChoice)
 {
-    const double dPot = m_tree.GetPotRaise(m_pRoot);
+    const double dPot = CEVTreeBetting(m_tree).GetPotRaise(m_pRoot);
     int nOpened = 0;
     AnswerModalAsUser([&](wxDialog& dialog) {
         ++nOpened;

@@ -1,6 +1,7 @@
 // The EV diagram under the pointer: node tooltips, highlights, board picks, notes and the hand-over of a
 // node to the main window, driven through the X server.
 #include "common/AppSettings.h"
+#include "ev/model/EVTreeBetting.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/OwnerDrawOneCardButton.h"
 #include "controls/PPToolTip.h"
@@ -290,7 +291,7 @@ TEST_F(CTreePointerTest, TheRaiseCellOfTheActionBarOpensARaiseDialogThatLeavesIt
     EXPECT_EQ(m_pView->GetRaiseDialog(), nullptr);
     EXPECT_EQ(m_pRoot->m_pRaiseDialog, nullptr);
     EXPECT_EQ(m_pRoot->m_nLastRaiseChoice, 1);
-    EXPECT_EQ(m_pRoot->m_dLastRaise, m_tree.GetPotRaise(m_pRoot));
+    EXPECT_EQ(m_pRoot->m_dLastRaise, CEVTreeBetting(m_tree).GetPotRaise(m_pRoot));
     EXPECT_EQ(m_pRoot->GetActionCount(), 0);
 
     // A dialog whose tree is replaced leaves its choice nowhere.

@@ -1,5 +1,5 @@
 // Betting arithmetic along the path from a node up to the root.
-#include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeBetting.h"
 
 #include "ev/model/EVHandEnd.h"
 
@@ -28,19 +28,19 @@ bool IsSeat(int nSeat)
 
 } // namespace
 
-bool CEVTreeData::IsAmountBelow(double d, double dOther)
+bool CEVTreeBetting::IsAmountBelow(double d, double dOther)
 {
     return d < dOther - 1e-9 * std::max(1.0, std::abs(dOther));
 }
 
-double CEVTreeData::GetTotalInvested(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetTotalInvested(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
     return pNode->m_dInvested[0] + pNode->m_dInvested[1] + pNode->m_dInvested[2] + pNode->m_dInvested[3];
 }
 
-bool CEVTreeData::CanRaise(const CEVTreeNode* pNode) const
+bool CEVTreeBetting::CanRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return true;
@@ -55,13 +55,13 @@ bool CEVTreeData::CanRaise(const CEVTreeNode* pNode) const
     return false;
 }
 
-double CEVTreeData::GetPostedBlind(int nSeat) const
+double CEVTreeBetting::GetPostedBlind(int nSeat) const
 {
-    const double dBlind = nSeat == 8 ? m_dSB : nSeat == 9 ? m_dBB : 0.0;
-    return std::min(dBlind, std::max(0.0, m_dStack[std::clamp(nSeat, 0, kEVSeats - 1)]));
+    const double dBlind = nSeat == 8 ? m_tree.m_dSB : nSeat == 9 ? m_tree.m_dBB : 0.0;
+    return std::min(dBlind, std::max(0.0, m_tree.m_dStack[std::clamp(nSeat, 0, kEVSeats - 1)]));
 }
 
-void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
+void CEVTreeBetting::ComputeInvested(CEVTreeNode* pNode) const
 {
     if (!pNode)
         return;
@@ -86,7 +86,7 @@ void CEVTreeData::ComputeInvested(CEVTreeNode* pNode) const
     }
 }
 
-void CEVTreeData::GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const
+void CEVTreeBetting::GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats]) const
 {
     std::fill(adSeat, adSeat + kEVSeats, 0.0);
     adSeat[8] = GetPostedBlind(8);
@@ -102,17 +102,17 @@ void CEVTreeData::GetSeatTotals(const CEVTreeNode* pNode, double adSeat[kEVSeats
     });
 }
 
-double CEVTreeData::GetPotAtNode(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetPotAtNode(const CEVTreeNode* pNode) const
 {
     double adSeat[kEVSeats];
     GetSeatTotals(pNode, adSeat);
-    double dPot = m_dPot;
+    double dPot = m_tree.m_dPot;
     for (double d : adSeat)
         dPot += d;
     return dPot;
 }
 
-void CEVTreeData::LimitToStack(CEVTreeNode* pNode) const
+void CEVTreeBetting::LimitToStack(CEVTreeNode* pNode) const
 {
     if (!pNode)
         return;
@@ -125,7 +125,7 @@ void CEVTreeData::LimitToStack(CEVTreeNode* pNode) const
         // put in most that nobody matched: the pot the hand's end shares out.
         EVHandEnd end;
         CountActivePlayers(pNode, end.abInHand, false);
-        end.dDeadPot = m_dPot;
+        end.dDeadPot = m_tree.m_dPot;
         for (int s = 0; s < kEVSeats; ++s)
             end.adIn[s] = adSeat[s];
         node.m_dPot = end.GetPlayedPot();
@@ -135,19 +135,19 @@ void CEVTreeData::LimitToStack(CEVTreeNode* pNode) const
         return;
     node.m_dToCall = node.m_dStack;
     const double dLimit = GetTotalInvested(pNode) + node.m_dStack;
-    double dPot = m_dPot;
+    double dPot = m_tree.m_dPot;
     for (double d : adSeat)
         dPot += std::min(d, dLimit);
     node.m_dPot = dPot;
     node.m_dOdds = node.m_dToCall != 0.0 ? node.m_dPot / node.m_dToCall : 0.0;
 }
 
-double CEVTreeData::GetStreetStartPot(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetStreetStartPot(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
     if (pNode->m_nStreet == 0)
-        return m_dPot;
+        return m_tree.m_dPot;
     const CEVTreeNode* pFirst = pNode;
     while (pFirst->m_pParent && pFirst->m_pParent->m_nStreet >= pNode->m_nStreet)
         pFirst = pFirst->m_pParent;
@@ -155,14 +155,14 @@ double CEVTreeData::GetStreetStartPot(const CEVTreeNode* pNode) const
     return pFirst->m_dPot;
 }
 
-double CEVTreeData::GetHighestBet(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetHighestBet(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
     double adBet[kEVSeats] = {};
     if (pNode->m_nStreet == 0) {
-        adBet[8] = m_dSB;
-        adBet[9] = m_dBB;
+        adBet[8] = m_tree.m_dSB;
+        adBet[9] = m_tree.m_dBB;
     }
     ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
         if (r.m_nStreet == pNode->m_nStreet && IsSeat(r.m_nPlayer))
@@ -172,7 +172,7 @@ double CEVTreeData::GetHighestBet(const CEVTreeNode* pNode) const
     return std::max(0.0, *std::max_element(std::begin(adBet), std::end(adBet)));
 }
 
-bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
+bool CEVTreeBetting::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
 {
     if (!pNode)
         return true;
@@ -180,8 +180,8 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
     CountActivePlayers(pNode, anIn, false);
     double adBet[kEVSeats] = {};
     if (nStreet == 0) {
-        adBet[8] = m_dSB;
-        adBet[9] = m_dBB;
+        adBet[8] = m_tree.m_dSB;
+        adBet[9] = m_tree.m_dBB;
     }
     int anActed[kEVSeats] = {};
     const int s = std::clamp(nStreet, 0, 3);
@@ -218,7 +218,7 @@ bool CEVTreeData::IsRoundClosed(const CEVTreeNode* pNode, int nStreet) const
     return true;
 }
 
-int CEVTreeData::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSeats]) const
+int CEVTreeBetting::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSeats]) const
 {
     CountActivePlayers(pNode, anSeats, false);
     double adTotal[kEVSeats];
@@ -226,15 +226,16 @@ int CEVTreeData::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kEVSe
     int nCount = 0;
     for (int s = 0; s < kEVSeats; ++s) {
         // A blind seat without chips for its blind is all in with what it posted, be it nothing.
-        const bool bPosted = adTotal[s] > 0.0 || (s == 8 && m_dSB > 0.0) || (s == 9 && m_dBB > 0.0);
-        if (anSeats[s] && bPosted && !IsAmountBelow(adTotal[s], m_dStack[s]))
+        const bool bPosted =
+            adTotal[s] > 0.0 || (s == 8 && m_tree.m_dSB > 0.0) || (s == 9 && m_tree.m_dBB > 0.0);
+        if (anSeats[s] && bPosted && !IsAmountBelow(adTotal[s], m_tree.m_dStack[s]))
             anSeats[s] = 0;
         nCount += anSeats[s];
     }
     return nCount;
 }
 
-bool CEVTreeData::GoesToShowdown(const CEVTreeNode* pNode) const
+bool CEVTreeBetting::GoesToShowdown(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return false;
@@ -244,7 +245,27 @@ bool CEVTreeData::GoesToShowdown(const CEVTreeNode* pNode) const
     return IsRoundClosed(pNode, pNode->m_pParent ? pNode->m_pParent->m_nStreet : pNode->m_nStreet);
 }
 
-void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
+void CEVTreeBetting::SeatRootPlayer(CEVTreeNode& root) const
+{
+    root.m_nPlayer = root.GetNextUsedSeat(0);
+    int anCanAct[kEVSeats];
+    if (CountSeatsWithChips(&root, anCanAct) > 0)
+        for (int i = 0; i < kEVSeats && !anCanAct[root.m_nPlayer]; ++i)
+            root.m_nPlayer = root.GetNextUsedSeat(root.m_nPlayer + 1);
+}
+
+void CEVTreeBetting::FillRootNode(CEVTreeNode& root) const
+{
+    ComputeInvested(&root);
+    const int s = std::clamp(root.m_nStreet, 0, 3);
+    root.m_dPot = GetPotAtNode(&root);
+    root.m_dToCall = std::max(0.0, GetHighestBet(&root) - root.m_dInvested[s]);
+    root.m_dStack = m_tree.m_dStack[std::clamp(root.m_nPlayer, 0, kEVSeats - 1)] - GetTotalInvested(&root);
+    root.m_dOdds = root.m_dToCall != 0.0 ? root.m_dPot / root.m_dToCall : 0.0;
+    LimitToStack(&root);
+}
+
+void CEVTreeBetting::FillNewNode(CEVTreeNode& child, int nKind) const
 {
     child.m_dPot = GetPotAtNode(&child);
     auto fill = [&] {
@@ -252,7 +273,7 @@ void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
         const int s = std::clamp(child.m_nStreet, 0, 3);
         child.m_dToCall = std::max(0.0, GetHighestBet(&child) - child.m_dInvested[s]);
         const int P = std::clamp(child.m_nPlayer, 0, kEVSeats - 1);
-        child.m_dStack = m_dStack[P] - GetTotalInvested(&child);
+        child.m_dStack = m_tree.m_dStack[P] - GetTotalInvested(&child);
         child.m_dOdds = child.m_dToCall != 0.0 ? child.m_dPot / child.m_dToCall : 0.0;
     };
     // A seat that is all in is never the one to act while another can.
@@ -286,7 +307,7 @@ void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
         if (child.m_nStreet > 3) {
             child.m_bShowdown = 1;
         } else {
-            child.m_nPlayer = m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
+            child.m_nPlayer = m_tree.m_nTableSize == 0 ? child.GetNextUsedSeat(9) : child.GetNextUsedSeat(8);
             fill();
         }
     }
@@ -297,16 +318,16 @@ void CEVTreeData::FillNewNode(CEVTreeNode& child, int nKind) const
     LimitToStack(&child);
 }
 
-bool CEVTreeData::IsCollectingFold(const CEVTreeNode& child)
+bool CEVTreeBetting::IsCollectingFold(const CEVTreeNode& child)
 {
     const int nIndex = child.GetIndexInParent();
     if (nIndex < 0 || child.GetActionCount() > 0)
         return false;
     const CEVTreeAction& action = *child.m_pParent->m_pActions[nIndex];
-    return action.m_nKind == CEVTreeAction::kFold && action.RangeText() == kAllRemainingHands;
+    return action.m_nKind == CEVTreeAction::kFold && action.RangeText() == CEVTreeData::kAllRemainingHands;
 }
 
-void CEVTreeData::FillChildNode(CEVTreeNode& child) const
+void CEVTreeBetting::FillChildNode(CEVTreeNode& child) const
 {
     const int nIndex = child.GetIndexInParent();
     if (nIndex < 0)
@@ -331,7 +352,7 @@ void CEVTreeData::FillChildNode(CEVTreeNode& child) const
     }
 }
 
-void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
+void CEVTreeBetting::ReopenUnansweredBets(CEVTreeNode* pNode) const
 {
     if (!pNode)
         return;
@@ -365,7 +386,8 @@ void CEVTreeData::ReopenUnansweredBets(CEVTreeNode* pNode) const
     delete pTrial;
 }
 
-int CEVTreeData::CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats], bool bCheckStacks) const
+int CEVTreeBetting::CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSeats],
+                                       bool bCheckStacks) const
 {
     for (int s = 0; s < kEVSeats; ++s)
         anActive[s] = pNode && pNode->m_bUsed[s] ? 1 : 0;
@@ -379,7 +401,7 @@ int CEVTreeData::CountActivePlayers(const CEVTreeNode* pNode, int anActive[kEVSe
     return int(std::count(anActive, anActive + kEVSeats, 1));
 }
 
-int CEVTreeData::CountFoldedPlayers(const CEVTreeNode* pNode) const
+int CEVTreeBetting::CountFoldedPlayers(const CEVTreeNode* pNode) const
 {
     int anFolded[kEVSeats] = {};
     ForEachAncestorAction(pNode, [&](const CEVTreeNode& r, const CEVTreeAction& a) {
@@ -390,11 +412,11 @@ int CEVTreeData::CountFoldedPlayers(const CEVTreeNode* pNode) const
     return int(std::count(anFolded, anFolded + kEVSeats, 1));
 }
 
-double CEVTreeData::GetMinRaise(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetMinRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
-    return pNode->IsFirstBet() ? m_dBB : 2.0 * GetHighestBet(pNode);
+    return pNode->IsFirstBet() ? m_tree.m_dBB : 2.0 * GetHighestBet(pNode);
 }
 
 namespace {
@@ -406,18 +428,18 @@ double InvestedOnStreet(const CEVTreeNode& node)
 
 } // namespace
 
-double CEVTreeData::GetPotRaise(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetPotRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
     if (pNode->IsFirstBet())
         return pNode->m_dPot;
     if (!pNode->m_pParent)
-        return GetStreetStartPot(pNode) + 3.0 * m_dBB;
+        return GetStreetStartPot(pNode) + 3.0 * m_tree.m_dBB;
     return GetStreetStartPot(pNode) + 3.0 * (InvestedOnStreet(*pNode) + pNode->m_dToCall);
 }
 
-double CEVTreeData::GetHalfPotRaise(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetHalfPotRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
@@ -427,7 +449,7 @@ double CEVTreeData::GetHalfPotRaise(const CEVTreeNode* pNode) const
     return (3.0 * GetHighestBet(pNode) + P - InvestedOnStreet(*pNode)) * 0.5;
 }
 
-double CEVTreeData::GetTwoThirdsPotRaise(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetTwoThirdsPotRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
@@ -437,7 +459,7 @@ double CEVTreeData::GetTwoThirdsPotRaise(const CEVTreeNode* pNode) const
     return (2.5 * GetHighestBet(pNode) + P - InvestedOnStreet(*pNode)) / 1.5;
 }
 
-double CEVTreeData::GetThreeQuartersPotRaise(const CEVTreeNode* pNode) const
+double CEVTreeBetting::GetThreeQuartersPotRaise(const CEVTreeNode* pNode) const
 {
     if (!pNode)
         return 0.0;
