@@ -31,6 +31,7 @@
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 #include "platform/ui/Screens.h"
+#include "platform/ui/ScrollBars.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -201,6 +202,7 @@ void CHandstrengthDistributionDialog::BuildWindow()
                                              wxDefaultPosition, wxSize(s_nRightWidth, 24));
     m_pModifiedText = new wxTextCtrl(this, IDC_HS_MODIFIED_TEXT, wxString(), wxDefaultPosition,
                                      wxSize(s_nRightWidth, 70), wxTE_MULTILINE | wxTE_READONLY);
+    ShowScrollBarsBesidePage(m_pModifiedText);
     SetAccessibleName(m_pModifiedText, "Modified range");
     auto* pRight = new wxBoxSizer(wxVERTICAL);
     pRight->Add(m_pTree, 1, wxEXPAND | wxBOTTOM, 6);

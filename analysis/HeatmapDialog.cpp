@@ -313,8 +313,11 @@ void CHeatmapDialog::CreateControls()
     m_pList->m_bColorizeEquity = m_bColorizeEquity;
     m_pList->m_bColorizePlayabilityEquity = m_bColorizePlayability;
     m_pList->SetRowHeight(std::max(29, m_pList->GetRowHeight()));
-    // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways.
-    m_pList->SetMinSize(wxSize(200, 150));
+    // Beside the matrix on a small screen the table may get narrow: it then scrolls sideways. At the least
+    // it shows its head and two rows above that bar, leaving a low screen's room to a reason line that
+    // wraps.
+    m_pList->SetMinSize(
+        wxSize(200, 3 * m_pList->GetRowHeight() + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, m_pList) + 4));
     const CIniProfile& ini = m_context.Store();
     for (int c = 0; c < kHeatmapColumns; ++c) {
         const int nSaved = ini.GetInt(kSection, kKeyColumnWidth + std::to_string(c), -1);
@@ -466,12 +469,12 @@ void CHeatmapDialog::LayoutControls()
     m_pMiddleSizer->Add(m_pRightSizer, 1, wxEXPAND);
     pTop->Add(m_pMiddleSizer, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     // The counts line and the selected range under both.
-    m_pCounts->SetMinSize(
-        wxSize(dc.GetTextExtent("Range contains 1326/1326 hands (100%), 1326/1326 hands (100%) "
-                                "with card removal.")
-                       .x +
-                   16,
-               dc.GetCharHeight() + 8));
+    m_countsLine = wxSize(dc.GetTextExtent("Range contains 1326/1326 hands (100%), 1326/1326 hands (100%) "
+                                           "with card removal.")
+                                  .x +
+                              16,
+                          dc.GetCharHeight() + 8);
+    m_pCounts->SetMinSize(m_countsLine);
     pTop->Add(m_pCounts, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
     pTop->Add(m_pSelectedRange, 0, wxEXPAND | wxALL, 6);
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
@@ -516,6 +519,19 @@ void CHeatmapDialog::FitMatrix()
     if (m_pMatrix->GetMinSize() != size) {
         m_pMatrix->SetMinSize(size);
         Layout();
+    }
+}
+
+void CHeatmapDialog::FitCountsLine()
+{
+    const int nWidth = m_pCounts->GetSize().x;
+    if (nWidth <= 0)
+        return;
+    const wxSize size(m_countsLine.x, std::max(m_countsLine.y, m_pCounts->GetTextHeight(nWidth)));
+    if (m_pCounts->wxWindow::GetMinSize() != size) {
+        m_pCounts->SetMinSize(size);
+        Layout();
+        FitMatrix();
     }
 }
 

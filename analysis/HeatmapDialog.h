@@ -159,6 +159,9 @@ class CHeatmapDialog : public CBrantelDialogBase
     void LayoutControls();
     // Widens the matrix to the height it is given, as far as the table keeps its minimum width.
     void FitMatrix();
+    // Gives the counts line the lines its text needs at the window's width: a reason longer than the window
+    // is wide wraps instead of widening the window past its screen.
+    void FitCountsLine();
     wxRect GetWorkArea() const;
     void BindEvents();
     void ReadOptions();
@@ -246,6 +249,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     CRangeSlider* m_pSliderEquity = nullptr;
     CRangeSlider* m_pSliderBest = nullptr;
     COwnerdrawedStatic* m_pCounts = nullptr;
+    wxSize m_countsLine; // the counts line's least size: one line of the longest counts
     CRichEditCtrlWithBorder* m_pSelectedRange = nullptr;
     COwnerdrawedBoldText* m_pTableTitle = nullptr;
     CXPStyleButtonST* m_pOptions = nullptr;

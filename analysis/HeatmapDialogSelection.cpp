@@ -90,6 +90,7 @@ void CHeatmapDialog::UpdateSelection()
                  : FormatHeatmapCountsLine(m_rangeSelected, m_astrRanges, m_strBoard, m_strDead,
                                            settings.m_strRandom, settings.m_nDecimalsPercentages)));
     m_pCounts->Refresh();
+    FitCountsLine();
     m_pTake->Enable(!m_strResult.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "common/ui/Colors.h"
 #include "controls/model/EditFieldRules.h"
 #include "platform/ui/PrivateMessages.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/WindowOwners.h"
 
 #include <wx/dc.h>
@@ -25,6 +26,8 @@ CRichEditCtrlWithBorder::CRichEditCtrlWithBorder(wxWindow* pParent, wxWindowID n
     // than its minimum); the wheel and the keys still scroll it.
     if (size.y > 0 && size.y < kMinScrollbarFieldHeight)
         ShowScrollbars(wxSHOW_SB_NEVER, wxSHOW_SB_NEVER);
+    else
+        ShowScrollBarsBesidePage(this);
 }
 
 void CRichEditCtrlWithBorder::PaintBackground(wxDC& dc)

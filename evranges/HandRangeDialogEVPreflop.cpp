@@ -41,6 +41,7 @@
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 #include "platform/ui/Screens.h"
+#include "platform/ui/ScrollBars.h"
 
 #include <wx/checkbox.h>
 #include <wx/menu.h>
@@ -226,6 +227,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     pTop->Add(m_pCount, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     m_pRangeText = new wxTextCtrl(this, IDC_EVP_RANGE_TEXT, wxString(), wxDefaultPosition, wxSize(-1, 56),
                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
+    ShowScrollBarsBesidePage(m_pRangeText);
     pTop->Add(m_pRangeText, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 8);
     pTop->Add(CreateButtonRow(BUTTON_OK | BUTTON_CANCEL), 0, wxEXPAND | wxALL, 8);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/ScrollBars.h"
 #include "rangetools/DialogColours.h"
 
 #include <wx/button.h>
@@ -33,6 +34,7 @@ CTextInputDialogBase::CTextInputDialogBase(wxWindow* pParent, const wxString& st
     m_pEdit =
         new wxTextCtrl(this, IDC_TEXT_EDIT, wxString(), wxPoint(kMargin, nEditTop),
                        wxSize(clientSize.x - 2 * kMargin, nButtonTop - kMargin - nEditTop), wxTE_MULTILINE);
+    ShowScrollBarsBesidePage(m_pEdit);
     // Tab order: the field first.
     m_pEdit->MoveBeforeInTabOrder(m_pOK);
 

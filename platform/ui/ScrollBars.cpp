@@ -39,3 +39,13 @@ bool HoldsMoreThanItShows(const wxWindow* pWindow)
             return true;
     return false;
 }
+
+bool NeverShowsScrollBars(const wxWindow* pWindow)
+{
+    GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow);
+    if (!pScrolled)
+        return false;
+    GtkPolicyType nHorizontal = GTK_POLICY_AUTOMATIC, nVertical = GTK_POLICY_AUTOMATIC;
+    gtk_scrolled_window_get_policy(pScrolled, &nHorizontal, &nVertical);
+    return nHorizontal == GTK_POLICY_NEVER && nVertical == GTK_POLICY_NEVER;
+}

@@ -15,3 +15,7 @@ bool AreScrollBarsBesidePage(const wxWindow* pWindow);
 // Whether the window's page is larger than its view in either direction, so that part of it is out of
 // sight; false for a window without scroll bars.
 bool HoldsMoreThanItShows(const wxWindow* pWindow);
+
+// Whether the window shows no scroll bar in either direction whatever it holds (wxSHOW_SB_NEVER both ways),
+// scrolled by the wheel and the keys only; false for a window without scroll bars.
+bool NeverShowsScrollBars(const wxWindow* pWindow);

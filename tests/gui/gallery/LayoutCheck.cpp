@@ -417,11 +417,12 @@ class CLayoutChecker
         }
     }
 
-    // A page of controls, a list, a tree or a view that holds more than it shows says so by its bar. (A
-    // text field shows its text under the caret.)
+    // A page of controls, a list, a tree, a view or a text field of several lines that holds more than it
+    // shows says so by its bar. (A field of one line shows its text under the caret; one too low for a bar
+    // shows none on purpose.)
     void CheckScrolledPage(wxWindow* pWindow)
     {
-        if (dynamic_cast<wxTextAreaBase*>(pWindow))
+        if (NeverShowsScrollBars(pWindow))
             return;
         const wxSize client = pWindow->GetClientSize();
         const wxSize virtualSize = pWindow->GetVirtualSize();

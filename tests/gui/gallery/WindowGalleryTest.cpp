@@ -11,12 +11,15 @@
 #include "common/ui/FontContainer.h"
 #include "controls/OwnerDrawnControl.h"
 #include "controls/OwnerdrawedListCtrl.h"
+#include "controls/RichEditCtrlWithBorder.h"
+#include "platform/ui/ScrollBars.h"
 #include "sharedobjects/model/HistoryPool.h"
 
 #include <wx/bookctrl.h>
 #include <wx/button.h>
 #include <wx/dc.h>
 #include <wx/display.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/scrolwin.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -50,12 +53,61 @@ void FindBooks(wxWindow* pWindow, std::vector<wxBookCtrlBase*>& books)
     }
 }
 
-// Checks the window as it stands on the screen and keeps a picture of it; then every other page of each of
-// its notebooks, shown in turn.
+// The shown text fields of several lines, plain and rich.
+void FindTextAreas(wxWindow* pWindow, std::vector<wxWindow*>& areas)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (pChild->IsTopLevel() || !pChild->IsShownOnScreen())
+            continue;
+        auto* pText = dynamic_cast<wxTextCtrl*>(pChild);
+        if ((pText && pText->IsMultiLine()) || dynamic_cast<wxRichTextCtrl*>(pChild))
+            areas.push_back(pChild);
+        else
+            FindTextAreas(pChild, areas);
+    }
+}
+
+// Each text field of several lines, filled with more lines than it shows, shows its bar; what the fields
+// held is put back afterwards.
+std::vector<std::string> FindTextAreasHidingTheirBars(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
+{
+    std::vector<wxWindow*> areas;
+    FindTextAreas(pWindow, areas);
+    if (areas.empty())
+        return {};
+    wxString strLong;
+    for (int nLine = 1; nLine <= 60; ++nLine)
+        strLong << "AA, KK, QQ, JJ, TT, AKs, AQs, AKo (" << nLine << ")\n";
+    std::vector<wxString> held;
+    const auto text = [](wxWindow* pArea) -> wxTextEntryBase& {
+        if (auto* pRich = dynamic_cast<wxRichTextCtrl*>(pArea))
+            return *pRich;
+        return *static_cast<wxTextCtrl*>(pArea);
+    };
+    for (wxWindow* pArea : areas) {
+        held.push_back(text(pArea).GetValue());
+        text(pArea).ChangeValue(strLong);
+    }
+    HandlePendingEvents();
+    std::vector<std::string> faults;
+    for (const std::string& strFault : FindLayoutFaults(pWindow, gallery.allowance))
+        if (strFault.find("without a scroll bar in view") != std::string::npos)
+            faults.push_back("filled: " + strFault);
+    SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-filled-" + GalleryScreenName()).c_str());
+    for (size_t i = 0; i < areas.size(); ++i)
+        text(areas[i]).ChangeValue(held[i]);
+    HandlePendingEvents();
+    return faults;
+}
+
+// Checks the window as it stands on the screen and keeps a picture of it, and its text fields of several
+// lines filled past their height; then every other page of each of its notebooks, shown in turn.
 void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
 {
     SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-" + GalleryScreenName()).c_str());
     std::vector<std::string> faults = FindLayoutFaults(pWindow, gallery.allowance);
+    for (const std::string& strFault : FindTextAreasHidingTheirBars(pWindow, gallery))
+        faults.push_back(strFault);
     std::vector<wxBookCtrlBase*> books;
     FindBooks(pWindow, books);
     for (wxBookCtrlBase* pBook : books) {
@@ -66,7 +118,10 @@ void CheckWindow(wxTopLevelWindow* pWindow, const GalleryWindow& gallery)
             pBook->ChangeSelection(nPage);
             HandlePendingEvents();
             const std::string strPage = "page \"" + pBook->GetPageText(nPage).utf8_string() + "\": ";
-            for (const std::string& strFault : FindLayoutFaults(pWindow, gallery.allowance))
+            std::vector<std::string> pageFaults = FindLayoutFaults(pWindow, gallery.allowance);
+            for (const std::string& strFault : FindTextAreasHidingTheirBars(pWindow, gallery))
+                pageFaults.push_back(strFault);
+            for (const std::string& strFault : pageFaults)
                 if (std::find(faults.begin(), faults.end(), strFault) == faults.end())
                     faults.push_back(strPage + strFault);
             SaveWindowShot(pWindow, (std::string(gallery.pszName) + "-page" + std::to_string(nPage) + "-" +
@@ -163,10 +218,11 @@ TEST(LayoutCheckTest, FindsANarrowedLabelOverlapsAndAControlOverTheEdge)
 }
 
 // A view that holds more than it shows says so by its bar: the toolkit's overlay bar of a plain scrolled
-// window, hidden until the pointer moves over it, is reported; a list with more rows than it shows is not.
+// window or text field of several lines, hidden until the pointer moves over it, is reported; a list with
+// more rows than it shows, the program's rich-text field and one too low for a bar are not.
 TEST(LayoutCheckTest, FindsAViewHoldingMoreThanItShowsWithoutItsBar)
 {
-    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(300, 240));
+    auto* pDialog = new wxDialog(nullptr, wxID_ANY, "Layout check", wxPoint(10, 10), wxSize(560, 240));
     auto* pOverlay = new wxScrolledWindow(pDialog, 201, wxPoint(10, 10), wxSize(100, 60));
     pOverlay->SetScrollRate(10, 10);
     pOverlay->SetVirtualSize(100, 600);
@@ -174,6 +230,12 @@ TEST(LayoutCheckTest, FindsAViewHoldingMoreThanItShowsWithoutItsBar)
     pList->InsertColumn(0, "Hand");
     for (int i = 0; i < 30; ++i)
         pList->InsertItem(i, "AKs");
+    wxString strLines;
+    for (int i = 0; i < 30; ++i)
+        strLines << "AA, KK, QQ\n";
+    auto* pText = new wxTextCtrl(pDialog, 203, strLines, wxPoint(230, 10), wxSize(140, 80), wxTE_MULTILINE);
+    auto* pRich = new CRichEditCtrlWithBorder(pDialog, 204, strLines, wxPoint(230, 100), wxSize(140, 80));
+    auto* pLow = new CRichEditCtrlWithBorder(pDialog, 205, strLines, wxPoint(390, 10), wxSize(140, 40));
     pDialog->Show();
     WaitFor([&] { return pDialog->IsShownOnScreen(); }, kEventLimit);
     HandlePendingEvents();
@@ -182,8 +244,16 @@ TEST(LayoutCheckTest, FindsAViewHoldingMoreThanItShowsWithoutItsBar)
     for (const std::string& strFault : FindLayoutFaults(pDialog))
         if (strFault.find("without a scroll bar in view") != std::string::npos)
             hidden.push_back(strFault);
-    ASSERT_EQ(hidden.size(), 1u) << JoinLayoutFaults(hidden);
+    ASSERT_EQ(hidden.size(), 2u) << JoinLayoutFaults(hidden);
     EXPECT_NE(hidden[0].find(" 201"), std::string::npos) << hidden[0];
+    EXPECT_NE(hidden[1].find(" 203"), std::string::npos) << hidden[1];
+    // The same field with its bar beside its text is whole.
+    ShowScrollBarsBesidePage(pText);
+    HandlePendingEvents();
+    for (const std::string& strFault : FindLayoutFaults(pDialog))
+        for (const wxWindow* pField :
+             {static_cast<wxWindow*>(pText), static_cast<wxWindow*>(pRich), static_cast<wxWindow*>(pLow)})
+            EXPECT_EQ(strFault.find(" " + std::to_string(pField->GetId())), std::string::npos) << strFault;
     pDialog->Destroy();
     HandlePendingEvents();
 }

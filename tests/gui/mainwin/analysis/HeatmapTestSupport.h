@@ -9,16 +9,22 @@
 #include <string>
 #include <vector>
 
+// Every test starts from the default equity window (each heat map writes its bounds back when it closes).
+inline void ResetHeatmapEquityWindow()
+{
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
+    ApplicationWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
+}
+
 // A main frame with heat maps opened from it as a caller opens them, shown modeless. Every test starts
-// from the default equity window (each window writes its bounds back when it closes).
+// from the default equity window.
 class CHeatmapFixture : public CMainFrameFixture
 {
   protected:
     void SetUp() override
     {
         CMainFrameFixture::SetUp();
-        ApplicationWindowContext().Store().WriteString("Global", "HeatmapFrom", "35.00 %");
-        ApplicationWindowContext().Store().WriteString("Global", "HeatmapTo", "100.00 %");
+        ResetHeatmapEquityWindow();
     }
 
     void TearDown() override
