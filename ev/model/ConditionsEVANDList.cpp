@@ -46,7 +46,7 @@ bool CConditionsEVANDList::AddBoardCondition(double dPercentage,
 bool CConditionsEVANDList::AddRangeTextCondition(const std::string& strText, const std::string& strHands)
 {
     std::erase_if(m_aEntries, [&strText](const std::unique_ptr<CConditionsEVEntry>& pOld) {
-        return pOld->m_strRange == strText;
+        return pOld->m_nKind == 2 && pOld->m_strRange == strText;
     });
     m_aEntries.push_back(std::make_unique<CConditionsEVEntry>(strText, strHands));
     return true;

@@ -151,7 +151,7 @@ bool CConditionsEVEntry::RepairUnsetOptions()
 
 bool CConditionsEVEntry::IsSameCondition(const CConditionsEVEntry& other) const
 {
-    if (m_dPercentage != other.m_dPercentage)
+    if (m_nKind != other.m_nKind || m_dPercentage != other.m_dPercentage)
         return false;
     switch (m_nKind) {
     case 0: {

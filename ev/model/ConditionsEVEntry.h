@@ -46,7 +46,7 @@ class CConditionsEVEntry
     // whose list the panel leaves empty keep -1. True when a field changed.
     bool RepairUnsetOptions();
 
-    // Equal percentage and equal fields of this entry's kind; the kind itself is not compared.
+    // Same kind, equal percentage and equal fields of that kind.
     bool IsSameCondition(const CConditionsEVEntry& other) const;
 
     // The classification codes a kind-0 entry accepts (no records for other kinds).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -41,15 +43,52 @@ TEST(ConditionsEVTest, AddRefusesNonPositivePercentagesAndReplacesEqualEntries)
     list.AddBoardCondition(100.0, anBoard);
     EXPECT_EQ(list.GetCount(), 4);
 
-    // A range condition with an empty text first removes every entry whose range text is empty: all of
-    // kinds 0, 1 and 3.
     list.AddRangeTextCondition("AA");
-    list.AddRangeTextCondition("");
-    ASSERT_EQ(list.GetCount(), 2);
-    EXPECT_EQ(list.GetAt(0)->m_strRange, "AA");
-    EXPECT_EQ(list.GetAt(1)->m_nKind, 2);
-    EXPECT_EQ(list.GetAt(2), nullptr);
+    list.AddRangeTextCondition("AA");
+    ASSERT_EQ(list.GetCount(), 5);
+    EXPECT_EQ(list.GetAt(4)->m_strRange, "AA");
+    EXPECT_EQ(list.GetAt(5), nullptr);
     EXPECT_EQ(list.GetAt(-1), nullptr);
+}
+
+// An entry replaces only an entry of its own kind: a condition of another kind whose fields happen to read
+// alike is the user's and stays.
+TEST(ConditionsEVTest, AddingAConditionKeepsEveryConditionOfAnotherKind)
+{
+    const int anNone[16] = {}; // a hand-strength entry stores no equity bounds: all read 0
+    const int anBoardNone[32] = {};
+    struct Case
+    {
+        const char* name;
+        std::function<void(CConditionsEVANDList&)> add;
+    };
+    const Case aCases[] = {
+        {"equity with zero bounds",
+         [](CConditionsEVANDList& l) { l.AddEquityCondition(100.0, 0, 0, 0, 0, 0, 0, 0); }},
+        {"board texture with no flag",
+         [&](CConditionsEVANDList& l) { l.AddBoardCondition(100.0, anBoardNone); }},
+        {"empty range text", [](CConditionsEVANDList& l) { l.AddRangeTextCondition(""); }},
+        {"hand strength with no value",
+         [&](CConditionsEVANDList& l) { l.AddHandStrengthCondition(100.0, anNone); }},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.name);
+        CConditionsEVANDList list;
+        ASSERT_TRUE(list.AddHandStrengthCondition(100.0, anNone));
+        ASSERT_TRUE(list.AddEquityCondition(100.0, 0, 0, 0, 0, 0, 0, 0));
+        int anBoard[32] = {};
+        ASSERT_TRUE(list.AddBoardCondition(100.0, anBoard));
+        list.AddRangeTextCondition("");
+        ASSERT_EQ(list.GetCount(), 4);
+
+        c.add(list);
+        // The one entry of the added kind is replaced; the three others stay, in their order.
+        EXPECT_EQ(list.GetCount(), 4) << list.GetSaveText();
+        std::set<int> kinds;
+        for (int i = 0; i < list.GetCount(); ++i)
+            kinds.insert(list.GetAt(i)->m_nKind);
+        EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
+    }
 }
 
 TEST(ConditionsEVTest, PercentageIsTheProductOfTheEntries)
