@@ -216,8 +216,14 @@ void HintFixedSize(wxWindow* pWnd, void* pGdkWindow)
     s_pSetHints(pGdkWindow, &hints, kMinSizeHint | kMaxSizeHint);
 }
 
+// The frame each window manager (known by the window it names as its own) last told for a window that can be
+// resized and for one that cannot.
+std::map<std::pair<long, bool>, FrameExtents> s_framesAnswered;
+
 // Asks the window manager which frame it will put around the top-level window, not shown yet, and waits a
-// while for its answer; false without an answer.
+// while for its answer. A manager that has answered before but is too busy to answer now is taken to put
+// the frame it told last for a window of the same kind: the window is still shown where it stays. False
+// without an answer.
 bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
 {
     using GetScreen = void* (*)();
@@ -234,8 +240,7 @@ bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
     if (!pScreen || !pDisplay || !s_pInternAtom || !s_pSupportsHint || !s_pGetWindow || !pWnd->GetHandle() ||
         !s_pSupportsHint(pScreen, s_pInternAtom("_NET_REQUEST_FRAME_EXTENTS", 0)))
         return false;
-    // A window manager that once left the question unanswered is not asked again; it is known by the
-    // window it names as its own.
+    // A window manager that left the question unanswered without ever answering it is not asked again.
     static long s_nUnansweredManager = 0;
     const std::vector<long> manager =
         x.ReadProperty(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
@@ -246,6 +251,9 @@ bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
     if (!pGdkWindow)
         return false;
     HintFixedSize(pWnd, pGdkWindow);
+    using GetResizable = int (*)(void*);
+    static const auto s_pGetResizable = FindToolkitCall<GetResizable>("gtk_window_get_resizable");
+    const std::pair<long, bool> kind(manager[0], !s_pGetResizable || s_pGetResizable(pWnd->GetHandle()));
     const Window nWindow = x.pWindowId(pGdkWindow);
     x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
     XEvent request{};
@@ -265,11 +273,20 @@ bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
             x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
             x.pFlush(pDisplay);
             extents = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
+            s_framesAnswered[kind] = extents;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    s_nUnansweredManager = manager[0];
+    if (const auto it = s_framesAnswered.find(kind); it != s_framesAnswered.end()) {
+        extents = it->second;
+        return true;
+    }
+    const bool bAnsweredBefore =
+        std::any_of(s_framesAnswered.begin(), s_framesAnswered.end(),
+                    [&](const auto& entry) { return entry.first.first == manager[0]; });
+    if (!bAnsweredBefore)
+        s_nUnansweredManager = manager[0];
     return false;
 }
 

@@ -129,6 +129,12 @@ void BringModalDialogToFront(wxDialog* pDialog, wxWindow* pActivated)
 {
     if (!pDialog || !pActivated || !pDialog->IsShown() || BelongsToDialog(pActivated, pDialog))
         return;
-    StandAbove(pDialog, pActivated);
+    // The dialog stands above the highest window of the program: the activated one when the window manager
+    // raised it, else the one above it (a window given the focus as it opens, before the manager stacks
+    // it, need not be raised). Standing above a lower window only, the dialog would sink below the other.
+    wxWindow* pOver = FindTopmostProgramWindow(pDialog);
+    if (!pOver || BelongsToDialog(pOver, pDialog))
+        pOver = pActivated;
+    StandAbove(pDialog, pOver);
     pDialog->Raise();
 }

@@ -13,8 +13,8 @@ class wxWindow;
 void OpenModalDialogInFront(wxDialog* pDialog);
 
 // The top-level window was activated while the dialog runs its modal loop: the dialog comes to the front over
-// it, unless the window is the dialog's own or one the dialog opened. Does nothing for a null window or
-// dialog.
+// it and over any window of the program that stands above it, unless the window is the dialog's own or one
+// the dialog opened. Does nothing for a null window or dialog.
 void BringModalDialogToFront(wxDialog* pDialog, wxWindow* pActivated);
 
 // The shown top-level window of the program that stands highest on the screen (as the window manager stacks

@@ -2,13 +2,19 @@
 // over the main window, the main window active beneath it (as after a calculation), a dialog opened from the
 // main window by a key or from its menu stands above both; a click on the modeless window (or, where the
 // dialog covers it whole, its activation from the desktop's window list) brings the dialog back to the front,
-// and the dialog's Cancel (or Close) takes the click.
+// and the dialog's Cancel (or Close) takes the click. The EV window's start dialog, opened at its first start
+// over every modeless window, does the same, and the blocked window's Close answers once it is gone.
 #include "tests/gui/gallery/GalleryStates.h"
 #include "tests/gui/windows/WindowTable.h"
 
 #include "analysis/MFEDialog.h"
+#include "app/BrantelDlg.h"
+#include "ev/MainFrameEV.h"
+#include "ev/StartNewDecisionTreeDialog.h"
+#include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/ScreenshotSupport.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowManager.h"
 
@@ -81,9 +87,60 @@ wxPoint FreePoint(const wxRect& rcWindow, const wxRect& rcOver)
     return wxDefaultPosition;
 }
 
-class ModalInFrontTest : public CGalleryFixture, public ::testing::WithParamInterface<ModalCase>
+class CModalFrontFixture : public CGalleryFixture
 {
   protected:
+    // Opens the modeless window in its state over the main window and waits until it is active; null when it
+    // did not open or did not take the keyboard.
+    wxTopLevelWindow* OpenActive(const GalleryWindow& gallery)
+    {
+        wxTopLevelWindow* pWindow = OpenModeless(gallery);
+        EXPECT_NE(pWindow, nullptr) << gallery.pszName << " did not open";
+        const wxWeakRef<wxTopLevelWindow> pAlive(pWindow);
+        if (pWindow && gallery.fnState)
+            gallery.fnState(*pWindow);
+        if (!pAlive || !WaitUntilActive(*pAlive)) {
+            ADD_FAILURE() << gallery.pszName << " is not active";
+            return nullptr;
+        }
+        return pAlive;
+    }
+
+    // The user reaches for a window the dialog blocks: a click at the point (screen coordinates), or, with
+    // no point, its activation from the desktop's window list. The dialog then stands in front again and
+    // has the keyboard.
+    static void ReachBlockedWindow(wxDialog& dialog, const wxPoint& ptClick, unsigned long nWindow,
+                                   const std::function<bool()>& fnInFront, const std::string& strShot)
+    {
+        if (ptClick != wxDefaultPosition) {
+            wxUIActionSimulator simulator;
+            simulator.MouseMove(ptClick);
+            simulator.MouseClick();
+        } else {
+            EXPECT_TRUE(CWindowManager::Activate(nWindow));
+        }
+        HandlePendingEvents();
+        EXPECT_TRUE(WaitFor([&] { return fnInFront() && IsActiveWindow(dialog); }, kEventLimit))
+            << "\"" << dialog.GetTitle()
+            << "\" stayed behind after the click:" << CWindowManager::StackingText();
+        SaveScreenshot((strShot + "-clicked.png").c_str());
+    }
+
+    // Cancel (Close where the dialog has no Cancel) takes the click and ends the dialog.
+    static void CancelByClick(wxDialog& dialog)
+    {
+        wxWindow* pCancel = dialog.FindWindow(IDCANCEL);
+        for (const int nId : {int(wxID_CANCEL), IDOK})
+            if (!pCancel)
+                pCancel = dialog.FindWindow(nId);
+        ASSERT_NE(pCancel, nullptr);
+        ClickWindow(pCancel);
+        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit))
+            << "the click on Cancel did not reach \"" << dialog.GetTitle() << "\"";
+        if (dialog.IsModal())
+            dialog.EndModal(IDCANCEL);
+    }
+
     // Gives the main window the keyboard without raising it: the modeless window stays above it, as it does
     // when a calculation ends.
     void FocusMainWindowBeneath()
@@ -96,6 +153,10 @@ class ModalInFrontTest : public CGalleryFixture, public ::testing::WithParamInte
     }
 };
 
+class ModalInFrontTest : public CModalFrontFixture, public ::testing::WithParamInterface<ModalCase>
+{
+};
+
 } // namespace
 
 TEST_P(ModalInFrontTest, DialogStandsAboveEveryWindowAndComesBackToTheFront)
@@ -105,13 +166,8 @@ TEST_P(ModalInFrontTest, DialogStandsAboveEveryWindowAndComesBackToTheFront)
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit));
     ASSERT_TRUE(WaitUntilActive(*m_pFrame));
-    wxTopLevelWindow* pWindow = OpenModeless(*c.pWindow);
-    ASSERT_NE(pWindow, nullptr) << c.pWindow->pszName << " did not open";
-    const wxWeakRef<wxTopLevelWindow> pAlive(pWindow);
-    if (c.pWindow->fnState)
-        c.pWindow->fnState(*pWindow);
-    ASSERT_TRUE(pAlive);
-    ASSERT_TRUE(WaitUntilActive(*pWindow));
+    wxTopLevelWindow* pWindow = OpenActive(*c.pWindow);
+    ASSERT_NE(pWindow, nullptr);
     const unsigned long nWindow = CWindowManager::FindWindow(pWindow);
     const unsigned long nMain = CWindowManager::FindWindow(m_pFrame);
     ASSERT_NE(nWindow, 0u);
@@ -131,32 +187,10 @@ TEST_P(ModalInFrontTest, DialogStandsAboveEveryWindowAndComesBackToTheFront)
         EXPECT_TRUE(WaitFor(inFront, kEventLimit))
             << "\"" << dialog.GetTitle() << "\" opened behind:" << CWindowManager::StackingText();
         SaveScreenshot((strShot + "-opened.png").c_str());
-        // The user reaches for the window the dialog blocks.
-        const wxPoint ptFree =
-            FreePoint(CWindowManager::FrameRect(pWindow), CWindowManager::FrameRect(&dialog));
-        if (ptFree != wxDefaultPosition) {
-            wxUIActionSimulator simulator;
-            simulator.MouseMove(ptFree);
-            simulator.MouseClick();
-        } else {
-            EXPECT_TRUE(CWindowManager::Activate(nWindow));
-        }
-        HandlePendingEvents();
-        EXPECT_TRUE(WaitFor([&] { return inFront() && IsActiveWindow(dialog); }, kEventLimit))
-            << "\"" << dialog.GetTitle()
-            << "\" stayed behind after the click:" << CWindowManager::StackingText();
-        SaveScreenshot((strShot + "-clicked.png").c_str());
-        // Cancel (Close where the dialog has no Cancel) takes the click.
-        wxWindow* pCancel = dialog.FindWindow(IDCANCEL);
-        for (const int nId : {int(wxID_CANCEL), IDOK})
-            if (!pCancel)
-                pCancel = dialog.FindWindow(nId);
-        ASSERT_NE(pCancel, nullptr);
-        ClickWindow(pCancel);
-        EXPECT_TRUE(WaitFor([&] { return !dialog.IsModal(); }, kEventLimit))
-            << "the click on Cancel did not reach \"" << dialog.GetTitle() << "\"";
-        if (dialog.IsModal())
-            dialog.EndModal(IDCANCEL);
+        ReachBlockedWindow(dialog,
+                           FreePoint(CWindowManager::FrameRect(pWindow), CWindowManager::FrameRect(&dialog)),
+                           nWindow, inFront, strShot);
+        CancelByClick(dialog);
     });
     c.pRoute->fnOpen();
     EXPECT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit)) << "no dialog opened";
@@ -196,3 +230,112 @@ TEST_F(CalculationFocusTest, CalculationLeavesTheFocusWithTheWindowItStartedFrom
     EXPECT_FALSE(IsActiveWindow(*m_pFrame));
     SaveScreenshot(("calculation-keeps-focus-" + ScreenLabel() + ".png").c_str());
 }
+
+// The EV window's first start with a modeless window open over the main window: its "Start new decision
+// tree" dialog stands above every window of the program; the user's click on the blocked window's Close (or
+// on the window where the dialog covers that button) brings it back to the front; once the dialog is
+// cancelled, the window's Close closes it.
+namespace {
+
+std::vector<const GalleryWindow*> WindowsBesideTheEVWindow()
+{
+    std::vector<const GalleryWindow*> aWindows;
+    for (const GalleryWindow* pWindow : ModelessWindows())
+        if (std::string(pWindow->pszName).rfind("EVWindow", 0) != 0)
+            aWindows.push_back(pWindow);
+    return aWindows;
+}
+
+// The window's own Close button ("Close" or "Cancel"), null when it has none.
+wxWindow* FindCloseButton(wxWindow* pWindow)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (pChild->IsTopLevel() || !pChild->IsShownOnScreen())
+            continue;
+        if (auto* pButton = dynamic_cast<wxButton*>(pChild)) {
+            const wxString strLabel = wxStripMenuCodes(pButton->GetLabel());
+            if (strLabel == "Close" || strLabel == "Cancel")
+                return pButton;
+        }
+        if (wxWindow* pFound = FindCloseButton(pChild))
+            return pFound;
+    }
+    return nullptr;
+}
+
+class EVStartInFrontTest : public CModalFrontFixture,
+                           public ::testing::WithParamInterface<const GalleryWindow*>
+{
+  protected:
+    void TearDown() override
+    {
+        CModalFrontFixture::TearDown();
+        SetProgramFolderOverride("");
+    }
+};
+
+} // namespace
+
+TEST_P(EVStartInFrontTest, StartDialogStandsAboveEveryWindowAndTheBlockedCloseAnswers)
+{
+    const GalleryWindow& gallery = *GetParam();
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(WaitFor([&] { return CWindowManager::IsFramed(m_pFrame); }, kEventLimit));
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    ASSERT_EQ(Dlg().m_pEVFrame, nullptr);
+    wxTopLevelWindow* pWindow = OpenActive(gallery);
+    ASSERT_NE(pWindow, nullptr);
+    const wxWeakRef<wxTopLevelWindow> pAlive(pWindow);
+    const unsigned long nWindow = CWindowManager::FindWindow(pWindow);
+    const unsigned long nMain = CWindowManager::FindWindow(m_pFrame);
+    ASSERT_NE(nWindow, 0u);
+    FocusMainWindowBeneath();
+    // The EV window's first start without a news page.
+    SetProgramFolderOverride(CTestEnvironment::MakeScratchFolder("ev-start-in-front"));
+
+    const std::string strShot = std::string("ev-start-in-front-") + gallery.pszName + "-" + ScreenLabel();
+    wxWindow* pClose = FindCloseButton(pWindow);
+    bool bAnswered = false;
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        bAnswered = true;
+        EXPECT_NE(dynamic_cast<CStartNewDecisionTreeDialog*>(&dialog), nullptr)
+            << "another dialog opened: " << dialog.GetTitle();
+        auto* pEV = dynamic_cast<wxTopLevelWindow*>(Dlg().m_pEVFrame);
+        ASSERT_NE(pEV, nullptr);
+        const unsigned long nDialog = CWindowManager::FindWindow(&dialog);
+        ASSERT_NE(nDialog, 0u);
+        const auto inFront = [&] {
+            const unsigned long nEV = CWindowManager::FindWindow(pEV);
+            return CWindowManager::StackedAbove(nDialog, nWindow) &&
+                   CWindowManager::StackedAbove(nDialog, nMain) && CWindowManager::StackedAbove(nDialog, nEV);
+        };
+        EXPECT_TRUE(WaitFor(inFront, kEventLimit))
+            << "\"" << dialog.GetTitle() << "\" opened behind:" << CWindowManager::StackingText();
+        SaveScreenshot((strShot + "-opened.png").c_str());
+        // The user reaches for the blocked window's Close where the dialog leaves it free, else for any free
+        // part of the window, else for the window in the desktop's list.
+        const wxRect rcDialog = CWindowManager::FrameRect(&dialog);
+        const bool bCloseFree = pClose && !wxRect(rcDialog).Inflate(8).Intersects(pClose->GetScreenRect());
+        ReachBlockedWindow(dialog,
+                           bCloseFree ? pClose->GetScreenRect().GetPosition() + pClose->GetSize() / 2
+                                      : FreePoint(CWindowManager::FrameRect(pWindow), rcDialog),
+                           nWindow, inFront, strShot);
+        CancelByClick(dialog);
+    });
+    PressKey('E', wxMOD_CONTROL);
+    ASSERT_TRUE(WaitFor([&] { return bAnswered; }, kEventLimit)) << "no dialog opened";
+    ASSERT_TRUE(pAlive);
+    // With the dialog gone, the window's Close closes it.
+    if (pClose) {
+        ASSERT_TRUE(WaitUntilActive(*pWindow) || CWindowManager::Activate(nWindow));
+        ClickWindow(pClose);
+        EXPECT_TRUE(WaitFor([&] { return !pAlive || !pAlive->IsShown(); }, kEventLimit))
+            << "the Close of " << gallery.pszName << " did not answer";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EVStartInFrontTest, ::testing::ValuesIn(WindowsBesideTheEVWindow()),
+                         [](const ::testing::TestParamInfo<const GalleryWindow*>& info) {
+                             return std::string(info.param->pszName);
+                         });
