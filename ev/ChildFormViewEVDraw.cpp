@@ -262,10 +262,14 @@ void CChildFormViewEV::DrawNode(wxDC& dc, const CEVTreeNode& node)
                                                                               : s_crEVLoss);
 }
 
-// A figure not computed (before the first run, after an edit without one, after Stop) reads "-".
+// A figure not computed (before the first run, after an edit without one, after Stop) reads "-"; a dealt
+// equity carries its margin as an EV does.
 std::string CChildFormViewEV::GetEquityText(const CEVTreeNode& node)
 {
-    return node.m_bEquityCalculated ? "EQ: " + FormatFigure(node.m_dEquity, 2) + "%" : "EQ: -";
+    if (!node.m_bEquityCalculated)
+        return "EQ: -";
+    const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
+    return "EQ: " + FormatEVFigure(node.m_dEquity, node.m_Seats[P].dEquityError) + "%";
 }
 
 std::string CChildFormViewEV::GetEVText(const CEVTreeNode& node) const

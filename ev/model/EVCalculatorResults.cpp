@@ -4,6 +4,7 @@
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVDiagramTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,14 @@ void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
     holder.m_dPercent = dTotal > 0.0 ? dCount / dTotal * 100.0 : 0.0;
     holder.m_strText = FormatFigure(holder.m_dPercent, 2) + "%";
     holder.m_bValid = 1;
+}
+
+// The standard error of a sampled share; its text shows the margin wherever the margin could change the
+// shown digits.
+void SetShareError(CEVTreeNodePercentage& holder, double dError)
+{
+    holder.m_dError = dError;
+    holder.m_strText = FormatEVFigure(holder.m_dPercent, dError) + "%";
 }
 
 // (error / value)^2 of a percentage; 0 for a value of 0.
@@ -153,8 +162,8 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         // Hands divided on sampled boards.
         if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
             for (CEVTreeNodePercentage* pShare : {&action.m_AllHandsShare, &action.m_RangeShare})
-                pShare->m_dError =
-                    pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(it->second) / pShare->m_dTotal : 0.0;
+                SetShareError(
+                    *pShare, pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(it->second) / pShare->m_dTotal : 0.0);
     }
 
     double S = 0.0;
@@ -194,16 +203,16 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
             for (int k = 0; k < nLists; ++k) {
                 SetShare(info.m_AndFrequency[k], info.m_AndFrequency[k].m_dShare, S);
-                info.m_AndFrequency[k].m_dError =
-                    error(info.m_AndFrequency[k].m_dShare, adListVariance[size_t(i)][size_t(k)]);
+                SetShareError(info.m_AndFrequency[k],
+                              error(info.m_AndFrequency[k].m_dShare, adListVariance[size_t(i)][size_t(k)]));
             }
         } else {
             info.m_AndFrequency[0].m_dShare = action.m_Frequency.m_dShare;
             SetShare(info.m_AndFrequency[0], action.m_Frequency.m_dShare, S);
-            info.m_AndFrequency[0].m_dError = error(action.m_Frequency.m_dShare, adVariance[size_t(i)]);
+            SetShareError(info.m_AndFrequency[0], error(action.m_Frequency.m_dShare, adVariance[size_t(i)]));
         }
         SetShare(action.m_Frequency, action.m_Frequency.m_dShare, S);
-        action.m_Frequency.m_dError = error(action.m_Frequency.m_dShare, adVariance[size_t(i)]);
+        SetShareError(action.m_Frequency, error(action.m_Frequency.m_dShare, adVariance[size_t(i)]));
     }
 
     // How often the line down to the node is played: the range shares of the actions along the path.
@@ -220,9 +229,9 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         SetShare(action.m_LineFrequency, action.m_RangeShare.m_dPercent * dReach / 100.0, 100.0);
-        action.m_LineFrequency.m_dError =
-            action.m_LineFrequency.m_dPercent *
-            std::sqrt(dRelativeVariance + RelativeVariance(action.m_RangeShare));
+        SetShareError(action.m_LineFrequency,
+                      action.m_LineFrequency.m_dPercent *
+                          std::sqrt(dRelativeVariance + RelativeVariance(action.m_RangeShare)));
     }
 }
 

@@ -145,7 +145,7 @@ std::string SeatRows(const EVSeatRecord* pSeats, const CEVTreeNode& node, const 
         const bool bBold = seat.nHero && !bEnd;
         strRows += "\t<tr>\n\t\t<td><b>" + GetSeatName(context.nTableSize + 2, 9 - k) +
                    "</b></td>\n\t\t<td align=right><font color=red>" + (bBold ? "<b>" : "") + "&nbsp;" +
-                   Fmt2(seat.dEquity) + "%" + (bBold ? "</b>" : "") +
+                   FmtEV(seat.dEquity, seat.dEquityError) + "%" + (bBold ? "</b>" : "") +
                    "</font></td>\n\t\t<td align=right>&nbsp;" + Fmt2(seat.dWin) +
                    "%</td>\n\t\t<td align=right>&nbsp;" + Fmt2(seat.dTie) + "%</td>\n\t\t<td>" + strShown +
                    "</td>\n\t</tr>\n";

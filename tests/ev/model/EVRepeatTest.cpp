@@ -26,6 +26,7 @@ struct Figure
     std::string strName;
     double dValue;
     double dError;
+    std::string strShown; // the text the diagram shows for it, where the calculation writes one
 };
 
 class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
@@ -103,8 +104,8 @@ class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
             const CEVTreeAction& action = *pNode->m_pActions[i];
             const std::string strAction = strPath + "/" + pNode->GetActionLabel(i);
             aFigures.push_back({strAction + " EV", action.m_Input.m_dEV, action.m_Input.m_dEVError});
-            aFigures.push_back(
-                {strAction + " frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError});
+            aFigures.push_back({strAction + " frequency", action.m_Frequency.m_dPercent,
+                                action.m_Frequency.m_dError, action.m_Frequency.m_strText});
             const EVSeatRecord& seat = action.m_Input.aSeats[std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1)];
             aFigures.push_back({strAction + " equity", seat.dEquity, seat.dEquityError});
             Collect(action.m_pChild, strAction, aFigures);
@@ -133,7 +134,8 @@ TEST_F(CEVRepeatTest, ASeedGivesTheSameFiguresWhateverTheNumberOfThreads)
 }
 
 // Ten seeds: a figure without a margin is the same in all of them; one with a margin stays within four
-// of its standard errors of the runs' mean, and within 1.96 of them (the 95 % margin) in nearly all runs.
+// of its standard errors of the runs' mean, and within 1.96 of them (the 95 % margin) in nearly all runs. A
+// shown text that changes between runs carries its margin.
 TEST_F(CEVRepeatTest, FiguresOfRepeatedRunsStayWithinTheirMargins)
 {
     BuildConditionedFlopTree();
@@ -155,6 +157,10 @@ TEST_F(CEVRepeatTest, FiguresOfRepeatedRunsStayWithinTheirMargins)
                 continue;
             }
             EXPECT_LE(std::fabs(f.dValue - dMean), 4.0 * f.dError);
+            if (f.strShown != aRuns[0][i].strShown) {
+                EXPECT_NE(f.strShown.find("\u00b1"), std::string::npos) << f.strShown;
+                EXPECT_NE(aRuns[0][i].strShown.find("\u00b1"), std::string::npos) << aRuns[0][i].strShown;
+            }
             ++nMargined;
             nInside += std::fabs(f.dValue - dMean) <= 1.96 * f.dError ? 1 : 0;
         }

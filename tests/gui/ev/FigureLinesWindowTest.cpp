@@ -6,6 +6,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
 #include "ev/EVViewHelpers.h"
+#include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
 #include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
@@ -200,10 +201,11 @@ TEST_F(CFigureLinesWindowTest, DecisionsWithoutActionsReadTheirSeatsEquityOrNotC
         ASSERT_EQ(node.GetActionCount(), 0);
         ASSERT_FALSE(node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold);
         const CEVTreeAction& lead = *node.m_pParent->m_pActions[node.GetIndexInParent()];
-        const double dEquity = lead.m_Input.aSeats[size_t(node.m_nPlayer)].dEquity;
-        EXPECT_GT(dEquity, 0.0);
+        const EVSeatResult& seat = lead.m_Input.aSeats[size_t(node.m_nPlayer)];
+        EXPECT_GT(seat.dEquity, 0.0);
         const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
-        EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: " + FormatFigure(dEquity, 2) + "%"),
+        EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(),
+                            "EQ: " + FormatEVFigure(seat.dEquity, seat.dEquityError) + "%"),
                   astrFigures.end());
         EXPECT_EQ(astrFigures.back(), "EV: -");
         for (const std::string& strLine : ShownFigureLines())
@@ -251,12 +253,13 @@ TEST_F(CFigureLinesWindowTest, DecisionsWithoutActionsReadTheirSeatsEquityOrNotC
 
 // The equity tip of a computed decision at a table of three is its figures, not "Equity = -": the player's
 // row holds, in bold, the equity its "EQ:" line shows, and every seat that acted before him on the way
-// there has its row.
+// there has its row. Equities dealt for three seats show their margin in both.
 TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
 {
     BuildLimpedPot(0.5, 1.0);
     RunCalculation();
     int nDecisions = 0;
+    int nMargins = 0;
     std::vector<int> anActed;
     for (CEVTreeNode* pNode = m_tree.m_pRoot; pNode && pNode->GetActionCount() > 0;
          pNode = pNode->m_pActions[0]->m_pChild) {
@@ -268,13 +271,23 @@ TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
         EXPECT_FALSE(strTip.Contains("Equity = -")) << strTip;
         const auto row = [](int nSeat) { return ToWx("<td><b>" + GetSeatName(3, 9 - nSeat) + "</b></td>"); };
         ASSERT_TRUE(strTip.Contains(row(pNode->m_nPlayer))) << strTip;
+        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(*pNode);
+        const auto itEquity =
+            std::find_if(astrFigures.begin(), astrFigures.end(),
+                         [](const std::string& strLine) { return strLine.starts_with("EQ: "); });
+        ASSERT_NE(itEquity, astrFigures.end());
+        const std::string strShown = itEquity->substr(4);
+        EXPECT_NE(strShown, "-");
+        nMargins += strShown.find("\u00b1") != std::string::npos ? 1 : 0;
         EXPECT_TRUE(strTip.Mid(size_t(strTip.Find(row(pNode->m_nPlayer))))
-                        .Contains(ToWx("<b>&nbsp;" + FormatFigure(pNode->m_dEquity, 2) + "%</b>")))
-            << strTip;
+                        .Contains(wxString::FromUTF8("<b>&nbsp;" + strShown + "</b>")))
+            << strTip << "\n"
+            << strShown;
         for (int nSeat : anActed)
             EXPECT_TRUE(strTip.Contains(row(nSeat))) << strTip;
         anActed.push_back(pNode->m_nPlayer);
         SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-decision-equity-tip");
     }
     EXPECT_EQ(nDecisions, 5);
+    EXPECT_GT(nMargins, 0);
 }
