@@ -85,12 +85,12 @@ class CEVOpenBoardTest : public ::testing::Test, public CEVCalculatorFixture
         Act(pBB, CEVTreeAction::kFold, 0.0, 8, nStreet)->m_bFoldEnd = 1;
         CEVTreeAction& raise = *pBB->m_pActions[0];
         raise.m_Conditions.RemoveAll();
-        for (const ListSpec& spec : aLists) {
+        for (const ListSpec& wanted : aLists) {
             auto pList = std::make_unique<CConditionsEVANDList>();
-            pList->AddHandStrengthCondition(spec.dPercentage, *spec.panHandStrength);
-            if (spec.nDrawnKind == 1)
+            pList->AddHandStrengthCondition(wanted.dPercentage, *wanted.panHandStrength);
+            if (wanted.nDrawnKind == 1)
                 pList->AddEquityCondition(100.0, 10, 90, 0, 100, 0, 0, 2);
-            if (spec.nDrawnKind == 3) {
+            if (wanted.nDrawnKind == 3) {
                 int anBoard[CConditionsEVEntry::kBoardFlags] = {1};
                 pList->AddBoardCondition(100.0, anBoard);
             }
@@ -218,9 +218,10 @@ TEST_F(CEVOpenBoardTest, DrawnConditionsOnAKnownBoardTakeEachHandInTheirChance)
                     HandValueCategory(EvaluateMask(board | CardMaskOf(c1) | CardMaskOf(c2)));
                 double aq[2] = {};
                 for (size_t k = 0; k < c.aLists.size(); ++k) {
-                    const ListSpec& spec = c.aLists[k];
-                    const int nNeeded = spec.panHandStrength == &kTwoPairOrBetter ? kHandTwoPair : kHandPair;
-                    aq[k] = (nCategory >= nNeeded ? 1.0 : 0.0) * (spec.nDrawnKind ? 1.0 / 3.0 : 1.0);
+                    const ListSpec& wanted = c.aLists[k];
+                    const int nNeeded =
+                        wanted.panHandStrength == &kTwoPairOrBetter ? kHandTwoPair : kHandPair;
+                    aq[k] = (nCategory >= nNeeded ? 1.0 : 0.0) * (wanted.nDrawnKind ? 1.0 / 3.0 : 1.0);
                 }
                 const double q1 = aq[0];
                 const double q2 = aq[1];
