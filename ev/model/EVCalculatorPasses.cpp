@@ -133,6 +133,20 @@ void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)
                 CopySeatValues(pNode->m_Seats[s], input.aSeats[s]);
         }
     } else {
+        // The player's equity is computed only in actions that had an opponent; a decision whose every
+        // action played had none (an open raise nobody has answered yet) has no equity to show.
+        const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+        bool bAnyOpponent = false;
+        for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+            const CEVTreeAction& action = *pNode->m_pActions[i];
+            for (int q = 0; q < kEVSeats && action.m_Frequency.m_dPercent > 0.0; ++q)
+                bAnyOpponent = bAnyOpponent || (q != P && !action.m_Input.aSeats[q].strRange.empty());
+        }
+        if (!bAnyOpponent) {
+            pNode->m_dEquity = pNode->m_dWin = pNode->m_dTie = 0.0;
+            pNode->m_bEquityCalculated = 0;
+            return;
+        }
         for (int s = 0; s < kEVSeats; ++s) {
             double dEquity = 0.0;
             double dWin = 0.0;

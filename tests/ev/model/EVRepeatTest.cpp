@@ -133,6 +133,28 @@ TEST_F(CEVRepeatTest, ASeedGivesTheSameFiguresWhateverTheNumberOfThreads)
     }
 }
 
+// An open push that nobody has answered yet is played against nobody: the pusher's decision has no equity
+// to show ("EQ: -", not 0 %), while the seats that answer it have theirs.
+TEST_F(CEVRepeatTest, ADecisionWhoseActionsHadNoOpponentHasNoEquity)
+{
+    ASSERT_TRUE(LoadTree("push-fold-3-handed.bev"));
+    Run(5, 0);
+    const CEVTreeNode& root = *m_tree.m_pRoot;
+    EXPECT_EQ(root.m_bEquityCalculated, 0);
+    EXPECT_EQ(root.m_dEquity, 0.0);
+    int nAnswering = 0;
+    for (int i = 0; i < root.GetActionCount(); ++i) {
+        const CEVTreeNode* pChild = root.m_pActions[i]->m_pChild;
+        if (root.m_pActions[i]->m_nKind == CEVTreeAction::kFold || !pChild || pChild->GetActionCount() == 0)
+            continue;
+        SCOPED_TRACE(m_tree.DescribeNode(*pChild));
+        EXPECT_EQ(pChild->m_bEquityCalculated, 1);
+        EXPECT_GT(pChild->m_dEquity, 0.0);
+        ++nAnswering;
+    }
+    EXPECT_GT(nAnswering, 0);
+}
+
 // Ten seeds: a figure without a margin is the same in all of them; one with a margin stays within four
 // of its standard errors of the runs' mean, and within 1.96 of them (the 95 % margin) in nearly all runs. A
 // shown text that changes between runs carries its margin.
