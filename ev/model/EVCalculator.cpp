@@ -4,11 +4,13 @@
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "core/cards/EngineCards.h"
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RandomGenerators.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -170,7 +172,7 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
         // every run; only those of three or more seats keep the engine's sampled figures.
         for (CEVTreeNode* pNode : list)
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
-                SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard);
+                SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
         return;
     }
     // Records without two seats (an action that takes no hands) are left out; after a record the engine
@@ -201,7 +203,8 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
     }
 }
 
-void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard)
+void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard,
+                                           const CEVTreeNode& node)
 {
     int anSeats[2];
     int nSeats = 0;
@@ -220,11 +223,31 @@ void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::stri
         return; // not dealt: nothing to settle
     double dWin = 0.0;
     double dTie = 0.0;
-    if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie))
+    // The seats that folded on the way hold cards the two cannot: counted as the EVs count them.
+    std::vector<std::string> astrFolded;
+    const EVHandEnd end = GetHandEnd(&node);
+    for (int s = 0; s < kEVSeats; ++s)
+        if (end.abInGame[s] && !end.abInHand[s] && s != anSeats[0] && s != anSeats[1])
+            astrFolded.push_back(GetSeatRangeText(&node, s));
+    CardMask board{};
+    CardsTextToMask(strBoard, board);
+    FoldedShowdown showdown;
+    double dError = 0.0;
+    if (!astrFolded.empty() && GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown)) {
+        dWin = showdown.dWin * 100.0;
+        dTie = showdown.dTie * 100.0;
+        // A dealt equity's standard error: the spread of one deal's share (1 a win, 1/2 a tie).
+        if (showdown.nDealt > 0) {
+            const double dEquity = showdown.dWin + showdown.dTie / 2.0;
+            const double dSquares = showdown.dWin + showdown.dTie / 4.0;
+            dError = 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / double(showdown.nDealt));
+        }
+    } else if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
         return;
+    }
     a.dWin = dWin;
     a.dTie = b.dTie = dTie;
-    a.dEquityError = b.dEquityError = 0.0;
+    a.dEquityError = b.dEquityError = dError;
     a.dEquity = dWin + dTie / 2.0;
     b.dWin = std::max(0.0, 100.0 - dWin - dTie);
     b.dEquity = 100.0 - a.dEquity;
@@ -341,6 +364,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (!pNode)
         pNode = pRoot;
     m_headsUpShowdowns.clear();
+    m_foldedShowdowns.clear();
     m_handCountVariance.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
@@ -348,6 +372,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         SeedSamplingRun();
         SetStreams(::NextRandom128());
     }
+    m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
     UpdateKnownCards(pRoot);
     NodeList preflop;
     NodeList flop;

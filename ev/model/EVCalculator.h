@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cards/CardMask.h"
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVTreeData.h"
@@ -154,6 +155,8 @@ class CEVCalculator
     EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
     // The range of a seat at the node: the hands of his last action on the path, all hands before it.
     std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
+    // The hands of the node's action.
+    std::string GetActionRangeText(const CEVTreeNode& node, int nAction) const;
     // What a seat expects from the hand: cash game, the chips it wins or loses in it before rake (its stack
     // behind never enters) and the rake it pays; tournament, its prize equity after it (no rake).
     struct SeatWorth
@@ -224,12 +227,30 @@ class CEVCalculator
     // The payouts in use (tournament), the deals at the ends of the hand and their results.
     std::vector<double> m_adPayouts;
     std::mt19937_64 m_dealRandom;
-    std::map<std::pair<const CEVTreeNode*, int>, SeatWorths> m_endWorths;
+    std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
+    // While a fold is valued for the hands of another action (m_pFoldedAs, null otherwise): the player
+    // who folds holds those hands.
+    const CEVTreeAction* m_pFoldedAs = nullptr;
+    int m_nFoldedAsSeat = -1;
+    std::string m_strFoldedAs;
     // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
     std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
     // A record of two seats' ranges gets their exact showdown figures on the board; other records and
     // records not dealt are left as they are.
-    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard);
+    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
+    // Two ranges' showdown on the board with the hands of the seats that folded (their ranges): win and tie
+    // of the first (fractions), exact (nDealt 0) or dealt. The same figures for the same ranges all run
+    // long, for the EVs and the equities shown. False when no folded range changes it or no deal fits.
+    struct FoldedShowdown
+    {
+        double dWin = 0.0;
+        double dTie = 0.0;
+        long long nDealt = 0;
+    };
+    std::map<std::string, FoldedShowdown> m_foldedShowdowns;
+    bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
+                           const std::vector<std::string>& astrFolded, const CardMask& board,
+                           FoldedShowdown& out);
     // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
     bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
                             const std::string& strBoard, double& dWin, double& dTie);

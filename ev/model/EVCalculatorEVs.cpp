@@ -295,14 +295,20 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
     if (m_adPayouts.empty() || IsHandEnd(node) || node.m_nPlayer < 0 || node.m_nPlayer >= kEVSeats)
         return;
     const int P = node.m_nPlayer;
-    const SeatWorth fold = GetFoldWorth(pNode, P);
-    const double dFold = fold.dValue;
     double adScale[kMaxEVActions] = {};
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
         if (!IsValued(action))
             continue;
         EVActionInput& input = action.m_Input;
+        // What folding leaves the hands that take the action: their cards, folded, change who wins among
+        // the others.
+        m_pFoldedAs = &action;
+        m_nFoldedAsSeat = P;
+        m_strFoldedAs = GetActionRangeText(node, i);
+        const SeatWorth fold = GetFoldWorth(pNode, P);
+        m_pFoldedAs = nullptr;
+        const double dFold = fold.dValue;
         const SeatWorth follow = GetFollowingWorth(action.m_pChild, P);
         const double dFollow = follow.dValue;
         input.m_dEV = dFollow - dFold;
@@ -341,23 +347,30 @@ EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
 
 std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const
 {
+    if (m_pFoldedAs && nSeat == m_nFoldedAsSeat)
+        return m_strFoldedAs;
     for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
         const CEVTreeNode& r = *pChild->m_pParent;
         const int nIndex = pChild->GetIndexInParent();
         if (nIndex < 0 || r.m_nPlayer != nSeat)
             continue;
-        if (r.m_nStreet == 0)
-            return PreflopActionHands(r, nIndex);
-        CHandRangeBase range(m_settings.m_strRandom);
-        range = r.m_pActions[nIndex]->m_HandRange;
-        return range.GetText(0, m_settings.m_nDecimals);
+        return GetActionRangeText(r, nIndex);
     }
     return m_settings.m_strRandom;
 }
 
+std::string CEVCalculator::GetActionRangeText(const CEVTreeNode& node, int nAction) const
+{
+    if (node.m_nStreet == 0)
+        return PreflopActionHands(node, nAction);
+    CHandRangeBase range(m_settings.m_strRandom);
+    range = node.m_pActions[nAction]->m_HandRange;
+    return range.GetText(0, m_settings.m_nDecimals);
+}
+
 CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, int nFolder)
 {
-    const auto key = std::make_pair(pNode, nFolder);
+    const auto key = std::make_tuple(pNode, nFolder, m_pFoldedAs);
     if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
     SeatWorths result{};
@@ -421,11 +434,12 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
     // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
     std::vector<std::vector<DealCombo>> aFolded;
+    std::vector<std::string> astrFolded;
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s])
             continue;
-        std::vector<DealCombo> aHands =
-            DealableCombos(GetSeatRangeText(pNode, s), m_settings.m_strRandom, fixedBoard);
+        astrFolded.push_back(GetSeatRangeText(pNode, s));
+        std::vector<DealCombo> aHands = DealableCombos(astrFolded.back(), m_settings.m_strRandom, fixedBoard);
         if (!aHands.empty() && !HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
@@ -485,14 +499,16 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         }
     }
 
-    // Two players and one folded seat on a given flop, turn or river: exactly, where affordable.
-    if (anPlayers.size() == 2 && aFolded.size() == 1 && nFixed >= 3) {
-        double dWin = 0.0;
-        double dTie = 0.0;
-        if (ExactFoldedShowdown(DealableCombos(astrRanges[0], m_settings.m_strRandom, fixedBoard),
-                                DealableCombos(astrRanges[1], m_settings.m_strRandom, fixedBoard), aFolded[0],
-                                fixedBoard, nFixed, dWin, dTie)) {
-            addHeadsUp(dWin / 100.0, dTie / 100.0);
+    // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
+    if (anPlayers.size() == 2) {
+        FoldedShowdown showdown;
+        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown)) {
+            addHeadsUp(showdown.dWin, showdown.dTie);
+            for (int s = 0; showdown.nDealt > 0 && s < kEVSeats; ++s) {
+                const double dMean = result[size_t(s)].dValue;
+                result[size_t(s)].dVariance =
+                    std::max(0.0, adSquares[s] - dMean * dMean) / double(showdown.nDealt);
+            }
             return m_endWorths[key] = result;
         }
     }
@@ -525,6 +541,54 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         result[size_t(s)].dVariance = std::max(0.0, adSquares[s] - dMean * dMean) / double(nDealt);
     }
     return m_endWorths[key] = result;
+}
+
+bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
+                                      const std::vector<std::string>& astrFolded, const CardMask& board,
+                                      FoldedShowdown& out)
+{
+    std::string strBoard = MaskToText(board);
+    strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
+    const int nFixed = int(strBoard.size() / 2);
+    std::string strKey = strRange0 + "|" + strRange1 + "|" + strBoard;
+    std::vector<std::vector<DealCombo>> aFolded;
+    for (const std::string& strFolded : astrFolded) {
+        std::vector<DealCombo> aHands = DealableCombos(strFolded, m_settings.m_strRandom, board);
+        if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
+            continue;
+        strKey += "|" + strFolded;
+        aFolded.push_back(std::move(aHands));
+    }
+    if (aFolded.empty())
+        return false;
+    if (const auto it = m_foldedShowdowns.find(strKey); it != m_foldedShowdowns.end()) {
+        out = it->second;
+        return true;
+    }
+    std::vector<std::vector<DealCombo>> aCombos{DealableCombos(strRange0, m_settings.m_strRandom, board),
+                                                DealableCombos(strRange1, m_settings.m_strRandom, board)};
+    if (aCombos[0].empty() || aCombos[1].empty())
+        return false;
+    double dWin = 0.0;
+    double dTie = 0.0;
+    // One folded seat on a given flop, turn or river: exactly, where affordable.
+    if (aFolded.size() == 1 && nFixed >= 3 &&
+        ExactFoldedShowdown(aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
+        out = m_foldedShowdowns[strKey] = {dWin / 100.0, dTie / 100.0, 0};
+        return true;
+    }
+    // Otherwise dealt: each folded seat's hand with the players' (a deal where two share a card is thrown
+    // away), the board cards not given at random.
+    for (std::vector<DealCombo>& aHands : aFolded)
+        aCombos.push_back(std::move(aHands));
+    std::map<std::vector<int>, double> outcomes;
+    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
+    const long long nDealt = DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes);
+    if (nDealt == 0)
+        return false;
+    out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), nDealt};
+    m_foldedShowdowns[strKey] = out;
+    return true;
 }
 
 bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,

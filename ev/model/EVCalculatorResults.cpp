@@ -90,6 +90,67 @@ double Count(CHandRangeBase range)
     return range.GetWeightedComboCount();
 }
 
+// The weight of a range's combinations (as shares of 1) in total, holding each card, and being each pair
+// of cards: the weight of those sharing no card with a set of cards by inclusion and exclusion.
+struct CardWeights
+{
+    explicit CardWeights(const std::vector<Combo>& aCombos) : adPair(52 * 52, 0.0)
+    {
+        for (const Combo& o : aCombos) {
+            const double w = o.dWeight / 100.0;
+            const int c1 = CardOf(o.r1, o.s1);
+            const int c2 = CardOf(o.r2, o.s2);
+            adCard[size_t(c1)] += w;
+            adCard[size_t(c2)] += w;
+            adPair[size_t(c1 * 52 + c2)] += w;
+            adPair[size_t(c2 * 52 + c1)] += w;
+            dTotal += w;
+        }
+    }
+    double Pair(int a, int b) const { return adPair[size_t(a * 52 + b)]; }
+    // Of combinations without the two cards.
+    double Free(int a, int b) const { return dTotal - adCard[size_t(a)] - adCard[size_t(b)] + Pair(a, b); }
+    // Of combinations without any of four different cards (a combination holds two cards at most).
+    double Free(int a, int b, int c, int d) const
+    {
+        return Free(a, b) - adCard[size_t(c)] - adCard[size_t(d)] + Pair(a, c) + Pair(a, d) + Pair(b, c) +
+               Pair(b, d) + Pair(c, d);
+    }
+
+    double dTotal = 0.0;
+    std::array<double, 52> adCard{};
+    std::vector<double> adPair;
+};
+
+// The combinations of the range without a card of the board.
+std::vector<Combo> CombosOffBoard(const std::string& strRange, const std::string& strKeyword,
+                                  const CEVTreeNode& node)
+{
+    std::vector<Combo> aCombos = ListCombos(NewRange(strRange, strKeyword));
+    std::erase_if(aCombos, [&](const Combo& o) {
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] == -1) {
+                const int nCard = CardOf(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]);
+                if (nCard == CardOf(o.r1, o.s1) || nCard == CardOf(o.r2, o.s2))
+                    return true;
+            }
+        return o.dWeight <= 0.0;
+    });
+    return aCombos;
+}
+
+// Whether the combinations are every hand the board leaves, all of one weight: they block every hand alike.
+bool IsEveryHand(const std::vector<Combo>& aCombos, const CEVTreeNode& node)
+{
+    int nBoard = 0;
+    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+        nBoard += node.m_nKnownCardSeat[c] == -1 ? 1 : 0;
+    const size_t nLeft = size_t(52 - nBoard);
+    return aCombos.size() == nLeft * (nLeft - 1) / 2 &&
+           std::all_of(aCombos.begin(), aCombos.end(),
+                       [&](const Combo& o) { return o.dWeight == aCombos.front().dWeight; });
+}
+
 } // namespace
 
 void CEVCalculator::ComputeAllActionFrequencies(CEVTreeNode* pNode)
@@ -259,6 +320,17 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     for (const EVSeatRecord& seat : pNode->m_Seats)
         if (!seat.strRange.empty() && !seat.nHero)
             aOpponents.push_back(ListCombos(NewRange(seat.strRange, m_settings.m_strRandom)));
+    // The seats that folded on the way hold hands from the ranges they folded with: their cards block the
+    // player's as the opponents' do. A seat that may hold any hand blocks every hand alike and is left out.
+    const EVHandEnd end = GetHandEnd(pNode);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!end.abInGame[s] || end.abInHand[s] || s == pNode->m_nPlayer)
+            continue;
+        std::vector<Combo> aFolded =
+            CombosOffBoard(GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
+        if (!aFolded.empty() && !IsEveryHand(aFolded, *pNode))
+            aOpponents.push_back(std::move(aFolded));
+    }
 
     // Per hand class: the unblocked pairings and all pairings counted.
     std::array<double, 169> adFree{};
@@ -272,25 +344,36 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
         // Exact: every pair of a hero and an opponent combination, the pair counting with the opponent
         // combination's weight. Per card the weight of the opponent's combinations holding it gives the
         // blocked weight of a hero combination by inclusion and exclusion.
-        std::array<double, 52> adCardWeight{};
-        std::array<double, 52 * 52> adPairWeight{};
+        const CardWeights other(aOpponents[0]);
+        for (const Combo& h : aHero) {
+            adFree[size_t(ClassOf(h))] += other.Free(CardOf(h.r1, h.s1), CardOf(h.r2, h.s2));
+            adCounted[size_t(ClassOf(h))] += other.dTotal;
+        }
+    } else if (aOpponents.size() == 2) {
+        // Exact: every hero combination with every combination of the smaller range that shares no card
+        // with it, weighing that combination's weight times the weight of the larger range's combinations
+        // free of the four cards.
+        const bool bFirstSmaller = aOpponents[0].size() <= aOpponents[1].size();
+        const std::vector<Combo>& aOuter = aOpponents[bFirstSmaller ? 0 : 1];
+        const CardWeights inner(aOpponents[bFirstSmaller ? 1 : 0]);
+        std::vector<std::array<int, 2>> anOuter;
+        std::vector<double> adOuter;
         double dTotal = 0.0;
-        for (const Combo& o : aOpponents[0]) {
-            const double w = o.dWeight / 100.0;
-            const int c1 = CardOf(o.r1, o.s1);
-            const int c2 = CardOf(o.r2, o.s2);
-            adCardWeight[size_t(c1)] += w;
-            adCardWeight[size_t(c2)] += w;
-            adPairWeight[size_t(c1 * 52 + c2)] += w;
-            adPairWeight[size_t(c2 * 52 + c1)] += w;
-            dTotal += w;
+        for (const Combo& o : aOuter) {
+            anOuter.push_back({CardOf(o.r1, o.s1), CardOf(o.r2, o.s2)});
+            adOuter.push_back(o.dWeight / 100.0);
+            dTotal += adOuter.back() * inner.Free(anOuter.back()[0], anOuter.back()[1]);
         }
         for (const Combo& h : aHero) {
             const int c1 = CardOf(h.r1, h.s1);
             const int c2 = CardOf(h.r2, h.s2);
-            const double dBlocked =
-                adCardWeight[size_t(c1)] + adCardWeight[size_t(c2)] - adPairWeight[size_t(c1 * 52 + c2)];
-            adFree[size_t(ClassOf(h))] += dTotal - dBlocked;
+            double dFree = 0.0;
+            for (size_t j = 0; j < anOuter.size(); ++j) {
+                const auto [o1, o2] = anOuter[j];
+                if (o1 != c1 && o1 != c2 && o2 != c1 && o2 != c2)
+                    dFree += adOuter[j] * inner.Free(c1, c2, o1, o2);
+            }
+            adFree[size_t(ClassOf(h))] += dFree;
             adCounted[size_t(ClassOf(h))] += dTotal;
         }
     } else {
@@ -305,6 +388,9 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                 aDealt[j] = &aOpponents[j][NextRandom128() % aOpponents[j].size()];
                 for (size_t k = 0; k < j && !bClash; ++k)
                     bClash = ShareCard(*aDealt[j], *aDealt[k]);
+                // A combination of part weight is kept in that share of its draws.
+                if (aDealt[j]->dWeight < 100.0)
+                    bClash = bClash || NextRandom128() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
             }
             if (bClash)
                 continue;

@@ -1,6 +1,8 @@
 // The seats of the showdowns: who shows down there, on which board, with what share of the pot.
 #include "ev/model/EVCalculator.h"
 
+#include "core/cards/EngineCards.h"
+
 #include <algorithm>
 
 namespace {
@@ -69,7 +71,20 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        if (GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        // The hands of the seats that folded on the way counted, as in the EVs.
+        std::vector<std::string> astrFolded;
+        for (int s = 0; s < kEVSeats; ++s)
+            if (end.abInGame[s] && !end.abInHand[s])
+                astrFolded.push_back(GetSeatRangeText(pNode, s));
+        CardMask board{};
+        CardsTextToMask(strBoard, board);
+        FoldedShowdown showdown;
+        if (!astrFolded.empty() && GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown)) {
+            dWin = showdown.dWin * 100.0;
+            dTie = showdown.dTie * 100.0;
+        }
+        if ((!astrFolded.empty() && showdown.dWin + showdown.dTie > 0.0) ||
+            GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;

@@ -120,12 +120,31 @@ class CReferenceDealer
     Worth ActionEV(const CEVTreeNode& node, int nAction)
     {
         const Worth follow = Follow(*node.m_pActions[nAction]->m_pChild, node.m_nPlayer);
-        const Worth fold = Fold(node, node.m_nPlayer);
+        const Worth fold = FoldWith(node, nAction);
         return {follow.dValue - fold.dValue, follow.dRake - fold.dRake, follow.dVariance + fold.dVariance,
                 follow.dRakeVariance + fold.dRakeVariance};
     }
 
   private:
+    // What folding leaves the player whose hand is one of the action's: his folded cards are those hands.
+    // At a cash table he loses what he has put in whatever he holds, so the fold is dealt as it stands.
+    Worth FoldWith(const CEVTreeNode& node, int nAction)
+    {
+        if (m_tree.m_bCashGame)
+            return Fold(node, node.m_nPlayer);
+        m_nFolder = node.m_nPlayer;
+        m_aFolderHands = ActionRange(node, nAction);
+        std::map<std::pair<const CEVTreeNode*, int>, Worths> ends;
+        std::map<const CEVTreeNode*, std::vector<double>> shares;
+        std::swap(ends, m_ends);
+        std::swap(shares, m_shares);
+        const Worth fold = Fold(node, node.m_nPlayer);
+        std::swap(ends, m_ends);
+        std::swap(shares, m_shares);
+        m_nFolder = -1;
+        return fold;
+    }
+
     State StateAt(const CEVTreeNode& node, int nFolder) const
     {
         std::vector<const CEVTreeNode*> aPath{&node};
@@ -169,6 +188,8 @@ class CReferenceDealer
     // The hands of the seat as his last action on the path to the node left them.
     Hands RangeAt(const CEVTreeNode& node, int nSeat) const
     {
+        if (nSeat == m_nFolder)
+            return m_aFolderHands;
         for (const CEVTreeNode* p = &node; p->m_pParent; p = p->m_pParent) {
             const CEVTreeNode& r = *p->m_pParent;
             if (r.m_nPlayer != nSeat)
@@ -291,6 +312,11 @@ class CReferenceDealer
         for (int s = 0; s < 10; ++s)
             if (st.abIn[size_t(s)] && s != node.m_nPlayer)
                 aRanges.push_back(RangeAt(node, s));
+        // The seats that folded on the way hold cards too.
+        for (int s = 0; s < 10; ++s)
+            if (st.abGame[size_t(s)] && !st.abIn[size_t(s)] && s != node.m_nPlayer)
+                if (Hands aFolded = RangeAt(node, s); !aFolded.empty())
+                    aRanges.push_back(std::move(aFolded));
         Hands aDealt;
         unsigned long long nUsed;
         double dTotal = 0;
@@ -539,6 +565,9 @@ class CReferenceDealer
     std::mt19937_64 m_random{20240611};
     std::map<std::pair<const CEVTreeNode*, int>, Worths> m_ends;
     std::map<const CEVTreeNode*, std::vector<double>> m_shares;
+    // While a fold is valued for the hands of another action: the player and those hands.
+    int m_nFolder = -1;
+    Hands m_aFolderHands;
 };
 
 // Trees built with the editing operations on the real engine, blinds 100 / 200, payouts 50 / 30 / 20, no

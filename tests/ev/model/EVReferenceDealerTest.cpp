@@ -44,6 +44,34 @@ TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
     {
         const char* pszName;
         std::function<void()> build;
+        // The dealer takes the actions as often as the hands he deals fall into them, the folded seats'
+        // cards dealt too, instead of by the tree's frequencies.
+        bool bDealtShares = false;
+    };
+    // Every hand but JJ+ and AK: a seat that folds the others is sure to hold cards the others need.
+    static constexpr const char* kAllButTheBest =
+        "22-TT,A2s-AQs,K2s+,Q2s+,J2s+,T2s+,92s+,82s+,72s+,62s+,52s+,42s+,32s,"
+        "A2o-AQo,K2o+,Q2o+,J2o+,T2o+,92o+,82o+,72o+,62o+,52o+,42o+,32o";
+    // Cash 0.5 / 1, stacks 100: the button limps, the small blind completes all but the best hands and
+    // folds those, the big blind checks; after the flop the big blind checks, the button bets 2 with his
+    // better hands or checks, the big blind calls or folds.
+    const auto limpedAfterFold = [&](const char* pszBoard) {
+        SetUpCash(0.5, 1, 0, 0, 0);
+        SetBoard(pszBoard);
+        CEVTreeNode* pBU = NewTree({{7, 100}, {8, 100}, {9, 100}});
+        CEVTreeNode* pSB =
+            Insert(pBU, CEVTreeAction::kCall, 0, "22+,A2s+,K2s+,Q5s+,J7s+,T7s+,97s+,A2o+,K8o+,QTo+");
+        Insert(pSB, CEVTreeAction::kCall, 0, kAllButTheBest);
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kFold);
+        CEVTreeNode* pFlop = Insert(pBB, CEVTreeAction::kCheck, 0, "random");
+        m_editor.InsertFoldNodesAutomatically();
+        CEVTreeNode* pFlopBU = InsertPostflop(pFlop, CEVTreeAction::kCall, 0, "");
+        CEVTreeNode* pFacing = InsertPostflop(pFlopBU, CEVTreeAction::kBetRaise, 2, "TT+,AK,AQ,AJs,KQs");
+        CEVTreeNode* pChecked = InsertPostflop(pFlopBU, CEVTreeAction::kCall, 0, "");
+        CEVTreeNode* pCalled = InsertPostflop(pFacing, CEVTreeAction::kCall, 0, "77+,AT+,KJ+,QJs");
+        InsertPostflop(pFacing, CEVTreeAction::kFold, 0, "");
+        m_editor.InsertCheckdown(*pCalled);
+        m_editor.InsertCheckdown(*pChecked);
     };
     const Case aCases[] = {
         {"cash, rake capped, side pot", [&] { BuildSidePotTree(); }},
@@ -115,6 +143,29 @@ TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
              m_editor.InsertCheckdown(*pTurnAfterFold);
              m_editor.InsertCheckdown(*pCheckedBU);
          }},
+        // Trees with a seat that folded before the others play on: how often the others take their actions
+        // and what folding leaves a player (for the hands of the action he folds instead of) count the
+        // folded cards.
+        {"cash, limped pot after the small blind's fold, flop Kd 7h 2c", [&] { limpedAfterFold("Kd7h2c"); },
+         true},
+        {"cash, limped pot after the small blind's fold, unknown flop", [&] { limpedAfterFold(""); }, true},
+        // Tournament 100 / 200, the big blind all in for 150: the button limps, the small blind completes
+        // or folds; both end the hand at a showdown with the big blind.
+        {"tournament, big blind all in for less",
+         [&] {
+             m_settings.m_nEVIterations = 4000;
+             CEVTreeNode* pSB = Insert(NewTree({{7, 5000}, {8, 3000}, {9, 150}}), CEVTreeAction::kCall, 0,
+                                       "22+,A2s+,K2s+,Q8s+,J9s+,A7o+,KTo+,QJo");
+             Insert(pSB, CEVTreeAction::kCall, 0, "55+,A9s+,KTs+,QJs,ATo+,KQo");
+             Insert(pSB, CEVTreeAction::kFold);
+             m_editor.InsertFoldNodesAutomatically();
+         },
+         true},
+        {"tournament, push or fold, the dealer's own frequencies",
+         [&] {
+             BuildPushOrFoldTree(m_editor, NewTree({{7, 5000}, {8, 3000}, {9, 2000}}));
+         },
+         true},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
@@ -123,7 +174,7 @@ TEST_F(CEVReferenceDealerTest, EveryActionOfSmallTreesMatchesTheDealer)
         ASSERT_NE(m_tree.m_pRoot, nullptr);
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         std::string strReport;
-        ExpectEveryActionMatchesTheOracle(0.0, true, &strReport);
+        ExpectEveryActionMatchesTheOracle(0.0, !c.bDealtShares, &strReport);
         std::cout << "[ dealer ] " << c.pszName << "\n" << strReport;
     }
 }
@@ -183,12 +234,20 @@ TEST_F(CEVReferenceDealerTest, AHugeStackChangesNoFigureAndNoMargin)
 // small blind raises to 3 with AK, KQ, QQ, the big blind calls with JJ+, AQ+ and they check it down. Given
 // the turn or the river, the small blind's showdown is counted exactly with the button's folded hand: the
 // same as a count over every small blind, big blind and button hand (and river card) that share no card,
-// +3 for a win, -3 for a loss.
+// +3 for a win, -3 for a loss. With the small blind all in on the river after checks and the big blind's
+// call, the call shows the equity of that count.
 TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
 {
     using namespace reference_dealer;
-    for (const char* pszBoard : {"Kd7h2c9s4d", "Kd7h2c9s"}) {
+    struct Case
+    {
+        const char* pszBoard;
+        bool bAllIn;
+    };
+    for (const auto [pszBoard, bAllIn] :
+         {Case{"Kd7h2c9s4d", false}, Case{"Kd7h2c9s", false}, Case{"Kd7h2c9s4d", true}}) {
         SCOPED_TRACE(pszBoard);
+        SCOPED_TRACE(bAllIn);
         SetUpTournament();
         SetUpCash(0.5, 1, 0, 0, 0);
         SetBoard(pszBoard);
@@ -199,7 +258,17 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
         CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kBetRaise, 3, "AK,KQ,QQ");
         CEVTreeNode* pEnd = Insert(pBB, CEVTreeAction::kCall, 0, "JJ+,AQ+");
         m_editor.InsertFoldNodesAutomatically();
-        ASSERT_NE(m_editor.InsertCheckdown(*pEnd), nullptr);
+        CEVTreeNode* pCaller = nullptr;
+        if (bAllIn) {
+            for (int nCheck = 0; nCheck < 4 && pEnd; ++nCheck)
+                pEnd = InsertPostflop(pEnd, CEVTreeAction::kCall, 0, "");
+            ASSERT_NE(pEnd, nullptr);
+            pCaller = InsertPostflop(pEnd, CEVTreeAction::kBetRaise, 97, "");
+            pEnd = InsertPostflop(pCaller, CEVTreeAction::kCall, 0, "");
+            ASSERT_NE(pEnd, nullptr);
+        } else {
+            ASSERT_NE(m_editor.InsertCheckdown(*pEnd), nullptr);
+        }
         while (pEnd && !pEnd->m_bShowdown && pEnd->GetActionCount() > 0)
             pEnd = pEnd->m_pActions[0]->m_pChild;
         ASSERT_TRUE(pEnd && pEnd->m_bShowdown);
@@ -219,7 +288,7 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
             if (std::none_of(aRaise.begin(), aRaise.end(),
                              [&](const Hand& r) { return KeyOf(r) == KeyOf(h); }))
                 aFolds.push_back(h);
-        double dSum = 0, dCount = 0;
+        double dSum = 0, dCount = 0, dWins = 0, dTies = 0;
         for (int nRiver = 0; nRiver < 52; ++nRiver) {
             if (anBoard.size() == 5 ? nRiver > 0 : (nBoard >> nRiver) & 1)
                 continue;
@@ -247,12 +316,23 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
                         if (!(mask(bu) & (mask(sb) | mask(bb) | nUsed))) {
                             dSum += dResult;
                             ++dCount;
+                            dWins += dResult < 0 ? 1 : 0;
+                            dTies += dResult == 0 ? 1 : 0;
                         }
                 }
         }
         ASSERT_GT(dCount, 0);
         const CEVCalculator::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
-        EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
+        if (bAllIn) {
+            // All in for 100: +100 a win, -100 a loss; the big blind's call shows his share of the count.
+            EXPECT_NEAR(sb.dValue, dSum / dCount / 3 * 100, 1e-9);
+            const EVSeatRecord& bb = pCaller->m_pActions[0]->m_Input.aSeats[9];
+            EXPECT_NEAR(bb.dEquity, (dWins + dTies / 2) / dCount * 100, 1e-9);
+            EXPECT_NEAR(bb.dWin, dWins / dCount * 100, 1e-9);
+            EXPECT_EQ(bb.dEquityError, 0.0);
+        } else {
+            EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
+        }
         EXPECT_EQ(sb.dVariance, 0.0);
     }
 }
