@@ -165,6 +165,30 @@ bool IsHandEnd(const CEVTreeNode& node)
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
 }
 
+// The most ends of the hand below a fold that are dealt again with the hands of each action it is compared
+// with.
+constexpr int kFoldedAsEnds = 1;
+
+// The ends of the hand in the subtree (a node without a fold action counts as the one end its fold makes).
+int CountHandEnds(const CEVTreeNode* pNode)
+{
+    if (!pNode || IsHandEnd(*pNode))
+        return 1;
+    int nEnds = 0;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        nEnds += CountHandEnds(pNode->m_pActions[i]->m_pChild);
+    return nEnds;
+}
+
+// The node that the fold action at the node leads to; null without one.
+const CEVTreeNode* FoldChild(const CEVTreeNode& node)
+{
+    for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i)
+        if (node.m_pActions[i]->m_nKind == CEVTreeAction::kFold)
+            return node.m_pActions[i]->m_pChild;
+    return nullptr;
+}
+
 // A fold is worth nothing by definition; an action not chosen yet leads nowhere.
 bool IsValued(const CEVTreeAction& action)
 {
@@ -302,8 +326,9 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
             continue;
         EVActionInput& input = action.m_Input;
         // What folding leaves the hands that take the action: their cards, folded, change who wins among
-        // the others.
-        m_pFoldedAs = &action;
+        // the others. Where the hand goes on after the fold (its end would be dealt again for every action),
+        // the fold is valued with the hands that fold.
+        m_pFoldedAs = CountHandEnds(FoldChild(node)) <= kFoldedAsEnds ? &action : nullptr;
         m_nFoldedAsSeat = P;
         m_strFoldedAs = GetActionRangeText(node, i);
         const SeatWorth fold = GetFoldWorth(pNode, P);

@@ -418,7 +418,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     if (pVariance) {
         double dVariance = 0.0;
         // A dealt ratio is a share of its deals: binomial.
-        if (aOpponents.size() > 1)
+        if (aOpponents.size() > 2)
             for (size_t c = 0; c < adClassWeight.size(); ++c)
                 if (adCounted[c] > 0.0) {
                     const double dRatio = adFree[c] / adCounted[c];
