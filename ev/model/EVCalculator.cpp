@@ -231,17 +231,15 @@ void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::stri
             astrFolded.push_back(GetSeatRangeText(&node, s));
     CardMask board{};
     CardsTextToMask(strBoard, board);
+    // Where counting them takes dealing, the showdowns dealt for the EVs give the figures of the actions
+    // that lead to them (ComputeShowdownSeats).
     FoldedShowdown showdown;
     double dError = 0.0;
-    if (!astrFolded.empty() && GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown)) {
+    if (!astrFolded.empty() &&
+        GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, false)) {
         dWin = showdown.dWin * 100.0;
         dTie = showdown.dTie * 100.0;
-        // A dealt equity's standard error: the spread of one deal's share (1 a win, 1/2 a tie).
-        if (showdown.nDealt > 0) {
-            const double dEquity = showdown.dWin + showdown.dTie / 2.0;
-            const double dSquares = showdown.dWin + showdown.dTie / 4.0;
-            dError = 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / double(showdown.nDealt));
-        }
+        dError = showdown.EquityError();
     } else if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
         return;
     }
@@ -491,6 +489,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         ComputeAllActionFrequencies(pRoot);
         ComputeNodeSeatEquities(pRoot);
         ComputeShowdownSeats(pRoot);
+        // Again with the records the showdowns set.
+        ComputeNodeSeatEquities(pRoot);
         if (m_tree.m_bCashGame)
             ComputeCashGameEVs(pRoot);
         else

@@ -246,11 +246,14 @@ class CEVCalculator
         double dWin = 0.0;
         double dTie = 0.0;
         long long nDealt = 0;
+        // The standard error of the first's equity (percent): one deal's share (1 a win, 1/2 a tie).
+        double EquityError() const;
     };
     std::map<std::string, FoldedShowdown> m_foldedShowdowns;
+    // bMayDeal false: only an exact count or figures dealt before.
     bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
                            const std::vector<std::string>& astrFolded, const CardMask& board,
-                           FoldedShowdown& out);
+                           FoldedShowdown& out, bool bMayDeal);
     // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
     bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
                             const std::string& strBoard, double& dWin, double& dTie);

@@ -527,7 +527,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
     if (anPlayers.size() == 2) {
         FoldedShowdown showdown;
-        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown)) {
+        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown, true)) {
             addHeadsUp(showdown.dWin, showdown.dTie);
             for (int s = 0; showdown.nDealt > 0 && s < kEVSeats; ++s) {
                 const double dMean = result[size_t(s)].dValue;
@@ -570,7 +570,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
 
 bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
                                       const std::vector<std::string>& astrFolded, const CardMask& board,
-                                      FoldedShowdown& out)
+                                      FoldedShowdown& out, bool bMayDeal)
 {
     std::string strBoard = MaskToText(board);
     strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
@@ -602,6 +602,8 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
         out = m_foldedShowdowns[strKey] = {dWin / 100.0, dTie / 100.0, 0};
         return true;
     }
+    if (!bMayDeal)
+        return false;
     // Otherwise dealt: each folded seat's hand with the players' (a deal where two share a card is thrown
     // away), the board cards not given at random.
     for (std::vector<DealCombo>& aHands : aFolded)
@@ -614,6 +616,15 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
     out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), nDealt};
     m_foldedShowdowns[strKey] = out;
     return true;
+}
+
+double CEVCalculator::FoldedShowdown::EquityError() const
+{
+    if (nDealt <= 0)
+        return 0.0;
+    const double dEquity = dWin + dTie / 2.0;
+    const double dSquares = dWin + dTie / 4.0;
+    return 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / double(nDealt));
 }
 
 bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,

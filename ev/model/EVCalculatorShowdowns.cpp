@@ -62,7 +62,12 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
         anSeats.push_back(s);
     }
-    if (bRecordServes) {
+    // Two seats: the hands of the seats that folded on the way counted, as in the EVs.
+    std::vector<std::string> astrFolded;
+    for (int s = 0; s < kEVSeats && anSeats.size() == 2; ++s)
+        if (end.abInGame[s] && !end.abInHand[s])
+            astrFolded.push_back(GetSeatRangeText(pNode, s));
+    if (bRecordServes && astrFolded.empty()) {
         pNode->m_strEquityBoard = strBoard;
         return;
     }
@@ -71,25 +76,43 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        // The hands of the seats that folded on the way counted, as in the EVs.
-        std::vector<std::string> astrFolded;
-        for (int s = 0; s < kEVSeats; ++s)
-            if (end.abInGame[s] && !end.abInHand[s])
-                astrFolded.push_back(GetSeatRangeText(pNode, s));
         CardMask board{};
         CardsTextToMask(strBoard, board);
         FoldedShowdown showdown;
-        if (!astrFolded.empty() && GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown)) {
+        const bool bFolded = !astrFolded.empty() &&
+                             GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true);
+        if (bFolded) {
             dWin = showdown.dWin * 100.0;
             dTie = showdown.dTie * 100.0;
         }
-        if ((!astrFolded.empty() && showdown.dWin + showdown.dTie > 0.0) ||
-            GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        if (bFolded || GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;
             b.dWin = std::max(0.0, 100.0 - dWin - dTie);
             b.dEquity = 100.0 - a.dEquity;
+            a.dEquityError = b.dEquityError = bFolded ? showdown.EquityError() : 0.0;
+        }
+        // The action that led here shows the same figures when it holds the same two ranges.
+        const int nIndex = pNode->GetIndexInParent();
+        if (bFolded && nIndex >= 0) {
+            EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
+            bool bSame = true;
+            for (int s = 0; s < kEVSeats; ++s)
+                bSame = bSame && record.aSeats[size_t(s)].strRange == input.aSeats[size_t(s)].strRange;
+            for (int s = 0; s < kEVSeats && bSame; ++s)
+                if (!record.aSeats[size_t(s)].strRange.empty()) {
+                    EVSeatResult& seat = record.aSeats[size_t(s)];
+                    seat.dEquity = input.aSeats[size_t(s)].dEquity;
+                    seat.dWin = input.aSeats[size_t(s)].dWin;
+                    seat.dTie = input.aSeats[size_t(s)].dTie;
+                    seat.dEquityError = input.aSeats[size_t(s)].dEquityError;
+                    if (seat.nHero) {
+                        record.dHeroEquity = seat.dEquity;
+                        record.dHeroWin = seat.dWin;
+                        record.dHeroTie = seat.dTie;
+                    }
+                }
         }
     } else if (anSeats.size() > 2) {
         input.PrepareSeats();

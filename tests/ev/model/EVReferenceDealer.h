@@ -253,15 +253,21 @@ class CReferenceDealer
             return End(node, -1)[size_t(nSeat)];
         const std::vector<double> adShare = m_bTreeFrequencies ? TreeShares(node) : Shares(node);
         Worth value;
+        std::vector<double> adBelow(adShare.size(), 0.0);
         for (int k = 0; k < node.GetActionCount(); ++k)
             if (adShare[size_t(k)] > 0) {
                 const double f = adShare[size_t(k)];
                 const Worth below = Follow(*node.m_pActions[k]->m_pChild, nSeat);
+                adBelow[size_t(k)] = below.dValue;
                 value.dValue += f * below.dValue;
                 value.dRake += f * below.dRake;
                 value.dVariance += f * f * below.dVariance;
                 value.dRakeVariance += f * f * below.dRakeVariance;
             }
+        // Dealt shares are a share of m_nDeals deals each: the value moves with them.
+        for (size_t k = 0; !m_bTreeFrequencies && k < adShare.size(); ++k)
+            value.dVariance +=
+                adShare[k] * (adBelow[k] - value.dValue) * (adBelow[k] - value.dValue) / m_nDeals;
         return value;
     }
 
