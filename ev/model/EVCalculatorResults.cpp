@@ -316,12 +316,15 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     if (aHero.empty())
         return 0.0;
 
+    // A seat that may hold any hand blocks every hand alike and is left out.
     std::vector<std::vector<Combo>> aOpponents;
     for (const EVSeatRecord& seat : pNode->m_Seats)
         if (!seat.strRange.empty() && !seat.nHero)
-            aOpponents.push_back(ListCombos(NewRange(seat.strRange, m_settings.m_strRandom)));
+            if (std::vector<Combo> aCombos = CombosOffBoard(seat.strRange, m_settings.m_strRandom, *pNode);
+                !IsEveryHand(aCombos, *pNode))
+                aOpponents.push_back(std::move(aCombos));
     // The seats that folded on the way hold hands from the ranges they folded with: their cards block the
-    // player's as the opponents' do. A seat that may hold any hand blocks every hand alike and is left out.
+    // player's as the opponents' do.
     const EVHandEnd end = GetHandEnd(pNode);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s] || s == pNode->m_nPlayer)
