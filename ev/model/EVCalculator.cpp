@@ -487,10 +487,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
         ComputeAllActionFrequencies(pRoot);
+        SetFoldedShowdownRecords(pRoot);
         ComputeNodeSeatEquities(pRoot);
         ComputeShowdownSeats(pRoot);
-        // Again with the records the showdowns set.
-        ComputeNodeSeatEquities(pRoot);
         if (m_tree.m_bCashGame)
             ComputeCashGameEVs(pRoot);
         else

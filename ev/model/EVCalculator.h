@@ -127,6 +127,9 @@ class CEVCalculator
     // Children first (EVCalculatorShowdowns.cpp): a showdown node's seats are the seats that show down
     // there, each with his range and his share of the pot on the showdown's board, its equity board.
     void ComputeShowdownSeats(CEVTreeNode* pNode);
+    // Before the node equities: an action that leads to a showdown of two seats with folded seats shows the
+    // showdown's figures, the folded hands counted, when it holds the same two ranges.
+    void SetFoldedShowdownRecords(CEVTreeNode* pNode);
     // The board a showdown is dealt on: the tree's cards from the flop on as far as they are given in a
     // row (10, 8, 6 letters, or none).
     std::string GetShowdownBoard() const;
@@ -250,6 +253,14 @@ class CEVCalculator
         double EquityError() const;
     };
     std::map<std::string, FoldedShowdown> m_foldedShowdowns;
+    // The seats that show down at the node (their ranges, the player to act as hero) and, with two of
+    // them, the ranges of the seats that folded on the way.
+    void CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input, std::vector<int>& anSeats,
+                              std::vector<std::string>& astrFolded) const;
+    // Two seats' figures with the folded hands counted (dealt where not exact); false where no folded hand
+    // changes them.
+    bool SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                 const std::vector<std::string>& astrFolded, const std::string& strBoard);
     // bMayDeal false: only an exact count or figures dealt before.
     bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
                            const std::vector<std::string>& astrFolded, const CardMask& board,

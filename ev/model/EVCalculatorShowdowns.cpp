@@ -36,6 +36,81 @@ std::string CEVCalculator::GetShowdownBoard() const
     return std::string();
 }
 
+void CEVCalculator::CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input,
+                                         std::vector<int>& anSeats,
+                                         std::vector<std::string>& astrFolded) const
+{
+    const EVHandEnd end = GetHandEnd(pNode);
+    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+    for (int s = 0; s < kEVSeats; ++s) {
+        const std::string strRange = end.abInHand[s] ? GetSeatRangeText(pNode, s) : std::string();
+        if (strRange.empty())
+            continue;
+        input.aSeats[size_t(s)].strRange = strRange;
+        input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
+        anSeats.push_back(s);
+    }
+    // Two seats: the hands of the seats that folded on the way count, as in the EVs.
+    for (int s = 0; s < kEVSeats && anSeats.size() == 2; ++s)
+        if (end.abInGame[s] && !end.abInHand[s])
+            astrFolded.push_back(GetSeatRangeText(pNode, s));
+}
+
+bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                            const std::vector<std::string>& astrFolded,
+                                            const std::string& strBoard)
+{
+    if (anSeats.size() != 2 || astrFolded.empty())
+        return false;
+    EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
+    EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
+    CardMask board{};
+    CardsTextToMask(strBoard, board);
+    FoldedShowdown showdown;
+    if (!GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true))
+        return false;
+    a.dWin = showdown.dWin * 100.0;
+    a.dTie = b.dTie = showdown.dTie * 100.0;
+    a.dEquity = a.dWin + a.dTie / 2.0;
+    b.dWin = std::max(0.0, 100.0 - a.dWin - a.dTie);
+    b.dEquity = 100.0 - a.dEquity;
+    a.dEquityError = b.dEquityError = showdown.EquityError();
+    const EVSeatResult& hero = b.nHero ? b : a;
+    input.dHeroEquity = hero.dEquity;
+    input.dHeroWin = hero.dWin;
+    input.dHeroTie = hero.dTie;
+    return true;
+}
+
+void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        SetFoldedShowdownRecords(pNode->m_pActions[i]->m_pChild);
+    const int nIndex = pNode->GetIndexInParent();
+    if (!pNode->m_bShowdown || nIndex < 0)
+        return;
+    // The action that leads to the showdown shows its figures when it holds the same two ranges.
+    EVEquityInput input;
+    std::vector<int> anSeats;
+    std::vector<std::string> astrFolded;
+    CollectShowdownSeats(pNode, input, anSeats, astrFolded);
+    EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
+    for (int s = 0; s < kEVSeats; ++s)
+        if (record.aSeats[size_t(s)].strRange != input.aSeats[size_t(s)].strRange)
+            return;
+    for (int s : anSeats)
+        input.aSeats[size_t(s)].nHero = record.aSeats[size_t(s)].nHero;
+    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, GetShowdownBoard()))
+        return;
+    for (int s : anSeats)
+        record.aSeats[size_t(s)] = input.aSeats[size_t(s)];
+    record.dHeroEquity = input.dHeroEquity;
+    record.dHeroWin = input.dHeroWin;
+    record.dHeroTie = input.dHeroTie;
+}
+
 void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
 {
     if (!pNode)
@@ -46,73 +121,31 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
     const std::string strBoard = GetShowdownBoard();
-    const EVHandEnd end = GetHandEnd(pNode);
     const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
     EVEquityInput input;
     std::vector<int> anSeats;
+    std::vector<std::string> astrFolded;
+    CollectShowdownSeats(pNode, input, anSeats, astrFolded);
     // The record copied from the action that led here serves when it holds these seats with these ranges
     // on this board.
     bool bRecordServes = pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
-    for (int s = 0; s < kEVSeats; ++s) {
-        const std::string strRange = end.abInHand[s] ? GetSeatRangeText(pNode, s) : std::string();
-        bRecordServes = bRecordServes && pNode->m_Seats[s].strRange == strRange;
-        if (strRange.empty())
-            continue;
-        input.aSeats[size_t(s)].strRange = strRange;
-        input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
-        anSeats.push_back(s);
-    }
-    // Two seats: the hands of the seats that folded on the way counted, as in the EVs.
-    std::vector<std::string> astrFolded;
-    for (int s = 0; s < kEVSeats && anSeats.size() == 2; ++s)
-        if (end.abInGame[s] && !end.abInHand[s])
-            astrFolded.push_back(GetSeatRangeText(pNode, s));
+    for (int s = 0; s < kEVSeats; ++s)
+        bRecordServes = bRecordServes && pNode->m_Seats[s].strRange == input.aSeats[size_t(s)].strRange;
     if (bRecordServes && astrFolded.empty()) {
         pNode->m_strEquityBoard = strBoard;
         return;
     }
-    if (anSeats.size() == 2) {
+    if (anSeats.size() == 2 && !SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard)) {
         EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        CardMask board{};
-        CardsTextToMask(strBoard, board);
-        FoldedShowdown showdown;
-        const bool bFolded = !astrFolded.empty() &&
-                             GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true);
-        if (bFolded) {
-            dWin = showdown.dWin * 100.0;
-            dTie = showdown.dTie * 100.0;
-        }
-        if (bFolded || GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        if (GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;
             b.dWin = std::max(0.0, 100.0 - dWin - dTie);
             b.dEquity = 100.0 - a.dEquity;
-            a.dEquityError = b.dEquityError = bFolded ? showdown.EquityError() : 0.0;
-        }
-        // The action that led here shows the same figures when it holds the same two ranges.
-        const int nIndex = pNode->GetIndexInParent();
-        if (bFolded && nIndex >= 0) {
-            EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
-            bool bSame = true;
-            for (int s = 0; s < kEVSeats; ++s)
-                bSame = bSame && record.aSeats[size_t(s)].strRange == input.aSeats[size_t(s)].strRange;
-            for (int s = 0; s < kEVSeats && bSame; ++s)
-                if (!record.aSeats[size_t(s)].strRange.empty()) {
-                    EVSeatResult& seat = record.aSeats[size_t(s)];
-                    seat.dEquity = input.aSeats[size_t(s)].dEquity;
-                    seat.dWin = input.aSeats[size_t(s)].dWin;
-                    seat.dTie = input.aSeats[size_t(s)].dTie;
-                    seat.dEquityError = input.aSeats[size_t(s)].dEquityError;
-                    if (seat.nHero) {
-                        record.dHeroEquity = seat.dEquity;
-                        record.dHeroWin = seat.dWin;
-                        record.dHeroTie = seat.dTie;
-                    }
-                }
         }
     } else if (anSeats.size() > 2) {
         input.PrepareSeats();
