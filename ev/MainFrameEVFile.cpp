@@ -141,12 +141,19 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         return false;
     }
     // States earlier versions saved are repaired first (before the percentages are read, so that a
-    // condition moved to another action is read as well); then nodes saved with figures of another game
-    // are computed again from the file's own game, as after a change of the game.
+    // condition moved to another action is read as well); then nodes saved with figures of another game are
+    // computed again from the file's own game, as after a change of the game, unless that would delete
+    // actions: then the tree stays as the file holds it. The tree as read is the undo step of the repairs.
+    ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
+    CEVTreeNode* pRead = CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    const EVGameFigures read = m_tree.GetGameFigures();
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     CEVTreeGameFit fit(m_tree);
-    const EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(true);
+    EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(false);
+    const bool bKeptAsRead = !repair.astrRemoved.empty();
+    if (!bKeptAsRead && !repair.astrChanged.empty())
+        repair = fit.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
     UpdateTitle();
@@ -155,9 +162,9 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
     const std::vector<std::string>& astrConditions = m_tree.GetRepairedConditions();
-    const bool bRepaired = !astrRepaired.empty() || !astrConditions.empty() || !repair.astrChanged.empty() ||
-                           !repair.astrRemoved.empty();
-    if (bRepaired) {
+    const bool bRepaired =
+        !astrRepaired.empty() || !astrConditions.empty() || (!bKeptAsRead && !repair.astrChanged.empty());
+    if (bRepaired || bKeptAsRead) {
         std::string strText;
         if (!astrRepaired.empty())
             strText = DescribeRecompute("The tree of the file was repaired:", astrRepaired);
@@ -168,21 +175,30 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                                   "that selected other hands than they name; they now select the hands "
                                   "they name:",
                                   astrConditions);
-        if (!repair.astrRemoved.empty())
-            strText +=
-                (strText.empty() ? "" : "\n\n") +
-                DescribeRecompute("With the game figures of the file these actions can no longer be made "
-                                  "and were deleted with everything that follows them:",
-                                  repair.astrRemoved);
-        if (!repair.astrChanged.empty())
+        if (bKeptAsRead)
+            strText += (strText.empty() ? "" : "\n\n") +
+                       DescribeRecompute("With the game figures of the file these actions cannot be made. "
+                                         "They are kept as the file holds them, so that none is lost; Game "
+                                         "properties computes the tree for its game and asks before deleting "
+                                         "them:",
+                                         repair.astrRemoved);
+        else if (!repair.astrChanged.empty())
             strText += (strText.empty() ? "" : "\n\n") +
                        DescribeRecompute("With the game figures of the file these actions can no longer be "
                                          "made as they were and are changed:",
                                          repair.astrChanged);
         ShowMessageBoxEVText(this, ToWx(strText), MB_OK | MB_ICONINFORMATION);
     }
-    m_pView->Calculate(false);
-    // A repaired tree differs from its file.
+    // Undo gives the tree back as the file holds it.
+    if (bRepaired)
+        m_undo.PushTree(pRead, read);
+    else
+        CEVTreeData::DeleteTree(pRead);
+    // Without the automatic calculation opening computes nothing: the tree shows the figures its file
+    // holds, with their margins, until the next run.
+    if (m_context.Settings().m_nEVAutomaticMW != 0)
+        m_pView->Calculate(false);
+    // A repaired tree differs from its file; the file changes only when the tree is saved.
     m_pView->m_bModified = bRepaired;
     return true;
 }
