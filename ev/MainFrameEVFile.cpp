@@ -145,7 +145,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     // computed again from the file's own game, as after a change of the game, unless that would delete
     // actions: then the tree stays as the file holds it. The tree as read is the undo step of the repairs.
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
-    CEVTreeNode* pRead = CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    CEVTreeNode* pRead = ReadAsStored(strText);
     const EVGameFigures read = m_tree.GetGameFigures();
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
@@ -201,6 +201,20 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     // A repaired tree differs from its file; the file changes only when the tree is saved.
     m_pView->m_bModified = bRepaired;
     return true;
+}
+
+CEVTreeNode* CMainFrameEV::ReadAsStored(const std::string& strText) const
+{
+    if (m_tree.GetRepairedConditions().empty())
+        return CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    // The conditions in the older form the file holds them in: read the text again without their repair.
+    CEVTreeData stored(nullptr);
+    stored.SetSettings(m_context.Settings());
+    stored.SetPlayabilityNames(m_tree.PlayabilityNames());
+    if (!stored.ParseTreeText(strText, {}, false))
+        return CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    ResolveTreePercentages(stored, m_context.Shared().GetRankingChoice());
+    return stored.m_pRoot;
 }
 
 bool CMainFrameEV::ImportSample()

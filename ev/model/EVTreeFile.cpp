@@ -307,7 +307,8 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
 }
 
 bool CEVTreeData::ParseTreeText(const std::string& strText,
-                                const std::function<void(const std::string&)>& fnMessage)
+                                const std::function<void(const std::string&)>& fnMessage,
+                                bool bRepairConditions)
 {
     m_astrRepairedConditions.clear();
     CStringTokenizer lines("\r\n");
@@ -393,7 +394,8 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     }
     RebuildFoldNodeFlags(m_pRoot);
     CEVTreeBetting(*this).ReopenUnansweredBets(m_pRoot);
-    RepairStoredConditions(m_pRoot);
+    if (bRepairConditions)
+        RepairStoredConditions(m_pRoot);
     if (!m_astrRepairedConditions.empty())
         UpdateConditionTexts();
     return true;

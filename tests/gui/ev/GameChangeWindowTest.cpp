@@ -771,6 +771,17 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
         ASSERT_NE(pRaise, nullptr);
         EXPECT_EQ(pRaise->m_pActions[0]->m_Conditions.GetSaveText(), strNew);
         SaveWindowShot(m_pFrame, "ev-opened-older-conditions");
+        // Undo gives the tree as the file holds it, Redo the repaired one.
+        for (const auto& [cKey, pszSaved] : {std::pair{'z', strOld.c_str()}, {'y', strNew.c_str()}}) {
+            TypeIntoDiagram(cKey);
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    const CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+                    return pNode && pNode->m_pActions[0]->m_Conditions.GetSaveText() == pszSaved;
+                },
+                kEventLimit))
+                << cKey;
+        }
     }
     // The box as the user meets it.
     m_pView->m_bModified = false;
