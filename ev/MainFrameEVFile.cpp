@@ -150,9 +150,10 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     CEVTreeGameFit fit(m_tree);
-    EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(false);
+    const bool bFits = fit.FitsItsGame();
+    EVRecomputeResult repair = bFits ? EVRecomputeResult() : fit.RecomputeTree(false);
     const bool bKeptAsRead = !repair.astrRemoved.empty();
-    if (!bKeptAsRead && !repair.astrChanged.empty())
+    if (!bFits && !bKeptAsRead)
         repair = fit.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
@@ -189,7 +190,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                                          repair.astrChanged);
         ShowMessageBoxEVText(this, ToWx(strText), MB_OK | MB_ICONINFORMATION);
     }
-    // Undo gives the tree back as the file holds it.
+    // Undo gives the tree back as the file holds it (a tree whose nodes were only computed again, no action
+    // named, has nothing to give back).
     if (bRepaired)
         m_undo.PushTree(pRead, read);
     else

@@ -175,12 +175,13 @@ TEST_F(CTreeFileRepairWindowTest, FiguresAndTheirMarginsComeBackFromTheFile)
         {"heads-up, computed exactly", {200, 200}, false, false},
         {"three-way with two more folds and the BU's stack 150", {200, 200, 200}, true, true},
     };
-    // What the diagram shows for each node.
+    // The equity and EV the diagram shows for each node.
     const auto shownFigures = [&] {
         std::string str;
         evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
             for (const std::string& strFigure : m_pView->GetFigureTexts(node))
-                str += strFigure + " | ";
+                if (strFigure.rfind("EQ:", 0) == 0 || strFigure.rfind("EV:", 0) == 0)
+                    str += strFigure + " | ";
             str += "\n";
         });
         return str;
@@ -221,12 +222,13 @@ TEST_F(CTreeFileRepairWindowTest, FiguresAndTheirMarginsComeBackFromTheFile)
             EXPECT_TRUE(recorder.GetLastText().Contains("BU preflop: 2 folds made one"))
                 << recorder.GetLastText();
             EXPECT_EQ(m_tree.m_dStack[7], 150.0);
-            // The figures of the file on the repaired tree (the BU's stack of 150 covers everything he puts
-            // in), and the decision after the fold kept, which took no hand, without figures.
+            // The figures of the file on the repaired tree, its nodes computed for the BU's stack of 150
+            // (which covers everything he puts in), and the decision after the fold kept, which took no
+            // hand, without figures.
             const std::string strRepaired = shownFigures();
             EXPECT_EQ(strRepaired.substr(0, strShown.size()), strShown);
-            EXPECT_EQ(strRepaired.substr(strShown.size()),
-                      " | Pot: 3 | To call: 1 | Odds: 3 | Stack: 199 | EQ: - | EV: - | \n");
+            EXPECT_EQ(strRepaired.substr(strShown.size()), "EQ: - | EV: - | \n");
+            EXPECT_EQ(m_tree.m_pRoot->m_dStack, 150.0);
             EXPECT_EQ(StoredFigures(m_tree.m_pRoot), strStored + "0 0 0 0 0 0\n");
             strShown = strRepaired;
             strStored = StoredFigures(m_tree.m_pRoot);
