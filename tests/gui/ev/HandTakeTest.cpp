@@ -9,9 +9,13 @@
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
@@ -95,15 +99,14 @@ std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vecto
 class CHandTakeTest : public CTreeEditingTest
 {
   protected:
-    // Takes the hand into the window's tree; false when it is no valid hand.
+    // Takes the hand into the window's tree; false when it is no valid hand or the take refuses it.
     bool Take(const char* pszText)
     {
         CHandHistoryParser hand;
         hand.Parse(pszText);
         if (!hand.IsParsed())
             return false;
-        m_pView->TakeHandFromHistory(hand);
-        return m_tree.m_pRoot != nullptr;
+        return m_pView->TakeHandFromHistory(hand) && m_tree.m_pRoot != nullptr;
     }
 
     // The game the take set: blinds, the pot before the first action, cash game or not, table size.
@@ -253,6 +256,13 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
         {6, 3.81, 1.50, 19, A::kCall, 1.50}, {6, 5.31, 0, 17.50, A::kCheck, 0},
         {7, 5.31, 0, 22.50, A::kCheck, 0},   {6, 5.31, 0, 17.50, A::kCheck, 0},
         {7, 5.31, 0, 22.50, A::kCheck, 0}};
+    const std::vector<Step> aAnteAllIn = {
+        {4, 138, 60, 1792, A::kFold, 0},    {6, 138, 60, 2992, A::kBetRaise, 260},
+        {7, 398, 260, 1992, A::kFold, 0},   {8, 398, 230, 1462, A::kFold, 0},
+        {9, 398, 200, 2432, A::kCall, 200}, {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0},    {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0},    {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0}};
     const Case aCases[] = {
         // Antes 30 + 25 + 11 = 66 at the root; the hero raises to 180 (246), Olga calls (426); on the flop
         // the hero bets 300 (726), Olga folds and the 300 go back: 30 + 25 + 11 + 180 + 180.
@@ -317,7 +327,88 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
          4.45,
          {7, 9},
          "ev-window-decimal-comma-tree"},
+        // Antes 6 x 8, Eli (MP, seat 5) all in by his: EP 4, CO 6, BU 7, SB 8, BB 9 act, MP never. Root pot
+        // 48 + 30 + 60; the raise to 260 (398), the big blind's call (598), checked down: 48 of it Eli's.
+        {"tournament, an ante puts a player all in",
+         kStarsAnteAllInShowdownHand,
+         {30, 60, 48, 0, 4},
+         {1792, 0, 2992, 1992, 1492, 2492},
+         aAnteAllIn,
+         598,
+         {5, 6, 9},
+         "ev-window-ante-all-in-tree"},
+        {"888poker tournament, an ante puts a player all in",
+         k888AnteAllInShowdownHand,
+         {30, 60, 48, 0, 4},
+         {1792, 0, 2992, 1992, 1492, 2492},
+         aAnteAllIn,
+         598,
+         {5, 6, 9}},
+        // "45,300 in chips" less the 200 ante: 45,100; the raise to 4,500, the flop bet of 6,000 raised all
+        // in
+        // to 33,500 and called: 800 + 1,000 + 2 x 4,500 + 2 x 33,500.
+        {"tournament, thousands grouped with commas",
+         kStarsThousandsTournamentHand,
+         {1000, 2000, 800, 0, 2},
+         {52275, 45100, 61650, 38000},
+         {{6, 3800, 2000, 52275, A::kBetRaise, 4500},
+          {7, 8300, 4500, 45100, A::kFold, 0},
+          {8, 8300, 3500, 60650, A::kFold, 0},
+          {9, 8300, 2500, 36000, A::kCall, 2500},
+          {9, 10800, 0, 33500, A::kCheck, 0},
+          {6, 10800, 0, 47775, A::kBetRaise, 6000},
+          {9, 16800, 6000, 33500, A::kBetRaise, 33500},
+          {6, 50300, 27500, 41775, A::kCall, 27500}},
+         77800,
+         {6, 9},
+         "ev-window-thousands-tree"},
+        // "$1,500", "$2,250.50", "$1,980"; the three-bet to $1,100, the flop bet of Ann's last $400 called.
+        {"cash, thousands grouped with commas",
+         kStarsThousandsCashHand,
+         {5, 10, 0, 1, 1},
+         {1500, 2250.50, 1980},
+         {{7, 15, 10, 1500, A::kBetRaise, 35},
+          {8, 50, 30, 2245.50, A::kBetRaise, 1100},
+          {9, 1145, 1090, 1970, A::kFold, 0},
+          {7, 1145, 1065, 1465, A::kCall, 1065},
+          {8, 2210, 0, 1150.50, A::kBetRaise, 400},
+          {7, 2610, 400, 400, A::kCall, 400}},
+         3010,
+         {7, 8}},
+        // "50 000" and "50,000" less the 100 ante; the hero calls all in for his last 42,900 of Jon's 47,400.
+        {"888poker tournament, thousands grouped with a blank and with commas",
+         k888ThousandsTournamentHand,
+         {500, 1000, 300, 0, 1},
+         {48400, 49900, 49900},
+         {{7, 1800, 1000, 48400, A::kBetRaise, 2500},
+          {8, 4300, 2000, 49400, A::kFold, 0},
+          {9, 4300, 1500, 48900, A::kCall, 1500},
+          {9, 5800, 0, 47400, A::kCheck, 0},
+          {7, 5800, 0, 45900, A::kBetRaise, 3000},
+          {9, 8800, 3000, 47400, A::kBetRaise, 47400},
+          {7, -1, 42900, 42900, A::kCall, 42900}},
+         97600,
+         {7, 9}},
+        // "1.234,50 \xE2\x82\xAC": a point groups the thousands, the comma is the decimal point.
+        {"888poker cash in euros, a point grouping thousands and a decimal comma",
+         k888EuroCashHand,
+         {0.5, 1, 0, 1, 1},
+         {1234.5, 800, 95.25},
+         {{7, 1.5, 1, 1234.5, A::kBetRaise, 3},
+          {8, 4.5, 2.5, 799.5, A::kFold, 0},
+          {9, 4.5, 2, 94.25, A::kCall, 2},
+          {9, 6.5, 0, 92.25, A::kCheck, 0},
+          {7, 6.5, 0, 1231.5, A::kBetRaise, 4.5},
+          {9, 11, 4.5, 92.25, A::kCall, 4.5},
+          {9, 15.5, 0, 87.75, A::kCheck, 0},
+          {7, 15.5, 0, 1227, A::kCheck, 0},
+          {9, 15.5, 0, 87.75, A::kBetRaise, 10},
+          {7, 25.5, 10, 1227, A::kCall, 10}},
+         35.5,
+         {7, 9},
+         "ev-window-euro-thousands-tree"},
     };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evhandtake");
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         ASSERT_TRUE(Take(c.pszHand));
@@ -340,10 +431,32 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
             if (anIn[s])
                 anShowdown.push_back(s);
         EXPECT_EQ(anShowdown, c.anShowdown);
+        // A seat at the showdown that never acts (all in by a blind or an ante) is a seat of every node on
+        // the way, with all his hands.
+        for (int s : c.anShowdown) {
+            if (std::any_of(c.aSteps.begin(), c.aSteps.end(),
+                            [&](const Step& step) { return step.nPlayer == s; }))
+                continue;
+            for (const CEVTreeNode* pNode = m_tree.m_pRoot; pNode != pEnd;
+                 pNode = pNode->m_pActions[0]->m_pChild) {
+                EXPECT_EQ(pNode->m_Seats[s].strRange, "random") << pNode->m_strHistoryLine << ", seat " << s;
+            }
+            EXPECT_EQ(pEnd->m_Seats[s].strRange, "random") << s;
+        }
         if (c.pszShot) {
             ScrollInto(m_pView->GetEquityTextRect(*pEnd));
             SaveWindowShot(m_pFrame, c.pszShot);
         }
+        // The game check that opening a tree runs takes the tree, and the file saved opens as it was saved.
+        CEVTreeGameFit fit(m_tree);
+        EXPECT_EQ(fit.CheckGameFigures(), "");
+        EXPECT_TRUE(fit.FitsItsGame());
+        const std::string strPath = strFolder + "/taken.bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(m_tree.GetTreeText())));
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        EXPECT_EQ(recorder.GetLastText(), "");
+        ExpectLine(c.aSteps);
     }
 }
 
