@@ -356,8 +356,10 @@ void CMainFrameEV::TakeHand(int nHand)
         if (!SaveModified())
             return;
     }
+    // A hand refused leaves the tree, and the file it belongs to, as they are.
+    if (!m_pView->TakeHandFromHistory(*pHand))
+        return;
     m_strFileName = "Untitled";
     m_strPath.clear();
     UpdateTitle();
-    m_pView->TakeHandFromHistory(*pHand);
 }

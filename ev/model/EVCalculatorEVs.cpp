@@ -403,11 +403,12 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         return m_endWorths[key] = result;
     }
 
-    // The board cards given up to the node's street.
+    // The hand is shown down on the board its showdowns show: every card the tree holds from the flop on.
     CardMask fixedBoard{};
     int nFixed = 0;
-    const int nStreetCards = pNode->m_nStreet <= 0 ? 0 : std::min(pNode->m_nStreet + 2, 5);
-    for (int i = 0; i < nStreetCards; ++i) {
+    const std::string strShowdownBoard = GetShowdownBoard();
+    const int nBoardCards = int(strShowdownBoard.size() / 2);
+    for (int i = 0; i < nBoardCards; ++i) {
         const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
         if (c >= 0 && !fixedBoard.Contains(c)) {
             fixedBoard = fixedBoard | CardMaskOf(c);
@@ -462,6 +463,8 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
                         bSame =
                             record.aSeats[size_t(s)].strRange == astrRanges[size_t(it - anPlayers.begin())];
                 }
+                // The record serves only when it was computed on the showdown's board.
+                bSame = bSame && pChild->m_pParent->m_strEquityBoard == strShowdownBoard;
                 if (!bSame || record.aSeats[size_t(anPlayers[0])].dEquity +
                                       record.aSeats[size_t(anPlayers[1])].dEquity <
                                   50.0)

@@ -226,8 +226,10 @@ std::string CEVTreeGameFit::CheckGameFigures() const
     if (m_tree.m_dSB > m_tree.m_dBB)
         return "The small blind (" + FormatDoubleOrExponent(m_tree.m_dSB, 2) +
                ") must be at most the big blind (" + FormatDoubleOrExponent(m_tree.m_dBB, 2) + ").";
+    // A seat whose ante put it all in holds nothing: that takes antes in the pot before the first action.
     for (int s = 0; s < kEVSeats; ++s)
-        if (m_tree.m_bUsed[s] && outside(m_tree.m_dStack[s], kMaxGameAmount, false))
+        if (m_tree.m_bUsed[s] && !(m_tree.m_dStack[s] == 0.0 && m_tree.m_dPot > 0.0) &&
+            outside(m_tree.m_dStack[s], kMaxGameAmount, false))
             return refuse("The stack of " + GetSeatName(m_tree.m_nTableSize + 2, 9 - s), m_tree.m_dStack[s],
                           kMaxGameAmount, false);
     if (m_tree.m_pRoot && m_tree.GetPlayerCount() < 2)
