@@ -343,6 +343,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     m_headsUpShowdowns.clear();
     m_handCountVariance.clear();
     m_openBoardDivides.clear();
+    m_conditionedDeals.clear();
     m_nConditionedSeed = m_nConditionedDeals = 0;
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.

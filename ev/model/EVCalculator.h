@@ -195,6 +195,8 @@ class CEVCalculator
     bool DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input);
     // Every action record of the listed nodes so conditioned.
     void DealConditionedRecords(const NodeList& list);
+    // The deals those figures share below one decision on an open board (EVCalculatorConditioned.cpp).
+    struct ConditionedDeals;
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
@@ -227,6 +229,7 @@ class CEVCalculator
     // The conditioned deals of a run: one stream a call, in the order the run makes them.
     std::uint64_t m_nConditionedSeed = 0;
     std::uint64_t m_nConditionedDeals = 0;
+    std::map<const CEVTreeNode*, std::shared_ptr<ConditionedDeals>> m_conditionedDeals;
     // The variance of an action's weighted hand count where its hands were divided on sampled boards.
     std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);

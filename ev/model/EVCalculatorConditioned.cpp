@@ -37,29 +37,31 @@ struct SeatHands
 };
 
 // One decision of the path: the node's division of its player's hand, the action taken, the board cards of
-// its street.
+// its street, and where the deals keep the codes of its player's hand on them (-1: not needed).
 struct PathStep
 {
     const COpenBoardDivide* pDivide;
     int nAction;
     int nSeat;
     int nCards;
+    int nKeySlot;
 };
 
 struct ConditionedPath
 {
     std::vector<PathStep> aSteps;
-    std::vector<int> anSeats;      // the seats dealt: every seat in the game
-    std::vector<SeatHands> aHands; // per dealt seat, its hands where the open board starts
-    std::array<int, 5> anGiven{};  // the board cards given (rank x 4 + suit), -1 where not
-    int nSlot[kEVSeats];           // the dealt seat's index, -1 for a seat not dealt
+    const CEVTreeNode* pTop = nullptr; // the first decision on an open board, where the deals start
+    std::vector<int> anSeats;          // the seats dealt: every seat in the game
+    std::vector<SeatHands> aHands;     // per dealt seat, its hands at pTop
+    std::array<int, 5> anGiven{};      // the board cards given (rank x 4 + suit), -1 where not
+    int nSlot[kEVSeats];               // the dealt seat's index, -1 for a seat not dealt
 };
 
-// One deal: each dealt seat's two cards and the board.
+// One deal: each dealt seat's two cards and the board (rank x 4 + suit).
 struct Deal
 {
-    std::array<std::array<int, 2>, kEVSeats> aHole;
-    std::array<int, 5> anBoard;
+    std::array<std::array<std::uint8_t, 2>, kEVSeats> aHole;
+    std::array<std::uint8_t, 5> anBoard;
 };
 
 int EngineCardOf(int c)
@@ -67,18 +69,37 @@ int EngineCardOf(int c)
     return RangeCardToEngineCard(c / 4, c % 4);
 }
 
+} // namespace
+
+// The deals shared by every figure below one decision on an open board: each seat's hand from its range
+// there and the whole board, and for each deal the codes of the hands that the decisions below test, each
+// on the board of its street (classified once for all figures).
+struct CEVCalculator::ConditionedDeals
+{
+    std::vector<Deal> aDeals;
+    std::vector<std::pair<int, int>> aKeySlots; // seat and board cards of each code kept
+    std::vector<std::uint32_t> anKeys;          // per deal, one per slot
+    std::vector<size_t> anPieceStart;           // where each piece's deals start; last: the end
+
+    int FindSlot(int nSeat, int nCards) const
+    {
+        const auto it = std::find(aKeySlots.begin(), aKeySlots.end(), std::make_pair(nSeat, nCards));
+        return it == aKeySlots.end() ? -1 : int(it - aKeySlots.begin());
+    }
+};
+
+namespace {
+
 // The weight of the path for the dealt hands and board: the product of what each decision takes.
-double PathWeight(const ConditionedPath& path, const Deal& deal, std::vector<double>& adTake)
+double PathWeight(const ConditionedPath& path, const Deal& deal, const std::uint32_t* pnKeys,
+                  std::vector<double>& adTake)
 {
     double w = 1.0;
     for (const PathStep& step : path.aSteps) {
-        const std::array<int, 2>& hole = deal.aHole[size_t(path.nSlot[step.nSeat])];
-        const std::uint32_t nKey =
-            step.pDivide->DependsOnBoard()
-                ? COpenBoardDivide::ClassifyKey(hole[0], hole[1], deal.anBoard.data(), step.nCards)
-                : 0u;
+        const auto& hole = deal.aHole[size_t(path.nSlot[step.nSeat])];
         adTake.resize(step.pDivide->GetSlotCount());
-        step.pDivide->Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
+        step.pDivide->Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4,
+                             step.nKeySlot >= 0 ? pnKeys[step.nKeySlot] : 0u, 100.0, adTake.data());
         w *= adTake[size_t(step.pDivide->GetListCount() + step.nAction)] / 100.0;
         if (w <= 0.0)
             return 0.0;
@@ -86,23 +107,23 @@ double PathWeight(const ConditionedPath& path, const Deal& deal, std::vector<dou
     return w;
 }
 
-// Deals nDeals times on the worker pool, in pieces of their own streams; calls
-// visit(deal, weight, piece) for every deal of positive weight. A deal where two hands share a card is dealt
-// again. nCards board cards are dealt (the given ones kept).
-template <class Visit>
-void DealPath(const ConditionedPath& path, int nCards, long long nDeals, std::uint64_t nSeed, Visit visit)
+// Deals nDeals times on the worker pool, in pieces of their own streams: every seat's hand by the weights of
+// its range (a deal where two hands share a card is dealt again) and the board cards not given; keeps the
+// codes of the slots' hands.
+void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSeed,
+               CEVCalculator::ConditionedDeals& deals)
 {
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
-    for (const SeatHands& hands : path.aHands)
-        if (hands.aCards.empty())
-            return;
+    std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
+    std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
+    const size_t nSlots = deals.aKeySlots.size();
     RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
-        std::vector<double> adTake;
+        std::vector<Deal>& aDeals = aPieces[size_t(nPiece)];
+        std::vector<std::uint32_t>& anKeys = aPieceKeys[size_t(nPiece)];
         Deal deal{};
-        long long nDealt = 0;
-        for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
+        for (long long nTries = 0; (long long)aDeals.size() < nWanted && nTries < nWanted * 50; ++nTries) {
             std::uint64_t nUsed = 0;
             for (int c : path.anGiven)
                 if (c >= 0)
@@ -114,12 +135,12 @@ void DealPath(const ConditionedPath& path, int nCards, long long nDeals, std::ui
                 const std::uint64_t nHole = (std::uint64_t(1) << hole[0]) | (std::uint64_t(1) << hole[1]);
                 bClash = (nUsed & nHole) != 0;
                 nUsed |= nHole;
-                deal.aHole[i] = hole;
+                deal.aHole[i] = {std::uint8_t(hole[0]), std::uint8_t(hole[1])};
             }
             if (bClash)
                 continue;
-            ++nDealt;
-            for (int i = 0; i < nCards; ++i) {
+            int anBoard[5];
+            for (int i = 0; i < 5; ++i) {
                 int c = path.anGiven[size_t(i)];
                 while (c < 0) {
                     const int d = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
@@ -127,13 +148,40 @@ void DealPath(const ConditionedPath& path, int nCards, long long nDeals, std::ui
                         c = d;
                 }
                 nUsed |= std::uint64_t(1) << c;
-                deal.anBoard[size_t(i)] = c;
+                anBoard[i] = c;
+                deal.anBoard[size_t(i)] = std::uint8_t(c);
             }
-            const double w = PathWeight(path, deal, adTake);
-            if (w > 0.0)
-                visit(deal, w, size_t(nPiece));
+            aDeals.push_back(deal);
+            for (size_t k = 0; k < nSlots; ++k) {
+                const auto& hole = deal.aHole[size_t(path.nSlot[deals.aKeySlots[k].first])];
+                anKeys.push_back(
+                    COpenBoardDivide::ClassifyKey(hole[0], hole[1], anBoard, deals.aKeySlots[k].second));
+            }
         }
     });
+    for (size_t p = 0; p < aPieces.size(); ++p) {
+        deals.anPieceStart.push_back(deals.aDeals.size());
+        deals.aDeals.insert(deals.aDeals.end(), aPieces[p].begin(), aPieces[p].end());
+        deals.anKeys.insert(deals.anKeys.end(), aPieceKeys[p].begin(), aPieceKeys[p].end());
+    }
+    deals.anPieceStart.push_back(deals.aDeals.size());
+}
+
+// Calls visit(deal, weight, piece) for every deal of positive weight on the path, the pieces on the worker
+// pool.
+template <class Visit>
+void VisitDeals(const ConditionedPath& path, const CEVCalculator::ConditionedDeals& deals, Visit visit)
+{
+    const size_t nSlots = deals.aKeySlots.size();
+    RunPieces(
+        std::uint64_t(deals.anPieceStart.size() - 1), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+            std::vector<double> adTake;
+            for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
+                const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
+                if (w > 0.0)
+                    visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
+            }
+        });
 }
 
 // The value of each dealt player's hand on the full board.
@@ -145,7 +193,7 @@ void EvaluatePlayers(const ConditionedPath& path, const Deal& deal, const std::v
         board = board | CardMaskOf(EngineCardOf(c));
     anValue.resize(anPlayers.size());
     for (size_t i = 0; i < anPlayers.size(); ++i) {
-        const std::array<int, 2>& hole = deal.aHole[size_t(path.nSlot[anPlayers[i]])];
+        const auto& hole = deal.aHole[size_t(path.nSlot[anPlayers[i]])];
         anValue[i] =
             EvaluateMask(board | CardMaskOf(EngineCardOf(hole[0])) | CardMaskOf(EngineCardOf(hole[1])));
     }
@@ -173,7 +221,7 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
         if (it == divides.end() || nIndex < 0 || nIndex >= it->second->GetActionCount())
             return;
         path.aSteps.push_back({it->second.get(), nIndex, std::clamp(r.m_nPlayer, 0, kEVSeats - 1),
-                               std::min(r.m_nStreet, 3) + 2});
+                               std::min(r.m_nStreet, 3) + 2, -1});
         bConditioned = bConditioned || it->second->DependsOnBoard();
         pTop = &r;
     };
@@ -183,6 +231,7 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
         add(*pChild->m_pParent, pChild->GetIndexInParent());
     if (!bConditioned)
         return false;
+    path.pTop = pTop;
     std::fill(std::begin(path.nSlot), std::end(path.nSlot), -1);
     path.anGiven.fill(-1);
     for (int i = 0; i < 5; ++i) {
@@ -224,9 +273,44 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
 }
 
 // The deals of one conditioned figure: EVIterations x 250, as a dealt showdown.
-long long ConditionedDeals(const CAppSettings& settings)
+long long ConditionedDealCount(const CAppSettings& settings)
 {
     return (long long)std::clamp(settings.m_nEVIterations, 10, 100000) * 250;
+}
+
+} // namespace
+
+namespace {
+
+// The deals below the path's first open-board decision, dealt at the first figure that asks for them; the
+// path's steps learn where their codes are kept.
+const CEVCalculator::ConditionedDeals&
+SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::ConditionedDeals>>& cache,
+            const std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>& divides, long long nDeals,
+            std::uint64_t nSeed, ConditionedPath& path)
+{
+    std::shared_ptr<CEVCalculator::ConditionedDeals>& pDeals = cache[path.pTop];
+    if (!pDeals) {
+        pDeals = std::make_shared<CEVCalculator::ConditionedDeals>();
+        // The codes the decisions below need: each player's hand on the board of his street.
+        std::vector<const CEVTreeNode*> aBelow{path.pTop};
+        for (size_t i = 0; i < aBelow.size(); ++i) {
+            const CEVTreeNode& node = *aBelow[i];
+            const auto it = divides.find(&node);
+            const std::pair<int, int> slot(std::clamp(node.m_nPlayer, 0, kEVSeats - 1),
+                                           std::min(node.m_nStreet, 3) + 2);
+            if (it != divides.end() && it->second->DependsOnBoard() && path.nSlot[slot.first] >= 0 &&
+                pDeals->FindSlot(slot.first, slot.second) < 0)
+                pDeals->aKeySlots.push_back(slot);
+            for (int k = 0; k < node.GetActionCount(); ++k)
+                if (node.m_pActions[k]->m_pChild)
+                    aBelow.push_back(node.m_pActions[k]->m_pChild);
+        }
+        DealHands(path, nDeals, nSeed, *pDeals);
+    }
+    for (PathStep& step : path.aSteps)
+        step.nKeySlot = step.pDivide->DependsOnBoard() ? pDeals->FindSlot(step.nSeat, step.nCards) : -1;
+    return *pDeals;
 }
 
 } // namespace
@@ -237,26 +321,27 @@ bool CEVCalculator::DealConditionedOrders(const CEVTreeNode* pNode, const std::v
     ConditionedPath path;
     if (!FindConditionedPath(*this, m_tree, pNode, -1, m_openBoardDivides, m_settings.m_strRandom, path))
         return false;
-    const long long nDeals = ConditionedDeals(m_settings);
-    const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
+    const ConditionedDeals& deals =
+        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
+    const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece: the weight and squared weight of each order, packed four bits a player.
     std::vector<std::unordered_map<std::uint64_t, std::array<double, 2>>> aPieces(
         static_cast<size_t>(nPieces));
-    DealPath(path, 5, nDeals, PieceSeed(m_nConditionedSeed, m_nConditionedDeals++),
-             [&](const Deal& deal, double w, size_t nPiece) {
-                 std::vector<HandValue> anValue;
-                 EvaluatePlayers(path, deal, anPlayers, anValue);
-                 std::uint64_t nOrder = 0;
-                 for (size_t i = 0; i < anValue.size(); ++i) {
-                     std::uint64_t nBetter = 0;
-                     for (HandValue v : anValue)
-                         nBetter += v > anValue[i] ? 1 : 0;
-                     nOrder |= nBetter << (4 * i);
-                 }
-                 std::array<double, 2>& sums = aPieces[nPiece][nOrder];
-                 sums[0] += w;
-                 sums[1] += w * w;
-             });
+    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
+        std::vector<HandValue> anValue;
+        EvaluatePlayers(path, deal, anPlayers, anValue);
+        std::uint64_t nOrder = 0;
+        for (size_t i = 0; i < anValue.size(); ++i) {
+            std::uint64_t nBetter = 0;
+            for (HandValue v : anValue)
+                nBetter += v > anValue[i] ? 1 : 0;
+            nOrder |= nBetter << (4 * i);
+        }
+        std::array<double, 2>& sums = aPieces[nPiece][nOrder];
+        sums[0] += w;
+        sums[1] += w * w;
+    });
     // Merged in piece order: the sums do not depend on which thread finished first.
     std::map<std::vector<int>, std::array<double, 2>> merged;
     double dTotal = 0.0;
@@ -296,8 +381,10 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
     const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
     if (path.nSlot[P] < 0)
         return false;
-    const long long nDeals = ConditionedDeals(m_settings);
-    const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
+    const ConditionedDeals& deals =
+        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
+    const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece and slot y: sum w y, sum w^2 y^2, sum w^2 y t; then sum w t and sum w^2 t^2 (t: the hand's
     // take by all actions).
     struct Sums
@@ -317,29 +404,25 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
         double dWT = 0.0, dW2T2 = 0.0;
     };
     std::vector<Sums> aPieces(static_cast<size_t>(nPieces), Sums(nSlots));
-    DealPath(path, nCards, nDeals, PieceSeed(m_nConditionedSeed, m_nConditionedDeals++),
-             [&](const Deal& deal, double w, size_t nPiece) {
-                 const std::array<int, 2>& hole = deal.aHole[size_t(path.nSlot[P])];
-                 const std::uint32_t nKey =
-                     divide.DependsOnBoard()
-                         ? COpenBoardDivide::ClassifyKey(hole[0], hole[1], deal.anBoard.data(), nCards)
-                         : 0u;
-                 std::vector<double> adTake(nSlots);
-                 divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0,
-                               adTake.data());
-                 double t = 0.0;
-                 for (int i = 0; i < divide.GetActionCount(); ++i)
-                     t += adTake[size_t(nLists + i)] / 100.0;
-                 Sums& sums = aPieces[nPiece];
-                 for (size_t k = 0; k < nSlots; ++k) {
-                     const double y = adTake[k] / 100.0;
-                     sums.adWY[k] += w * y;
-                     sums.adW2Y2[k] += w * w * y * y;
-                     sums.adW2YT[k] += w * w * y * t;
-                 }
-                 sums.dWT += w * t;
-                 sums.dW2T2 += w * w * t * t;
-             });
+    const int nKeySlot = divide.DependsOnBoard() ? deals.FindSlot(P, nCards) : -1;
+    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
+        const auto& hole = deal.aHole[size_t(path.nSlot[P])];
+        const std::uint32_t nKey = nKeySlot >= 0 ? pnKeys[nKeySlot] : 0u;
+        std::vector<double> adTake(nSlots);
+        divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
+        double t = 0.0;
+        for (int i = 0; i < divide.GetActionCount(); ++i)
+            t += adTake[size_t(nLists + i)] / 100.0;
+        Sums& sums = aPieces[nPiece];
+        for (size_t k = 0; k < nSlots; ++k) {
+            const double y = adTake[k] / 100.0;
+            sums.adWY[k] += w * y;
+            sums.adW2Y2[k] += w * w * y * y;
+            sums.adW2YT[k] += w * w * y * t;
+        }
+        sums.dWT += w * t;
+        sums.dW2T2 += w * w * t * t;
+    });
     Sums total(nSlots);
     for (const Sums& sums : aPieces)
         total.Add(sums);
@@ -371,8 +454,10 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
     if (anPlayers.size() < 2)
         return false;
     const size_t n = anPlayers.size();
-    const long long nDeals = ConditionedDeals(m_settings);
-    const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
+    const ConditionedDeals& deals =
+        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
+    const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece: sum w, sum w^2, and per player sum w win, sum w tie, sum w e, sum w^2 e^2, sum w^2 e (e: his
     // share of the pot).
     struct Sums
@@ -383,26 +468,25 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
     std::vector<Sums> aPieces(static_cast<size_t>(nPieces));
     for (Sums& sums : aPieces)
         sums.aPlayers.assign(n, {});
-    DealPath(path, 5, nDeals, PieceSeed(m_nConditionedSeed, m_nConditionedDeals++),
-             [&](const Deal& deal, double w, size_t nPiece) {
-                 std::vector<HandValue> anValue;
-                 EvaluatePlayers(path, deal, anPlayers, anValue);
-                 const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
-                 const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
-                 Sums& sums = aPieces[nPiece];
-                 sums.dW += w;
-                 sums.dW2 += w * w;
-                 for (size_t i = 0; i < n; ++i) {
-                     const bool bBest = anValue[i] == nBest;
-                     const double e = bBest ? 1.0 / dBest : 0.0;
-                     std::array<double, 5>& a = sums.aPlayers[i];
-                     a[0] += bBest && dBest == 1.0 ? w : 0.0;
-                     a[1] += bBest && dBest > 1.0 ? w : 0.0;
-                     a[2] += w * e;
-                     a[3] += w * w * e * e;
-                     a[4] += w * w * e;
-                 }
-             });
+    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
+        std::vector<HandValue> anValue;
+        EvaluatePlayers(path, deal, anPlayers, anValue);
+        const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
+        const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
+        Sums& sums = aPieces[nPiece];
+        sums.dW += w;
+        sums.dW2 += w * w;
+        for (size_t i = 0; i < n; ++i) {
+            const bool bBest = anValue[i] == nBest;
+            const double e = bBest ? 1.0 / dBest : 0.0;
+            std::array<double, 5>& a = sums.aPlayers[i];
+            a[0] += bBest && dBest == 1.0 ? w : 0.0;
+            a[1] += bBest && dBest > 1.0 ? w : 0.0;
+            a[2] += w * e;
+            a[3] += w * w * e * e;
+            a[4] += w * w * e;
+        }
+    });
     Sums total;
     total.aPlayers.assign(n, {});
     for (const Sums& sums : aPieces) {

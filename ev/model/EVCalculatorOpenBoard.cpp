@@ -183,6 +183,7 @@ struct EntryTest
     int nKind = 0;
     double dPercentage = 100.0;
     bool bAllHands = false;                          // kind 0 that every hand meets
+    EVCodeRecords records;                           // kind 0: the codes it accepts
     CHandRangeBase range;                            // kind 2: the hands the entry names
     std::unordered_map<std::uint32_t, bool> matches; // kind 0: by code key, where decided beforehand
 };
@@ -212,7 +213,7 @@ void TestList(const ListTest& test, int r1, int s1, int r2, int s2, std::uint32_
                 const auto it = entry.matches.find(nKey);
                 bHolds = it != entry.matches.end()
                              ? it->second
-                             : entry.pEntry->MatchesCodes(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
+                             : entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
             }
             if (!bHolds) {
                 q = 0.0;
@@ -269,9 +270,10 @@ COpenBoardDivide::COpenBoardDivide(const CEVTreeNode& node, bool bAllSubconditio
             for (int e = 0; e < andList.GetCount() && !test.bAllHands; ++e) {
                 const CConditionsEVEntry& source = *andList.GetAt(e);
                 EntryTest entry{
-                    &source, source.m_nKind, source.m_dPercentage, false, CHandRangeBase(strKeyword), {}};
+                    &source, source.m_nKind, source.m_dPercentage, false, {}, CHandRangeBase(strKeyword), {}};
                 if (entry.nKind == 0) {
                     entry.bAllHands = source.IsAllHands();
+                    entry.records = source.BuildCodeRecords();
                     m_bDependsOnBoard = m_bDependsOnBoard || !entry.bAllHands;
                 } else if (entry.nKind == 2) {
                     entry.range.SetText(source.RangeHands(), kNoRankings);
@@ -294,7 +296,7 @@ void COpenBoardDivide::PrepareKeys(const std::vector<std::uint32_t>& anKeys)
                 if (entry.nKind == 0 && !entry.bAllHands)
                     for (std::uint32_t nKey : anKeys)
                         entry.matches[nKey] =
-                            entry.pEntry->MatchesCodes(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
+                            entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
 }
 
 void COpenBoardDivide::Divide(int r1, int s1, int r2, int s2, std::uint32_t nKey, double w,
