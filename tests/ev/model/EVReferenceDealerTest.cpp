@@ -334,33 +334,35 @@ class CEVBoardDealerTest : public ::testing::Test, public CEVCalculatorFixture
         return pNode;
     }
 
-    // Heads-up: the small blind completes, the big blind checks; on the street the big blind bets 3, the
-    // small blind raises to 99 with the hands of pRaise and folds the rest, the big blind calls 96 (with the
-    // hands of pCall, folding the rest, where given). With pBet the big blind bets 3 on the flop with those
-    // hands and checks the rest, the small blind calls, before the street.
+    // Heads-up: the small blind completes, the big blind checks; on the street the small blind bets 3, the
+    // big blind raises to 99 with the hands of pRaise and folds the rest, the small blind calls 96 (with the
+    // hands of pCall, folding the rest, where given). With pBet the small blind bets 3 on the flop with those
+    // hands and checks the rest, and the big blind calls, before the street; earlier streets are checked
+    // through.
     void BuildHeadsUp(const char* pszBoard, int nStreet, const int (*pRaise)[16], const int (*pCall)[16],
                       const int (*pBet)[16] = nullptr)
     {
         CEVTreeNode* pRoot = NewTree({8, 9}, pszBoard);
         CEVTreeNode* pNode = Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0);
-        pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 9, 1);
+        pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1);
+        const double dIn = pBet ? 3.0 : 0.0; // put in on the flop before the street
         if (pBet) {
-            CEVTreeNode* pFacing = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 8, 1);
-            CEVTreeNode* pChecked = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1);
+            CEVTreeNode* pFacing = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 9, 1);
+            CEVTreeNode* pChecked = Act(pNode, CEVTreeAction::kCheck, 0.0, 9, 1);
             Condition(*pNode, 0, *pBet);
-            Act(pChecked, CEVTreeAction::kCheck, 0.0, 9, 2)->m_bShowdown = 1;
-            pNode = Act(pFacing, CEVTreeAction::kCall, 3.0, 9, 2);
+            Act(pChecked, CEVTreeAction::kCheck, 0.0, 8, 2)->m_bShowdown = 1;
+            pNode = Act(pFacing, CEVTreeAction::kCall, 3.0, 8, 2);
         } else {
-            pNode = CheckThrough(pNode, {9, 8}, nStreet);
+            pNode = CheckThrough(pNode, {8, 9}, nStreet);
         }
-        CEVTreeNode* pSB = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 8, nStreet);
-        CEVTreeNode* pBB = Act(pSB, CEVTreeAction::kBetRaise, 99.0 - (pBet ? 3.0 : 0.0), 9, nStreet);
-        Act(pSB, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bFoldEnd = 1;
-        Condition(*pSB, 0, *pRaise);
-        Act(pBB, CEVTreeAction::kCall, 96.0 - (pBet ? 3.0 : 0.0), 8, nStreet)->m_bShowdown = 1;
+        CEVTreeNode* pBB = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 9, nStreet);
+        CEVTreeNode* pSB = Act(pBB, CEVTreeAction::kBetRaise, 99.0 - dIn, 8, nStreet);
+        Act(pBB, CEVTreeAction::kFold, 0.0, 8, nStreet)->m_bFoldEnd = 1;
+        Condition(*pBB, 0, *pRaise);
+        Act(pSB, CEVTreeAction::kCall, 96.0 - dIn, 9, nStreet)->m_bShowdown = 1;
         if (pCall) {
-            Act(pBB, CEVTreeAction::kFold, 0.0, 8, nStreet)->m_bFoldEnd = 1;
-            Condition(*pBB, 0, *pCall);
+            Act(pSB, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bFoldEnd = 1;
+            Condition(*pSB, 0, *pCall);
         }
     }
     // Three-handed, all limp: on the street the small blind checks, the big blind bets 3 with two pair or
