@@ -478,9 +478,15 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // The codes of each group's hand on every board, or on a sample where that is too many.
     const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
     const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
-    const std::uint64_t nSamples = nBoards * nGroups <= kEnumerationBudget
-                                       ? 0
-                                       : std::max<std::uint64_t>(1000, kEnumerationBudget / nGroups);
+    // Below another decision that divides by the board the frequencies and everything after them are dealt
+    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
+    bool bDealtBelow = false;
+    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
+        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
+            bDealtBelow = it->second->DependsOnBoard();
+    const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
+    const std::uint64_t nSamples =
+        nBoards * nGroups <= nBudget ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
     std::vector<const CodeCounts*> apCounts(aGroups.size(), nullptr);
     std::vector<size_t> anToCount;
     for (size_t g = 0; g < aGroups.size(); ++g) {
