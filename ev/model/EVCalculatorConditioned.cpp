@@ -272,10 +272,11 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
     return true;
 }
 
-// The deals of one conditioned figure: EVIterations x 250, as a dealt showdown.
+// The deals kept below one decision: EVIterations x 250, as a dealt showdown, up to two million (they are
+// held for all the figures below it).
 long long ConditionedDealCount(const CAppSettings& settings)
 {
-    return (long long)std::clamp(settings.m_nEVIterations, 10, 100000) * 250;
+    return std::min<long long>((long long)std::clamp(settings.m_nEVIterations, 10, 100000) * 250, 2000000);
 }
 
 } // namespace
