@@ -342,6 +342,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         pNode = pRoot;
     m_headsUpShowdowns.clear();
     m_handCountVariance.clear();
+    m_openBoardDivides.clear();
+    m_conditionedDeals.clear();
+    m_nConditionedSeed = m_nConditionedDeals = 0;
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {
@@ -456,8 +459,10 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
             }
         }
-        if (bOk && !postflop.empty())
+        if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
+            DealConditionedRecords(postflop);
+        }
     }
     (void)pNode;
 

@@ -445,6 +445,30 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         addOutcome({0, 0}, t);
     };
 
+    // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
+    if (std::map<std::vector<int>, std::array<double, 2>> orders;
+        DealConditionedOrders(pNode, anPlayers, orders)) {
+        if (orders.empty())
+            addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0); // no deal holds: the pots are shared
+        for (const auto& [anOrder, shares] : orders)
+            addOutcome(anOrder, shares[0]);
+        double adVariance[kEVSeats] = {};
+        // A weighted mean's variance: the squared weights' shares times each order's squared distance.
+        for (const auto& [anOrder, shares] : orders) {
+            const SeatWorths mean = result;
+            result = {};
+            addOutcome(anOrder, 1.0);
+            for (int s = 0; s < kEVSeats; ++s) {
+                const double d = result[size_t(s)].dValue - mean[size_t(s)].dValue;
+                adVariance[s] += shares[1] * d * d;
+            }
+            result = mean;
+        }
+        for (int s = 0; s < kEVSeats; ++s)
+            result[size_t(s)].dVariance = adVariance[s];
+        return m_endWorths[key] = result;
+    }
+
     // Two players with no folded range to count: their showdown exactly, the same in every run.
     if (anPlayers.size() == 2 && aFolded.empty()) {
         // Two players in a tree of two: the equity passes computed these two ranges exactly.

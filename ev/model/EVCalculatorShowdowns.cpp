@@ -60,11 +60,13 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
         anSeats.push_back(s);
     }
-    if (bRecordServes) {
+    // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
+    const bool bConditioned = anSeats.size() >= 2 && DealConditionedRecord(*pNode, -1, input);
+    if (bRecordServes && !bConditioned) {
         pNode->m_strEquityBoard = strBoard;
         return;
     }
-    if (anSeats.size() == 2) {
+    if (!bConditioned && anSeats.size() == 2) {
         EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
@@ -76,7 +78,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
             b.dWin = std::max(0.0, 100.0 - dWin - dTie);
             b.dEquity = 100.0 - a.dEquity;
         }
-    } else if (anSeats.size() > 2) {
+    } else if (!bConditioned && anSeats.size() > 2) {
         input.PrepareSeats();
         CShowdownRecord record(input, strBoard);
         EVEquityNode* pRecord = &record;

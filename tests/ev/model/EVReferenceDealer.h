@@ -125,7 +125,7 @@ class CReferenceDealer
                 follow.dRakeVariance + fold.dRakeVariance};
     }
 
-  private:
+  protected:
     State StateAt(const CEVTreeNode& node, int nFolder) const
     {
         std::vector<const CEVTreeNode*> aPath{&node};
