@@ -6,6 +6,7 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/StacksizesDialog.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
@@ -13,6 +14,7 @@
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
 #include "sharedobjects/model/HandHistoryParser.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/TestEnvironment.h"
@@ -24,6 +26,8 @@
 #include <cmath>
 #include <map>
 #include <vector>
+
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -909,5 +913,73 @@ TEST_F(CHandTakeTest, TheEVsOfATakenAllInAreThoseOfItsWholeBoard)
             ScrollInto(m_pView->GetEquityTextRect(*apLine.back()));
             SaveWindowShot(m_pFrame, c.pszShot);
         }
+    }
+}
+
+// Through the EV window's hand-history import: a hand refused leaves the tree and the window's file as they
+// were; the next hand of the file is taken into a new, untitled tree.
+TEST_F(CHandTakeTest, TheImportedHandListTakesOrRefusesAHand)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evhandimport");
+    std::string strFaulty = kStarsThousandsCashHand;
+    const std::string strSeat = "Seat 3: Hero ($1,980 in chips)";
+    strFaulty.replace(strFaulty.find(strSeat), strSeat.size(), "Seat 3: Hero (-$5 in chips)");
+    const std::string strPath = strFolder + "/hands.txt";
+    ASSERT_TRUE(WriteFileAtomic(strPath, strFaulty + "\n" + kStarsAnteAllInShowdownHand));
+    const std::string strTree = strFolder + "/before.bev";
+    ASSERT_TRUE(WriteFileAtomic(strTree, EncodeTreeFileBytes(m_tree.GetTreeText())));
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strTree));
+    // The hand list belongs to the main window, which this test program does not build: the pool is read.
+    m_pFrame->ImportHandHistoryFile(strPath);
+    const CHandHistoryParserPool& pool = *TestWindowContext().Shared().m_pHandHistoryParserPoolEV;
+    ASSERT_EQ(pool.GetSize(), 2);
+    auto indexOf = [&](const std::string& strNumber) {
+        for (int i = 0; i < pool.GetSize(); ++i)
+            if (pool.GetAt(i)->GetHandNumber() == strNumber)
+                return i;
+        return -1;
+    };
+    const std::string strShown = m_tree.GetTreeText();
+    {
+        CMessageBoxRecorder recorder;
+        m_pFrame->TakeHand(indexOf("240000000002"));
+        EXPECT_TRUE(recorder.GetLastText().StartsWith("The hand #240000000002 was not taken"));
+    }
+    EXPECT_EQ(m_tree.GetTreeText(), strShown);
+    EXPECT_EQ(m_pFrame->GetTitle(), "before - Brantel EV-Calculation");
+    m_pFrame->TakeHand(indexOf("230000000001"));
+    EXPECT_EQ(m_pFrame->GetTitle(), "Untitled - Brantel EV-Calculation");
+    EXPECT_EQ(m_tree.m_bUsed[5], 1);
+    EXPECT_EQ(m_tree.m_dStack[5], 0.0);
+    const CEVTreeNode* pEnd = m_tree.m_pRoot;
+    while (pEnd->GetActionCount() == 1)
+        pEnd = pEnd->m_pActions[0]->m_pChild;
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_NEAR(pEnd->m_dPot, 598, 1e-9);
+    SaveWindowShot(m_pFrame, "ev-window-imported-ante-all-in");
+}
+
+// Stack sizes opened on a taken tree keep the 0 of a seat all in by his ante (OK takes it, the tree keeps
+// its line); a 0 typed for another seat is refused.
+TEST_F(CHandTakeTest, StackSizesKeepTheSeatAllInByHisAnte)
+{
+    ASSERT_TRUE(Take(kStarsAnteAllInShowdownHand));
+    const std::string strTaken = m_tree.GetTreeText();
+    for (const bool bOtherZero : {false, true}) {
+        SCOPED_TRACE(bOtherZero ? "the hero's stack typed as 0" : "as taken");
+        CMessageBoxRecorder recorder;
+        AnswerModal([&](wxDialog& dialog) {
+            if (bOtherZero) {
+                auto* pHero = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(IDC_SS_FIRST_STACK + 6));
+                ASSERT_NE(pHero, nullptr);
+                pHero->ChangeValue("0");
+            }
+            PressButton(&dialog, IDOK);
+            if (bOtherZero)
+                PressButton(&dialog, IDCANCEL);
+        });
+        m_pFrame->EditStackSizes();
+        EXPECT_EQ(recorder.GetBoxes().size(), bOtherZero ? 1u : 0u);
+        EXPECT_EQ(m_tree.GetTreeText(), strTaken);
     }
 }
