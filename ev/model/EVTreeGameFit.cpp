@@ -106,6 +106,12 @@ void CEVTreeGameFit::RecomputeNode(CEVTreeNode& node, const ActionLabels& labels
         const NodeState before = StateOf(*pChild);
         const std::string strChild = m_tree.DescribeNode(*pChild);
         m_betting.FillChildNode(*pChild);
+        if (!(StateOf(*pChild) == before)) {
+            // The figures of the node as it was (an end node's, another seat's) are not the node's now, as
+            // when reading reopens an end node.
+            pChild->m_dEquity = pChild->m_dWin = pChild->m_dTie = pChild->m_dEV = 0.0;
+            pChild->m_bEquityCalculated = pChild->m_bEVCalculated = 0;
+        }
         if (!(StateOf(*pChild) == before) && pChild->GetActionCount() > 0) {
             // Another seat or street acts here now, or the hand ends: the actions that were made here
             // cannot be made any more.
