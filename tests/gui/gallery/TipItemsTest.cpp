@@ -24,6 +24,7 @@
 #include "tests/support/WindowManager.h"
 
 #include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
@@ -48,6 +49,36 @@ wxString ShownTipText(wxWindow* pWindow)
     }
     return wxString();
 }
+
+// The text of the last HTML tip shown among the window's children since Forget, also when it has gone again
+// since (a tip goes after its display time, which a busy machine can outlast before the test looks).
+class CShownTips : public wxEventFilter
+{
+  public:
+    explicit CShownTips(wxWindow* pWindow) : m_pWindow(pWindow) { wxEvtHandler::AddFilter(this); }
+    ~CShownTips() override { wxEvtHandler::RemoveFilter(this); }
+    CShownTips(const CShownTips&) = delete;
+    CShownTips& operator=(const CShownTips&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* pPopup = dynamic_cast<wxPopupWindow*>(event.GetEventObject());
+        if (event.GetEventType() != wxEVT_SHOW || !pPopup || !static_cast<wxShowEvent&>(event).IsShown())
+            return Event_Skip;
+        for (wxWindow* p = pPopup->GetParent(); p; p = p->GetParent())
+            if (p == m_pWindow)
+                for (wxWindow* pInner : pPopup->GetChildren())
+                    if (auto* pPanel = dynamic_cast<CPPHtmlPanel*>(pInner))
+                        m_strLast = pPanel->GetHtml();
+        return Event_Skip;
+    }
+    void Forget() { m_strLast.clear(); }
+    const wxString& GetLast() const { return m_strLast; }
+
+  private:
+    wxWindow* m_pWindow;
+    wxString m_strLast;
+};
 
 // Where the route rests: the tool window with two spots of different items on it (client coordinates), and
 // how far it scrolls (the first visible row), -1 for a window that does not scroll.
@@ -230,10 +261,10 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
     {
         wxUIActionSimulator().MouseMove(pTool->GetScreenPosition() - wxPoint(30, 30));
         EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit));
+        const CShownTips tips(&window);
         RestMouseAt(pTool, pt);
-        WaitFor([&] { return !ShownTipText(&window).empty(); }, kEventLimit);
-        HandlePendingEvents();
-        return ShownTipText(&window);
+        WaitFor([&] { return !tips.GetLast().empty(); }, kEventLimit);
+        return tips.GetLast();
     }
 
     // Moves the pointer from one spot of the tool to another in steps, as a hand moves it.
@@ -260,11 +291,12 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
             const bool bToFirst = nMove % 2 == 0;
             const wxPoint ptTo = bToFirst ? spots.ptFirst : spots.ptSecond;
             const wxString& strWanted = bToFirst ? strFirst : strSecond;
+            const CShownTips tips(&window);
             MoveInSteps(spots.pTool, ptFrom, ptTo);
             RestMouseAt(spots.pTool, ptTo);
-            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strWanted; }, kEventLimit))
+            EXPECT_TRUE(WaitFor([&] { return tips.GetLast() == strWanted; }, kEventLimit))
                 << "move " << nMove + 1 << " to the " << (bToFirst ? "first" : "second")
-                << " item shows: " << ShownTipText(&window);
+                << " item shows: " << tips.GetLast();
             ptFrom = ptTo;
         }
         SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-moved-" +
@@ -296,16 +328,17 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
         ASSERT_FALSE(strBefore.empty()) << "no tip to start from";
         ASSERT_NE(strBefore, strAfter) << "the two items have one tip";
         // The wheel under the resting pointer: the old item's tip goes and the new item's comes.
+        const CShownTips tips(&window);
         TurnWheel(spots, true);
         if (strAfter.empty()) {
             EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit))
                 << "after the scroll the tip still shows the item before";
             // The longest delay of the program's tips is half a second.
-            EXPECT_FALSE(WaitFor([&] { return !ShownTipText(&window).empty(); }, 2000))
-                << "a tip came for an item without one: " << ShownTipText(&window);
+            EXPECT_FALSE(WaitFor([&] { return !tips.GetLast().empty(); }, 2000))
+                << "a tip came for an item without one: " << tips.GetLast();
         } else {
-            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strAfter; }, kEventLimit))
-                << "after the scroll the tip shows: " << ShownTipText(&window);
+            EXPECT_TRUE(WaitFor([&] { return tips.GetLast() == strAfter; }, kEventLimit))
+                << "after the scroll the tip shows: " << tips.GetLast();
         }
         SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-scrolled-" +
                         ScreenLabel() + ".png")
