@@ -299,15 +299,10 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     auto& codeCache = codes.counts;
     node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     const int nActions = node.GetActionCount();
-    const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
-    // Every hand of the player takes an action when one of them takes the remaining hands.
-    bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
-    for (int i = 0; i < nActions; ++i)
-        bAllHands = bAllHands || node.m_pActions[i]->TakesRemainingHands();
+    // The player's hands as his last decision on the path left it, computed in this run (parents come
+    // first): never the ranges this node's actions kept from an earlier run.
     CHandRangeBase hero(m_settings.m_strRandom);
-    hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
-                           : node.m_Seats[P].strRange,
-                 kNoRankings);
+    hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
 
     // The board: the cards given up to the node's street, the others drawn from what no seat holds.
     const int nCards = std::min(node.m_nStreet, 3) + 2;

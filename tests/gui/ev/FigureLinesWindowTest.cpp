@@ -8,6 +8,8 @@
 #include "ev/EVViewHelpers.h"
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/ConditionsEVANDList.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
@@ -290,4 +292,92 @@ TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
     }
     EXPECT_EQ(nDecisions, 5);
     EXPECT_GT(nMargins, 0);
+}
+
+// Heads-up, the flop not given: the big blind bets 3 with one pair or better and checks with all hands, the
+// small blind calls the bet. F5 pressed ten times through the X server gives the first run's figures each
+// time within their margins (every action's share, equity and EV, every decision's EV), as read from the
+// diagram's texts and the figures behind them.
+TEST_F(CFigureLinesWindowTest, TenF5sGiveTheFirstFiguresOnAConditionedFlopNotGiven)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    CEVTreeNode* pFacing = editor.InsertAction(*pFlop, CEVTreeAction::kBetRaise, 3.0);
+    ASSERT_NE(pFacing, nullptr);
+    // "(One pair) or better" as the predefined list holds it: made hand 8, or better.
+    CConditionsEVORList conditions;
+    auto pList = std::make_unique<CConditionsEVANDList>();
+    const int anOnePairOrBetter[16] = {8, 1};
+    pList->AddHandStrengthCondition(100.0, anOnePairOrBetter);
+    conditions.Add(std::move(pList));
+    editor.ApplyPostflopConditions(*pFlop, 0, conditions);
+    // The bet leaves hands untaken: the check beside it takes all of them.
+    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
+    ASSERT_NE(editor.InsertAction(*pFacing, CEVTreeAction::kCall), nullptr);
+    ASSERT_TRUE(pFlop->m_pActions[1]->m_Conditions.IsAllHands());
+    m_pView->UpdateDiagram();
+
+    struct Figure
+    {
+        std::string strName;
+        double dValue;
+        double dError;
+    };
+    const auto collect = [&] {
+        std::vector<Figure> aFigures;
+        evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+            const std::string strNode = m_tree.DescribeNode(node);
+            if (node.m_bEVCalculated)
+                aFigures.push_back({strNode + " EV", node.m_dEV, node.m_dEVError});
+            for (int i = 0; i < node.GetActionCount(); ++i) {
+                const CEVTreeAction& action = *node.m_pActions[i];
+                const std::string strAction = strNode + " " + node.GetActionLabel(i);
+                // The share as the diagram shows it beside the label.
+                const std::string strShown = m_pView->GetPercentText(action);
+                EXPECT_NE(
+                    strShown.find(FormatEVFigure(action.m_Frequency.m_dPercent, action.m_Frequency.m_dError)),
+                    std::string::npos)
+                    << strAction << ": " << strShown;
+                aFigures.push_back(
+                    {strAction + " share", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError});
+                aFigures.push_back({strAction + " EV", action.m_Input.m_dEV, action.m_Input.m_dEVError});
+                const EVSeatRecord& seat =
+                    action.m_Input.aSeats[size_t(std::clamp(node.m_nPlayer, 0, kEVSeats - 1))];
+                aFigures.push_back({strAction + " equity", seat.dEquity, seat.dEquityError});
+            }
+        });
+        return aFigures;
+    };
+    CMessageBoxRecorder recorder; // the unknown flop's note
+    m_pView->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+    CEVTreeAction& bet = *pFlop->m_pActions[0];
+    std::vector<Figure> aFirst;
+    for (int nRun = 0; nRun < 10; ++nRun) {
+        SCOPED_TRACE("F5 number " + std::to_string(nRun + 1));
+        bet.m_Frequency.m_dPercent = -1.0; // set again by the run the key starts
+        PressKey(WXK_F5);
+        ASSERT_TRUE(
+            WaitFor([&] { return bet.m_Frequency.m_dPercent >= 0.0 && GetOpenModalDialogCount() == 0; },
+                    kEventLimit));
+        const std::vector<Figure> aRun = collect();
+        if (nRun == 0) {
+            aFirst = aRun;
+            // The share the first run showed (an exhaustive count gives 37.2052 %).
+            EXPECT_NEAR(bet.m_Frequency.m_dPercent, 37.2052, 0.05);
+            SaveWindowShot(m_pFrame, "ev-f5-first");
+            continue;
+        }
+        ASSERT_EQ(aRun.size(), aFirst.size());
+        for (size_t i = 0; i < aRun.size(); ++i) {
+            SCOPED_TRACE(aFirst[i].strName);
+            EXPECT_NEAR(aRun[i].dValue, aFirst[i].dValue,
+                        4.5 * std::hypot(aFirst[i].dError, aRun[i].dError) + 1e-9);
+        }
+    }
+    SaveWindowShot(m_pFrame, "ev-f5-tenth");
 }
