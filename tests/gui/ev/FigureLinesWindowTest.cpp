@@ -13,6 +13,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/button.h>
@@ -292,6 +293,87 @@ TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
     }
     EXPECT_EQ(nDecisions, 5);
     EXPECT_GT(nMargins, 0);
+}
+
+// A decision without actions of a player who has not acted yet (the small blind after the button's raise,
+// the big blind after the small blind's call, the small blind of four after two folds, in a cash game and
+// in a tournament) holds cards: it reads his equity against the seats in the hand there, never "EQ: 0%";
+// the same after the tree is saved and opened again. Where every seat in the hand holds any hand, that
+// equity is the table's even share.
+TEST_F(CFigureLinesWindowTest, ADecisionOfAPlayerWhoHasNotActedReadsHisEquity)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bCash;
+        std::vector<double> adStacks;
+        std::vector<int> anKinds; // the actions from the root down to the open decision
+        double dEvenShare;        // percent, 0 when a seat in the hand holds fewer than all hands
+    };
+    const Case aCases[] = {
+        {"small blind after the button's raise", true, {100, 100, 100}, {CEVTreeAction::kBetRaise}, 0.0},
+        {"big blind after the small blind's call",
+         true,
+         {100, 100, 100},
+         {CEVTreeAction::kBetRaise, CEVTreeAction::kCall},
+         0.0},
+        {"small blind of four after two folds",
+         false,
+         {2000, 2000, 2000, 2000},
+         {CEVTreeAction::kFold, CEVTreeAction::kFold},
+         50.0},
+    };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("ev-waiting-decision");
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const double adPayouts[kEVSeats] = {50, 30, 20};
+        std::copy(std::begin(adPayouts), std::end(adPayouts), m_tree.m_dPayout);
+        m_tree.m_bCashGame = c.bCash ? 1 : 0;
+        StartNewTree(c.bCash ? 0.5 : 100, c.bCash ? 1.0 : 200, c.adStacks);
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        CEVTreeNode* pNode = m_pRoot;
+        for (int nKind : c.anKinds) {
+            ASSERT_NE(pNode, nullptr);
+            pNode = editor.InsertAction(*pNode, nKind, nKind == CEVTreeAction::kBetRaise ? 3.0 : 0.0);
+        }
+        ASSERT_NE(pNode, nullptr);
+        m_pView->UpdateDiagram();
+        const auto expectEquity = [&](const char* pszWhen) {
+            SCOPED_TRACE(pszWhen);
+            RunCalculation();
+            const CEVTreeNode* pOpen = LastNode();
+            ASSERT_NE(pOpen, nullptr);
+            ASSERT_EQ(pOpen->GetActionCount(), 0);
+            const CEVTreeAction& lead = *pOpen->m_pParent->m_pActions[pOpen->GetIndexInParent()];
+            ASSERT_TRUE(lead.m_Input.aSeats[size_t(pOpen->m_nPlayer)].strRange.empty())
+                << "the player acted before";
+            const EVSeatRecord& seat = pOpen->m_Seats[size_t(pOpen->m_nPlayer)];
+            EXPECT_EQ(pOpen->m_bEquityCalculated, 1);
+            EXPECT_GT(pOpen->m_dEquity, 0.0);
+            EXPECT_LT(pOpen->m_dEquity, 100.0);
+            if (c.dEvenShare > 0.0) {
+                EXPECT_NEAR(pOpen->m_dEquity, c.dEvenShare, 4.0 * seat.dEquityError + 1e-6);
+            }
+            const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(*pOpen);
+            EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(),
+                                "EQ: " + FormatEVFigure(pOpen->m_dEquity, seat.dEquityError) + "%"),
+                      astrFigures.end());
+            for (const std::string& strLine : ShownFigureLines())
+                EXPECT_EQ(strLine.find("EQ: 0% |"), std::string::npos) << strLine;
+        };
+        expectEquity("as built");
+        const std::string strPath = strFolder + "/waiting.bev";
+        m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+        {
+            CMessageBoxRecorder recorder;
+            recorder.QueueAnswer(IDYES);
+            ASSERT_TRUE(m_pFrame->SaveTree(true));
+        }
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        m_pRoot = m_tree.m_pRoot;
+        expectEquity("saved and opened again");
+        SaveWindowShot(m_pFrame, "ev-waiting-decision");
+    }
 }
 
 // Heads-up, the flop not given: the big blind bets 3 with one pair or better and checks with all hands, the
