@@ -184,6 +184,10 @@ class CEVCalculator
 
   private:
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
+    // Whether the run is to stop (Stop, Escape, the close box, a signal): the progress window is asked
+    // when the run's stop question last asked it long enough ago (bNow: at once); once it has said so, the
+    // answer stays for the run, which then ends cleared. False outside a run.
+    bool AskStop(bool bNow = false);
     bool AutomaticOn() const;
     int Iterations() const;
     // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and

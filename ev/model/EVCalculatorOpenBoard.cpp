@@ -279,7 +279,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
                 m_pProgress->SetPos(nPos);
                 m_pProgress->SetPos(nPos + 1);
-                if (m_pProgress->CheckCancel())
+                if (AskStop(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)

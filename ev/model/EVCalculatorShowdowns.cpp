@@ -49,6 +49,8 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
                           pNode->m_pParent->m_pActions[nIndex]->m_Input.aSeats[size_t(P)].strRange.empty();
     if (!pNode->m_bShowdown && !bWaiting)
         return;
+    if (AskStop())
+        return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
     std::string strBoard = GetShowdownBoard();
     if (bWaiting)
