@@ -7,6 +7,7 @@
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RandomGenerators.h"
+#include "core/engine/WorkerPool.h"
 
 #include <algorithm>
 #include <memory>
@@ -168,9 +169,12 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
-        for (CEVTreeNode* pNode : list)
+        for (CEVTreeNode* pNode : list) {
+            if (AskStop())
+                return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
                 SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard);
+        }
         return;
     }
     // Records without two seats (an action that takes no hands) are left out; after a record the engine
@@ -313,7 +317,15 @@ int CEVCalculator::ReportEVCalculationProgress(void* pContext, int bRunning, int
     progress.Pump();
     progress.SetPos(nProgress + 1);
     progress.SetPos(nProgress);
-    return progress.CheckCancel() ? 0 : 1;
+    return pCalculator->AskStop(true) ? 0 : 1;
+}
+
+bool CEVCalculator::AskStop(bool bNow)
+{
+    CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
+    if (pQuestion)
+        return pQuestion->Ask(bNow);
+    return IsProgressOpen() && m_pProgress->CheckCancel();
 }
 
 void CEVCalculator::CloseProgress()
@@ -385,6 +397,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     else if (t == 3)
         bBoardMissing = bFlopMissing || bTurnMissing || bRiverMissing;
 
+    // Stop, Escape, the close box and a signal reach the progress window; every pass and the work it hands
+    // to the worker pool asks it between pieces, so that the run ends at once.
+    CPieceStopQuestion stopQuestion([this] { return IsProgressOpen() && m_pProgress->CheckCancel(); });
     m_strProgressText = "calculation ...";
     if (AutomaticOn()) {
         int nAnchor = CEVWarningSink::kAnchorToolBar;
@@ -475,7 +490,10 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
             ComputeCashGameEVs(pRoot);
         else
             ComputeTournamentEVs(pRoot);
-    } else {
+        // A stop anywhere leaves parts undone: no figure of the run is shown.
+        bOk = !stopQuestion.IsStopped();
+    }
+    if (!bOk) {
         ClearNodeEquities(pRoot);
         ClearNodeResults(pRoot);
         ClearAllActionFrequencies(pRoot);

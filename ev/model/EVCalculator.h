@@ -126,7 +126,9 @@ class CEVCalculator
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
     // Children first (EVCalculatorShowdowns.cpp): a showdown node's seats are the seats that show down
-    // there, each with his range and his share of the pot on the showdown's board, its equity board.
+    // there, each with his range and his share of the pot on the showdown's board, its equity board. A
+    // decision without actions of a player who has not acted yet gets the figures of the seats in the hand
+    // there on the board of its street (the action leading to it was not played against him).
     void ComputeShowdownSeats(CEVTreeNode* pNode);
     // The board a showdown is dealt on: the tree's cards from the flop on as far as they are given in a
     // row (10, 8, 6 letters, or none).
@@ -206,6 +208,10 @@ class CEVCalculator
 
   private:
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
+    // Whether the run is to stop (Stop, Escape, the close box, a signal): the progress window is asked
+    // when the run's stop question last asked it long enough ago (bNow: at once); once it has said so, the
+    // answer stays for the run, which then ends cleared. False outside a run.
+    bool AskStop(bool bNow = false);
     bool AutomaticOn() const;
     int Iterations() const;
     // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and

@@ -361,6 +361,9 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
     SeatWorths result{};
+    // A stop leaves the ends not yet valued undone (the run then keeps no figure).
+    if (AskStop())
+        return result;
     EVHandEnd end = GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
     // still put chips in gives up the hand: nothing in the tree has him pay more.

@@ -400,7 +400,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
                 m_pProgress->SetPos(nPos);
                 m_pProgress->SetPos(nPos + 1);
-                if (m_pProgress->CheckCancel())
+                if (AskStop(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
@@ -423,15 +423,10 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
     COpenBoardDivide& divider = *pDivider;
     m_openBoardDivides[&node] = pDivider;
-    const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
-    // Every hand of the player takes an action when one of them takes the remaining hands.
-    bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
-    for (int i = 0; i < nActions; ++i)
-        bAllHands = bAllHands || node.m_pActions[i]->TakesRemainingHands();
+    // The player's hands as his last decision on the path left it, computed in this run (parents come
+    // first): never the ranges this node's actions kept from an earlier run.
     CHandRangeBase hero(m_settings.m_strRandom);
-    hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
-                           : node.m_Seats[P].strRange,
-                 kNoRankings);
+    hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
 
     // The board: the cards given up to the node's street, the others drawn from what no seat holds.
     const int nCards = std::min(node.m_nStreet, 3) + 2;

@@ -326,6 +326,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
             bDealable = bDealable && !aCombos.empty();
         std::vector<const Combo*> aDealt(aOpponents.size());
         for (long long d = 0; d < nDeals && bDealable; ++d) {
+            if ((d & 4095) == 0 && AskStop())
+                break;
             bool bClash = false;
             for (size_t j = 0; j < aOpponents.size(); ++j) {
                 aDealt[j] = &aOpponents[j][NextRandom128() % aOpponents[j].size()];

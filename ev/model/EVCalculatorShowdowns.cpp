@@ -40,17 +40,29 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ComputeShowdownSeats(pNode->m_pActions[i]->m_pChild);
-    if (!pNode->m_bShowdown)
+    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+    // A decision without actions yet of a player who has not acted: the action that leads to it was not
+    // played against him, so his figures are those of the seats in the hand there, on the node's street.
+    const int nIndex = pNode->GetIndexInParent();
+    const bool bWaiting = pNode->m_bEquityCalculated && !pNode->m_bFoldEnd && !pNode->m_bShowdown &&
+                          !pNode->m_bAutoFold && pNode->GetActionCount() == 0 && nIndex >= 0 &&
+                          pNode->m_pParent->m_pActions[nIndex]->m_Input.aSeats[size_t(P)].strRange.empty();
+    if (!pNode->m_bShowdown && !bWaiting)
+        return;
+    if (AskStop())
         return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
-    const std::string strBoard = GetShowdownBoard();
+    std::string strBoard = GetShowdownBoard();
+    if (bWaiting)
+        strBoard.resize(std::min(strBoard.size(), pNode->m_nStreet <= 0
+                                                      ? size_t(0)
+                                                      : 2 * size_t(std::min(pNode->m_nStreet, 3) + 2)));
     const EVHandEnd end = GetHandEnd(pNode);
-    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
     EVEquityInput input;
     std::vector<int> anSeats;
     // The record copied from the action that led here serves when it holds these seats with these ranges
     // on this board.
-    bool bRecordServes = pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
+    bool bRecordServes = !bWaiting && pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
     for (int s = 0; s < kEVSeats; ++s) {
         const std::string strRange = end.abInHand[s] ? GetSeatRangeText(pNode, s) : std::string();
         bRecordServes = bRecordServes && pNode->m_Seats[s].strRange == strRange;
@@ -60,6 +72,8 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
         anSeats.push_back(s);
     }
+    if (bWaiting && anSeats.size() < 2)
+        return;
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
     const bool bConditioned = anSeats.size() >= 2 && DealConditionedRecord(*pNode, -1, input);
     if (bRecordServes && !bConditioned) {
@@ -86,7 +100,8 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
     }
     for (int s = 0; s < kEVSeats; ++s)
         CopySeatValues(pNode->m_Seats[s], input.aSeats[size_t(s)]);
-    pNode->m_strEquityBoard = strBoard;
+    if (!bWaiting)
+        pNode->m_strEquityBoard = strBoard;
     pNode->m_dEquity = pNode->m_Seats[P].dEquity;
     pNode->m_dWin = pNode->m_Seats[P].dWin;
     pNode->m_dTie = pNode->m_Seats[P].dTie;

@@ -90,6 +90,23 @@ class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
         pBB->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
         Act(pSB, CEVTreeAction::kCall, 96.0, 9, 2)->m_bShowdown = 1;
     }
+    // Heads-up at 0.5/1, 100 each: the small blind limps, the big blind checks; on a flop not given the big
+    // blind bets 3 with one pair or better and checks with all hands; the small blind calls the bet and
+    // checks behind the check, both into a showdown.
+    void BuildOnePairBetTree()
+    {
+        m_tree.m_dRake = 0.0;
+        for (int s = 8; s <= 9; ++s)
+            m_tree.m_dStack[s] = 100.0;
+        CEVTreeNode* pRoot = Root({8, 9});
+        CEVTreeNode* pBB = Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0, "random");
+        CEVTreeNode* pFlop = Act(pBB, CEVTreeAction::kCheck, 0.0, 9, 1, "random");
+        CEVTreeNode* pSBFacing = Act(pFlop, CEVTreeAction::kBetRaise, 3.0, 8, 1);
+        CEVTreeNode* pSBChecked = Act(pFlop, CEVTreeAction::kCheck, 0.0, 8, 1);
+        Condition(*pFlop, 0, kOnePairOrBetter);
+        Act(pSBFacing, CEVTreeAction::kCall, 3.0, 9, 1)->m_bShowdown = 1;
+        Act(pSBChecked, CEVTreeAction::kCheck, 0.0, 9, 1)->m_bShowdown = 1;
+    }
     static void Condition(CEVTreeNode& node, int nAction, const int (&anCondition)[16])
     {
         auto pList = std::make_unique<CConditionsEVANDList>();
@@ -237,6 +254,33 @@ TEST_F(CEVRepeatTest, FiguresOfRepeatedRunsStayWithinTheirMargins)
         else
             BuildConditionedFlopTree();
         ExpectRunsWithinTheirMargins([&](std::uint32_t nSeed) { return Run(nSeed, 0); });
+    }
+}
+
+// A run starts from the tree as built, not from the ranges an earlier run left in it: ten runs in a row on
+// conditioned actions over a flop not given give the first run's figures within their margins.
+TEST_F(CEVRepeatTest, RepeatedRunsOnAConditionedFlopNotGivenKeepTheFirstFigures)
+{
+    const std::function<void()> afnBuild[] = {[this] { BuildOnePairBetTree(); },
+                                              [this] { BuildConditionedFlopTree(); }};
+    for (const auto& fnBuild : afnBuild) {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        fnBuild();
+        const std::vector<Figure> aFirst = Run(9, 0);
+        ASSERT_FALSE(aFirst.empty());
+        for (int r = 1; r < 10; ++r) {
+            SCOPED_TRACE("run " + std::to_string(r + 1));
+            EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+            std::vector<Figure> aRun;
+            Collect(m_tree.m_pRoot, "", aRun);
+            ASSERT_EQ(aRun.size(), aFirst.size());
+            for (size_t i = 0; i < aRun.size(); ++i) {
+                SCOPED_TRACE(aFirst[i].strName);
+                const double dMargin = 4.5 * std::hypot(aFirst[i].dError, aRun[i].dError);
+                EXPECT_NEAR(aRun[i].dValue, aFirst[i].dValue, dMargin + 1e-9);
+            }
+        }
     }
 }
 
