@@ -18,6 +18,7 @@
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
 #include "controls/RichEditCtrlWithBorder.h"
+#include "controls/TipItems.h"
 #include "controls/ScreenshotUpload.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/DialogIds.h"
@@ -664,8 +665,7 @@ void CHeatmapDialog::InstallTooltips()
         m_pTooltip->AddTool(pCell);
     m_pTooltip->AddTool(m_pList->GetRowsWindow(), wxString(), IDC_HM_LIST);
     // A row of the table is a tip of its own, also when the table scrolls another row under the pointer.
-    m_pTooltip->SetItemAt(m_pList->GetRowsWindow(),
-                          [pList = m_pList](const wxPoint& pt) { return long(pList->HitTest(pt)); });
+    FollowListRows(*m_pTooltip, *m_pList);
     Bind(WM_TOOLTIP_DISPLAY, &CHeatmapDialog::OnTooltipDisplay, this);
 }
 

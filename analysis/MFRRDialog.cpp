@@ -17,6 +17,7 @@
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/Accessible.h"
 #include "controls/PPToolTip.h"
+#include "controls/TipItems.h"
 #include "controls/ProgressDialog.h"
 #include "controls/XHtmlTree.h"
 #include "core/range/HandRangeBase.h"
@@ -96,6 +97,8 @@ CMFRRDialog::CMFRRDialog(wxWindow* pParent, CWindowContext& context)
     m_pTooltip->SetMaxTipWidth(kTooltipWidth);
     m_pTooltip->AddTool(m_pRange);
     m_pTooltip->AddTool(m_pList->GetRowsWindow());
+    // The ranges of a row have tips of their own: a move or a scroll onto another cell brings its tip.
+    FollowListCells(*m_pTooltip, *m_pList);
     Bind(WM_TOOLTIP_DISPLAY, &CMFRRDialog::OnTooltipDisplay, this);
     UpdateControls();
 }
@@ -469,16 +472,11 @@ wxString CMFRRDialog::GetTooltipText(wxWindow* pWindow, const wxPoint& point) co
     if (pWindow == m_pRange) {
         strRange = GetRangeText();
     } else if (pWindow == m_pList->GetRowsWindow()) {
-        const int nItem = m_pList->HitTest(point);
-        if (nItem < 0 || nItem >= static_cast<int>(m_rows.size()))
+        const long nCell = ListCellAt(*m_pList, point);
+        const long nItem = nCell < 0 ? -1 : nCell / m_pList->GetColumnCount();
+        if (nItem < 0 || nItem >= static_cast<long>(m_rows.size()))
             return wxString();
-        int x = 0;
-        int nColumn = 0;
-        for (; nColumn < m_pList->GetColumnCount(); ++nColumn) {
-            x += m_pList->GetColumnWidth(nColumn);
-            if (point.x < x)
-                break;
-        }
+        const long nColumn = nCell % m_pList->GetColumnCount();
         const RangeReductionRow& row = m_rows[static_cast<size_t>(nItem)];
         strRange = nColumn == 1 ? row.strStartRange : nColumn == 4 ? row.strReducedRange : std::string();
     }

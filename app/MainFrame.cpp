@@ -18,6 +18,7 @@
 #include "ev/MainFrameEV.h"
 #include "platform/ui/BackgroundTask.h"
 #include "platform/ui/MainWindow.h"
+#include "platform/ui/MenuBarLetters.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/SingleInstance.h"
@@ -96,6 +97,7 @@ CMainFrame::CMainFrame(const wxString& strTitle) : wxFrame(nullptr, wxID_ANY, st
         m_recentFiles.Read(*pProfile);
     }
     CreateMenuBar();
+    OpenMenusByTheirLetters(this);
     CreateToolBarAndStatusBar();
     m_pView = new CChildFormView(this);
     CreateRangeTree();

@@ -3,6 +3,7 @@
 #include "common/IniProfile.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPToolTip.h"
+#include "controls/TipItems.h"
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/WxText.h"
 #include "platform/ui/XPStyleButtonST.h"
@@ -55,13 +56,7 @@ std::unique_ptr<CPPToolTip> CreateListCellTooltip(wxWindow* pOwner, const CContr
     pTooltip->AddTool(list.GetRowsWindow(), wxString(), nToolId);
     // Every cell is a tip of its own: moving onto another cell, or the list scrolling another cell under
     // the pointer, hides the shown tip and waits for the new cell's.
-    pTooltip->SetItemAt(list.GetRowsWindow(), [pList = &list](const wxPoint& pt) {
-        if (const int nRow = pList->HitTest(pt); nRow >= 0)
-            for (int nColumn = 0; nColumn < pList->GetColumnCount(); ++nColumn)
-                if (pList->GetColumnStrip(nColumn).Contains(pt))
-                    return long(nRow) * pList->GetColumnCount() + nColumn;
-        return -1L;
-    });
+    FollowListCells(*pTooltip, list);
     return pTooltip;
 }
 

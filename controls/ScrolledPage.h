@@ -7,7 +7,7 @@
 // controls beside the bar: a page without a sideways bar is laid out to the width of its view. Scrolled,
 // it lays its controls out again at the scrolled place instead of letting the toolkit move the window's
 // content: the toolkit's move sets the allocation of every control on the page, a hidden one too, which the
-// toolkit refuses with a critical message.
+// toolkit refuses with a critical message. A control that takes the focus is scrolled into view.
 class CScrolledPage : public wxScrolled<wxPanel>
 {
   public:
@@ -18,4 +18,10 @@ class CScrolledPage : public wxScrolled<wxPanel>
   protected:
     // A page that scrolls only up and down is as wide as its view beside its bar.
     void DoSetVirtualSize(int nWidth, int nHeight) override;
+    // A control taking the focus (by Tab, a click or its letter) is scrolled into view: the whole of it, or
+    // of the box or combo box holding it where that fits, else its top.
+    bool ShouldScrollToChildOnFocus(wxWindow* pChild) override;
+
+  private:
+    void ScrollToShow(wxWindow* pChild);
 };

@@ -14,6 +14,8 @@
 #include "ev/RaiseDialog.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/EVTreeGameFit.h"
+#include "ev/model/UndoStackEV.h"
 #include "platform/ui/WxText.h"
 #include "sharedobjects/WindowContext.h"
 
@@ -480,12 +482,34 @@ void CChildFormViewEV::EditDone(CEVTreeNode* pCalculateFrom)
     UpdateDiagram();
 }
 
-void CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
+bool CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
 {
     wxBusyCursor wait;
     CloseMenu();
-    CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(MakeEVHand(hand));
+    const EVHand played = MakeEVHand(hand);
+    // The hand is built into a scratch tree first and checked as a loaded tree is: a hand whose figures
+    // make no game leaves the user's tree as it is.
+    std::string strFault = FindHandFault(played);
+    if (strFault.empty()) {
+        CEVTreeData probe(nullptr);
+        probe.SetSettings(m_tree.Settings());
+        CUndoStackEV undo;
+        CUndoStackEV redo;
+        CEVTreeEditor(probe, undo, redo).TakeHand(played, &strFault);
+        if (strFault.empty())
+            if (const std::string strGame = CEVTreeGameFit(probe).CheckGameFigures(); !strGame.empty())
+                strFault =
+                    "The hand " + played.strName + " was not taken: its game makes no hand.\n" + strGame;
+        CEVTreeData::DeleteTree(probe.m_pRoot);
+        probe.m_pRoot = nullptr;
+    }
+    if (!strFault.empty()) {
+        ShowMessageBoxEVText(m_pFrame->GetDialogParent(), ToWx(strFault), MB_OK | MB_ICONWARNING);
+        return false;
+    }
+    CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(played);
     EditDone(m_tree.m_pRoot);
     // A tree just built from a hand holds no work of the user's: the next take or load asks nothing.
     m_bModified = false;
+    return true;
 }

@@ -1,6 +1,5 @@
 #include "ev/EVHandImport.h"
 
-#include "platform/base/NumberText.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 
 namespace {
@@ -25,15 +24,16 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
     const HandHistoryStreet& postings = *parser.GetActionList(0);
     for (int i = 0; i < postings.m_nCount; ++i) {
         const HandHistoryAction& entry = postings.GetEntry(i);
-        const double dAmount = LeadingDoubleC(parser.GetPlainAmount(entry.strAmount));
+        const double dAmount = parser.GetAmountValue(entry.strAmount);
         hand.dDeadMoney += dAmount;
         const int s = SeatOf(entry.nPosition);
+        hand.aPostings.push_back({s, dAmount, entry.strLine});
         if (s < 0)
             continue;
         if (!hand.abSeat[s]) {
-            // The parser's stack here is the seat's less the number its amount text starts with.
+            // The parser's stack here is the seat's less the entry's amount.
             hand.abSeat[s] = true;
-            hand.adStack[s] = entry.dStack + LeadingDoubleC(entry.strAmount);
+            hand.adStack[s] = entry.dStack + dAmount;
         }
         hand.adStack[s] -= dAmount;
     }
@@ -65,9 +65,13 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
             const std::string strText = entry.strPlayer + " " + HandHistoryStreet::GetKindText(entry.nKind) +
                                         (entry.strAmount.empty() ? "" : " " + entry.strAmount);
             // The amount in the plain form the tree reads, whatever the room's number form.
-            hand.aStreets[nStreet].push_back(
-                {entry.nKind, strText, parser.GetPlainAmount(entry.strAmount), SeatOf(entry.nPosition)});
+            hand.aStreets[nStreet].push_back({entry.nKind, strText, parser.GetPlainAmount(entry.strAmount),
+                                              SeatOf(entry.nPosition), entry.strLine});
         }
     }
+    hand.strName = "#" + parser.GetHandNumber();
+    for (int s = 0; s < kEVSeats; ++s)
+        if (hand.abSeat[s])
+            hand.astrSeatLine[s] = parser.GetSeatLine(9 - s);
     return hand;
 }

@@ -73,8 +73,10 @@ int CGamePropertiesDialog::DoModal()
 
 bool CGamePropertiesDialog::TransferDataToWindow()
 {
+    // Each value whole, as the tree file keeps it: OK without a change leaves it as it was (blinds of 0.01
+    // and 0.25 included).
     for (size_t i = 0; i < std::size(s_aFields); ++i)
-        m_apEdit[i]->ChangeValue(ToWx(FormatDoubleOrExponent(this->*s_aFields[i].pValue, 1)));
+        m_apEdit[i]->ChangeValue(ToWx(FormatDoubleOrExponent(this->*s_aFields[i].pValue, 10)));
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "ev/ChildFormViewEV.h"
 #include "ev/model/EVTreeData.h"
 #include "platform/ui/Accessible.h"
+#include "platform/ui/MenuBarLetters.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/PrivateMessages.h"
 #include "platform/ui/WindowCloseRequests.h"
@@ -147,6 +148,7 @@ void CMainFrameEV::CreateBars()
     pBar->Append(pHelp, "&Help");
     // The menu shows the key names as the window's texts; no accelerators are bound to them.
     SetMenuBar(pBar);
+    OpenMenusByTheirLetters(this);
 
     // The tool bar: a row of picture buttons in the order of the tool-bar resource, separators included
     // in the numbering (the set-up dialogs open under their button).

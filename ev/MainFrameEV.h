@@ -15,6 +15,7 @@ class CChildFormViewEV;
 class CHandListWindow;
 class CRecentFileList;
 class CEVTreeData;
+class CEVTreeNode;
 struct EVGameFigures;
 class CUndoStackEV;
 class wxPanel;
@@ -66,8 +67,11 @@ class CMainFrameEV : public wxFrame
     // Loads a tree file; false when it could not be read (the user was told) or the user cancelled.
     bool OpenTreeFile(const std::string& strPath);
     // Takes a tree text read from strSource (a file path or a sample's name): a text that is no tree is
-    // reported and changes nothing; otherwise the undo stacks are emptied and the tree replaced, laid out,
-    // shown and calculated, unmodified. The path to save to is cleared (the caller sets it for a file).
+    // reported and changes nothing; otherwise the undo stacks are emptied and the tree replaced, repaired
+    // where an earlier version saved it in a state the program no longer makes (told, modified, the tree as
+    // the text holds it the one undo step; no action is deleted), laid out, shown and, with the automatic
+    // calculation, calculated; without it the tree shows the figures the text holds. The path to save to is
+    // cleared (the caller sets it for a file).
     bool TakeTreeText(const std::string& strText, const std::string& strSource);
     // The sample dialog; a sample taken replaces the tree (after the save question).
     bool ImportSample();
@@ -136,6 +140,9 @@ class CMainFrameEV : public wxFrame
     std::string m_strPath; // the file the tree was loaded from or saved to; "" for a new tree
 
   private:
+    // The tree just read from strText as the text holds it (a copy; the conditions in their older form
+    // where reading repaired them), for the undo step of the repairs; the caller owns it.
+    CEVTreeNode* ReadAsStored(const std::string& strText) const;
     // The window's section of the settings store: its placement, bars and file folders.
     static constexpr const char* kSection = "EV";
     CWindowContext& m_context;

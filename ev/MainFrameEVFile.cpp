@@ -141,12 +141,20 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         return false;
     }
     // States earlier versions saved are repaired first (before the percentages are read, so that a
-    // condition moved to another action is read as well); then nodes saved with figures of another game
-    // are computed again from the file's own game, as after a change of the game.
+    // condition moved to another action is read as well); then nodes saved with figures of another game are
+    // computed again from the file's own game, as after a change of the game, unless that would delete
+    // actions: then the tree stays as the file holds it. The tree as read is the undo step of the repairs.
+    ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
+    CEVTreeNode* pRead = ReadAsStored(strText);
+    const EVGameFigures read = m_tree.GetGameFigures();
     const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     CEVTreeGameFit fit(m_tree);
-    const EVRecomputeResult repair = fit.FitsItsGame() ? EVRecomputeResult() : fit.RecomputeTree(true);
+    const bool bFits = fit.FitsItsGame();
+    EVRecomputeResult repair = bFits ? EVRecomputeResult() : fit.RecomputeTree(false);
+    const bool bKeptAsRead = !repair.astrRemoved.empty();
+    if (!bFits && !bKeptAsRead)
+        repair = fit.RecomputeTree(true);
     m_strPath.clear();
     m_strFileName = strSource;
     UpdateTitle();
@@ -155,9 +163,9 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     m_pView->Scroll(0, 0);
     m_pView->UpdateDiagram();
     const std::vector<std::string>& astrConditions = m_tree.GetRepairedConditions();
-    const bool bRepaired = !astrRepaired.empty() || !astrConditions.empty() || !repair.astrChanged.empty() ||
-                           !repair.astrRemoved.empty();
-    if (bRepaired) {
+    const bool bRepaired =
+        !astrRepaired.empty() || !astrConditions.empty() || (!bKeptAsRead && !repair.astrChanged.empty());
+    if (bRepaired || bKeptAsRead) {
         std::string strText;
         if (!astrRepaired.empty())
             strText = DescribeRecompute("The tree of the file was repaired:", astrRepaired);
@@ -168,23 +176,47 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                                   "that selected other hands than they name; they now select the hands "
                                   "they name:",
                                   astrConditions);
-        if (!repair.astrRemoved.empty())
-            strText +=
-                (strText.empty() ? "" : "\n\n") +
-                DescribeRecompute("With the game figures of the file these actions can no longer be made "
-                                  "and were deleted with everything that follows them:",
-                                  repair.astrRemoved);
-        if (!repair.astrChanged.empty())
+        if (bKeptAsRead)
+            strText += (strText.empty() ? "" : "\n\n") +
+                       DescribeRecompute("With the game figures of the file these actions cannot be made. "
+                                         "They are kept as the file holds them, so that none is lost; Game "
+                                         "properties computes the tree for its game and asks before deleting "
+                                         "them:",
+                                         repair.astrRemoved);
+        else if (!repair.astrChanged.empty())
             strText += (strText.empty() ? "" : "\n\n") +
                        DescribeRecompute("With the game figures of the file these actions can no longer be "
                                          "made as they were and are changed:",
                                          repair.astrChanged);
         ShowMessageBoxEVText(this, ToWx(strText), MB_OK | MB_ICONINFORMATION);
     }
-    m_pView->Calculate(false);
-    // A repaired tree differs from its file.
+    // Undo gives the tree back as the file holds it (a tree whose nodes were only computed again, no action
+    // named, has nothing to give back).
+    if (bRepaired)
+        m_undo.PushTree(pRead, read);
+    else
+        CEVTreeData::DeleteTree(pRead);
+    // Without the automatic calculation opening computes nothing: the tree shows the figures its file
+    // holds, with their margins, until the next run.
+    if (m_context.Settings().m_nEVAutomaticMW != 0)
+        m_pView->Calculate(false);
+    // A repaired tree differs from its file; the file changes only when the tree is saved.
     m_pView->m_bModified = bRepaired;
     return true;
+}
+
+CEVTreeNode* CMainFrameEV::ReadAsStored(const std::string& strText) const
+{
+    if (m_tree.GetRepairedConditions().empty())
+        return CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    // The conditions in the older form the file holds them in: read the text again without their repair.
+    CEVTreeData stored(nullptr);
+    stored.SetSettings(m_context.Settings());
+    stored.SetPlayabilityNames(m_tree.PlayabilityNames());
+    if (!stored.ParseTreeText(strText, {}, false))
+        return CEVTreeNode::DeepCopy(m_tree.m_pRoot);
+    ResolveTreePercentages(stored, m_context.Shared().GetRankingChoice());
+    return stored.m_pRoot;
 }
 
 bool CMainFrameEV::ImportSample()
@@ -324,8 +356,10 @@ void CMainFrameEV::TakeHand(int nHand)
         if (!SaveModified())
             return;
     }
+    // A hand refused leaves the tree, and the file it belongs to, as they are.
+    if (!m_pView->TakeHandFromHistory(*pHand))
+        return;
     m_strFileName = "Untitled";
     m_strPath.clear();
     UpdateTitle();
-    m_pView->TakeHandFromHistory(*pHand);
 }

@@ -40,6 +40,7 @@ void CMainFrameEV::EditStackSizes()
     dialog.m_bExactPos = true;
     std::copy(std::begin(m_tree.m_dStack), std::end(m_tree.m_dStack), dialog.m_dStack);
     dialog.m_dBigBlind = m_tree.m_dBB;
+    dialog.m_dStartingPot = m_tree.m_dPot;
     std::copy(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), dialog.m_bUsed);
     if (dialog.DoModal() != IDOK)
         return;

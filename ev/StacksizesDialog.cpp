@@ -57,8 +57,9 @@ bool CStacksizesDialog::TransferDataFromWindow()
     double adStack[kEVSeats];
     for (int s = 0; s < kEVSeats; ++s) {
         adStack[s] = ReadAmountField(*m_apEdit[s]);
+        const bool bAllInByAnte = m_dStartingPot > 0.0 && m_dStack[s] == 0.0;
         if (m_bUsed[s] && !ReadCheckedAmount(*this, *m_apEdit[s], "The stack of " + m_apLabel[s]->GetLabel(),
-                                             false, adStack[s]))
+                                             bAllInByAnte, adStack[s]))
             return false;
     }
     // A big blind above every stack makes no hand: the largest stack is refused.

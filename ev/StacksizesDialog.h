@@ -16,7 +16,8 @@ enum
 // "Stack sizes": the stacks of the ten seats, one row per seat (seat 0 on top, the big blind at the
 // bottom) named for the table size; only the used seats' rows are enabled, the others show "-". The
 // caller fills the members and copies back the stacks of used seats after IDOK. OK takes a used seat's
-// stack above 0 and up to 1000000000, and, when m_dBigBlind is set, at least one stack that covers it.
+// stack above 0 and up to 1000000000 (0 for a seat all in by its ante), and, when m_dBigBlind is set, at
+// least one stack that covers it.
 class CStacksizesDialog : public CBrantelDialogBase
 {
   public:
@@ -33,6 +34,9 @@ class CStacksizesDialog : public CBrantelDialogBase
     int m_bUsed[kEVSeats] = {};
     // The big blind of the game: some used seat must be able to post it. 0 = not checked.
     double m_dBigBlind = 0.0;
+    // The pot before the first action: where it holds antes, a seat that opens with a stack of 0 (its
+    // ante put it all in) may keep it.
+    double m_dStartingPot = 0.0;
 
   private:
     int m_nTableSize;

@@ -7,6 +7,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedListBox.h"
 #include "controls/PPToolTip.h"
+#include "controls/TipItems.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlExEV.h"
 #include "ev/model/EVTreePercentages.h"
@@ -267,6 +268,9 @@ void CHandRangeDialogEVPostflop::CreateControls()
     m_pToolTip->SetDisplayTime(90000);
     m_pToolTip->AddTool(m_pList, wxString(), IDC_EVR_CONDITION_LIST);
     m_pToolTip->AddTool(m_pTree, wxString(), IDC_CONDITION_TREE);
+    // Each line and each saved list has a hint of its own.
+    FollowListBoxLines(*m_pToolTip, *m_pList);
+    FollowTreeItems(*m_pToolTip, *m_pTree);
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialogEVPostflop::OnToolTipDisplay, this);
     ArrangeControls();
 }

@@ -14,6 +14,7 @@
 #include "controls/OwnerdrawedCombobox.h"
 #include "controls/OwnerdrawedStatic.h"
 #include "controls/PPToolTip.h"
+#include "controls/TipItems.h"
 #include "controls/TooltipSliderCtrl.h"
 #include "controls/TreeCtrlEx.h"
 #include "evranges/DialogAtPoint.h"
@@ -250,6 +251,7 @@ void CHandRangeDialogEVPreflop::CreateControls()
     for (COwnerDrawButton* pCell : m_apCells)
         m_pToolTip->AddTool(pCell, wxString(), pCell->GetId());
     m_pToolTip->AddTool(m_pTree, wxString(), IDC_EVP_TREE_HINT);
+    FollowTreeItems(*m_pToolTip, *m_pTree);
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialogEVPreflop::OnToolTipDisplay, this);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnClear, this, IDC_EVP_CLEAR);
     Bind(wxEVT_BUTTON, &CHandRangeDialogEVPreflop::OnInvert, this, IDC_EVP_INVERT);

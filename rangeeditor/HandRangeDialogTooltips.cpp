@@ -5,6 +5,7 @@
 #include "controls/HtmlEscape.h"
 #include "controls/OwnerdrawedColorSelectionButton.h"
 #include "controls/PPToolTip.h"
+#include "controls/TipItems.h"
 #include "controls/TreeCtrlEx.h"
 #include "platform/ui/WxText.h"
 #include "rangeeditor/HandRangeAutoGroupingPage.h"
@@ -42,6 +43,7 @@ void CHandRangeDialog::InstallTooltips()
     m_pGroupsPage->AddToolTips(*m_pTooltip);
     m_pAutoGroupingPage->AddToolTips(*m_pTooltip);
     m_pTooltip->AddTool(GetRangeTree(), wxString(), kTreeToolId);
+    FollowTreeItems(*m_pTooltip, *GetRangeTree());
     Bind(WM_TOOLTIP_DISPLAY, &CHandRangeDialog::OnDisplayTooltip, this);
 }
 

@@ -61,7 +61,8 @@ std::string ServerAddress(CWindowContext& context)
 CSnakeDialog::CSnakeDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Snake",
                          wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER | wxMINIMIZE_BOX),
-      m_context(context), m_timer(this, 1), m_pScoresTask(std::make_unique<CBackgroundTask>())
+      m_context(context), m_timer(this, 1), m_nTickMilliseconds(s_nTickMilliseconds),
+      m_pScoresTask(std::make_unique<CBackgroundTask>())
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     const wxBitmap icon = LoadResourceBitmap(s_nSnakeDialogIcon);
@@ -212,7 +213,7 @@ void CSnakeDialog::OnGridChanged()
 void CSnakeDialog::OnStart()
 {
     m_pStart->SetFocus();
-    m_timer.Start(s_nTickMilliseconds);
+    m_timer.Start(m_nTickMilliseconds);
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     m_hero.Reset();
     m_hero.PlaceFood();

@@ -38,7 +38,7 @@ class CSnakeDialog : public CBrantelDialogBase
     CSnakeDialog(wxWindow* pParent, CWindowContext& context);
     ~CSnakeDialog() override;
 
-    // Start: a new snake and the 100 ms timer.
+    // Start: a new snake and the timer of its moves.
     void OnStart();
     // One timer step: a move, and at the end of a game the rank of the score with the offer to enter it.
     void OnGameTick();
@@ -54,6 +54,9 @@ class CSnakeDialog : public CBrantelDialogBase
     bool IsLoadingScores() const;
 
     bool IsRunning() const { return m_timer.IsRunning(); }
+    // The time between two moves of the games started after the call, 100 ms at first. A test that makes
+    // the moves itself (OnGameTick) sets a time longer than it runs.
+    void SetTickMilliseconds(int nMilliseconds) { m_nTickMilliseconds = nMilliseconds; }
     const CHero& GetHero() const { return m_hero; }
     CHero& GetHero() { return m_hero; }
     // The playfield rectangle of the latest layout, client coordinates: the grid of square cells at the
@@ -90,6 +93,7 @@ class CSnakeDialog : public CBrantelDialogBase
     std::vector<SnakeScoreRecord> m_records;
     bool m_bScoresLoaded = false;
     wxTimer m_timer;
+    int m_nTickMilliseconds;
     wxButton* m_pStart = nullptr;
     wxChoice* m_pGrid = nullptr;
     COwnerdrawedStatic* m_pPoints = nullptr;

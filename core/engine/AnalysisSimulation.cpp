@@ -201,6 +201,75 @@ struct HeatMapHeroTotals
     double dTotal = 0.0;
 };
 
+// A condition threads wait for that costs the threads changing it nothing while nobody waits: a waiter counts
+// itself in before it checks the condition, a notifier reads the count after its change (each with a full
+// fence between), so either the waiter sees the change or the notifier sees the waiter.
+class CWaitPoint
+{
+  public:
+    // Returns once isDone() holds. Every change that can make it hold is followed by Notify().
+    template <class Predicate> void Wait(Predicate isDone)
+    {
+        if (isDone())
+            return;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        CWaiter waiter(m_nWaiters);
+        m_changed.wait(lock, isDone);
+    }
+
+    // As Wait, calling fnGoOn about every nTickMs while isDone() does not hold: false once fnGoOn does.
+    template <class Predicate>
+    bool WaitTicking(Predicate isDone, int nTickMs, const std::function<bool()>& fnGoOn)
+    {
+        if (isDone())
+            return true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        CWaiter waiter(m_nWaiters);
+        while (!m_changed.wait_for(lock, std::chrono::milliseconds(nTickMs), isDone)) {
+            lock.unlock();
+            const bool bGoOn = fnGoOn();
+            lock.lock();
+            if (!bGoOn)
+                return false;
+        }
+        return true;
+    }
+
+    // Wakes the waiters, if any, after a change made before the call.
+    void Notify()
+    {
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (m_nWaiters.load(std::memory_order_relaxed) == 0)
+            return;
+        {
+            // A waiter between its check and its sleep holds the mutex: the wake-up comes after its sleep.
+            std::lock_guard<std::mutex> lock(m_mutex);
+        }
+        m_changed.notify_all();
+    }
+
+  private:
+    class CWaiter
+    {
+      public:
+        explicit CWaiter(std::atomic<int>& nWaiters) : m_nWaiters(nWaiters)
+        {
+            m_nWaiters.fetch_add(1, std::memory_order_relaxed);
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+        }
+        ~CWaiter() { m_nWaiters.fetch_sub(1, std::memory_order_relaxed); }
+        CWaiter(const CWaiter&) = delete;
+        CWaiter& operator=(const CWaiter&) = delete;
+
+      private:
+        std::atomic<int>& m_nWaiters;
+    };
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::atomic<int> m_nWaiters{0};
+};
+
 // The rounds of a heat-map run: round k holds the passes that bring every hero's draws up to the k-th
 // report point (1024 draws, then 1024 more each time, at least one pass), and ends with a copy of every
 // hero's totals for the reports. A unit of work is one hero's passes of one round; the parts take the units
@@ -235,15 +304,9 @@ class CHeatMapRounds
     {
         std::atomic<uint64_t>& nDone = m_anDone[nRound % m_nRoundsAhead];
         const uint64_t nCount = m_heroes.size();
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_changed.wait_for(lock, std::chrono::milliseconds(kHeatMapTickMs),
-                                   [&] { return nDone.load(std::memory_order_acquire) == nCount; })) {
-            lock.unlock();
-            const bool bGoOn = fnGoOn();
-            lock.lock();
-            if (!bGoOn)
-                return nullptr;
-        }
+        if (!m_roundDone.WaitTicking([&] { return nDone.load(std::memory_order_acquire) == nCount; },
+                                     kHeatMapTickMs, fnGoOn))
+            return nullptr;
         return RoundTotals(nRound);
     }
 
@@ -252,7 +315,7 @@ class CHeatMapRounds
     {
         m_anDone[nRound % m_nRoundsAhead].store(0, std::memory_order_relaxed);
         m_nReleased.store(nRound + 1, std::memory_order_release);
-        Notify();
+        m_released.Notify();
     }
 
     // Ends the parts: they return after their current pass.
@@ -260,7 +323,7 @@ class CHeatMapRounds
     {
         m_bEnd.store(true);
         m_nReleased.fetch_add(m_nRoundsAhead, std::memory_order_release);
-        Notify();
+        m_released.Notify();
     }
 
     // One part: takes units until End.
@@ -271,17 +334,17 @@ class CHeatMapRounds
             const uint64_t nUnit = m_nNextUnit.fetch_add(1, std::memory_order_relaxed);
             const uint64_t nRound = nUnit / nCount;
             const size_t i = static_cast<size_t>(nUnit % nCount);
-            WaitUntil([&] {
+            m_released.Wait([&] {
                 return m_bEnd.load() || nRound < m_nReleased.load(std::memory_order_acquire) + m_nRoundsAhead;
             });
             // The hero's unit of the round before, taken earlier, is running or done; it ends soon after
             // End too.
             std::atomic<uint64_t>& nHeroRounds = m_anRoundsDone[i];
-            WaitUntil([&] { return nHeroRounds.load(std::memory_order_acquire) == nRound; });
+            m_heroDone.Wait([&] { return nHeroRounds.load(std::memory_order_acquire) == nRound; });
             if (m_bEnd.load()) {
                 // Lets a part waiting for this hero's next unit see the end too.
                 nHeroRounds.store(nRound + 1, std::memory_order_release);
-                Notify();
+                m_heroDone.Notify();
                 return;
             }
             // Passes that bring the hero's draws up to the round's report point.
@@ -296,28 +359,13 @@ class CHeatMapRounds
             RoundTotals(nRound)[i] = {hero.sums.adEquity[0], hero.sums.adWin[0], hero.sums.adTie[0],
                                       hero.sums.dTotal};
             nHeroRounds.store(nRound + 1, std::memory_order_release);
-            m_anDone[nRound % m_nRoundsAhead].fetch_add(1, std::memory_order_acq_rel);
-            Notify();
+            m_heroDone.Notify();
+            if (m_anDone[nRound % m_nRoundsAhead].fetch_add(1, std::memory_order_acq_rel) + 1 == nCount)
+                m_roundDone.Notify();
         }
     }
 
   private:
-    // Every wait is on one condition, told of each change (made before the call) under its mutex, so that
-    // no waiter misses one.
-    void Notify()
-    {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-        }
-        m_changed.notify_all();
-    }
-
-    template <class Predicate> void WaitUntil(Predicate isDone)
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_changed.wait(lock, isDone);
-    }
-
     HeatMapHeroTotals* RoundTotals(uint64_t nRound)
     {
         return m_totals.data() + nRound % m_nRoundsAhead * m_heroes.size();
@@ -332,8 +380,9 @@ class CHeatMapRounds
     std::atomic<uint64_t> m_nNextUnit{0};
     std::atomic<uint64_t> m_nReleased{0}; // rounds the reports are done with
     std::atomic<bool> m_bEnd{false};
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
+    CWaitPoint m_roundDone; // the reports wait for a round's last hero
+    CWaitPoint m_released;  // parts wait for the reports to free a round's copy
+    CWaitPoint m_heroDone;  // parts wait for a hero's unit of the round before
 };
 
 } // namespace

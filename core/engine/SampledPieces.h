@@ -33,6 +33,8 @@ template <class Piece, class Sums, class MakePiece> class CSampledPieces
     }
 
     // Draws the run's trials up to nEnd (at most the run's trial count), the calling thread among the parts.
+    // When the calling thread's stop question stops the pieces, the run counts as drawn to its end, its
+    // sums those of the trials drawn.
     void RunTo(uint64_t nEnd)
     {
         nEnd = std::min(nEnd, m_nTrials);
@@ -42,12 +44,21 @@ template <class Piece, class Sums, class MakePiece> class CSampledPieces
         // m_pieces holds the pieces from m_nFirstPiece on: a piece cut by the last round's end, if any,
         // then the pieces of this round.
         m_pieces.resize(nLastPiece - m_nFirstPiece + 1);
-        RunPieces(m_pieces.size(), m_nParts, [&](uint64_t i) {
+        const bool bAll = RunPieces(m_pieces.size(), m_nParts, [&](uint64_t i) {
             const uint64_t nPiece = m_nFirstPiece + i;
             if (!m_pieces[i])
                 m_pieces[i] = m_makePiece(nPiece);
             m_pieces[i]->RunTo(std::min(nEnd, (nPiece + 1) * m_nPerPiece) - nPiece * m_nPerPiece);
         });
+        if (!bAll) {
+            // Stopped (RunPieces): the run ends with the trials its pieces drew.
+            for (const std::unique_ptr<Piece>& pPiece : m_pieces)
+                if (pPiece)
+                    AddSums(m_finished, pPiece->GetSums());
+            m_pieces.clear();
+            m_nDrawn = m_nTrials;
+            return;
+        }
         m_nDrawn = nEnd;
         // Every piece but a last one cut by nEnd is finished.
         size_t nFinished = m_pieces.size();

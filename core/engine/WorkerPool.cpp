@@ -162,15 +162,60 @@ void CWorkerPool::WorkerLoop()
     }
 }
 
-void RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn)
+namespace {
+thread_local CPieceStopQuestion* s_pStopQuestion = nullptr;
+} // namespace
+
+CPieceStopQuestion::CPieceStopQuestion(std::function<bool()> fnAsk, int nIntervalMs)
+    : m_fnAsk(std::move(fnAsk)), m_interval(std::chrono::milliseconds(std::max(nIntervalMs, 0))),
+      m_tLast(std::chrono::steady_clock::now()), m_pOuter(s_pStopQuestion)
+{
+    s_pStopQuestion = this;
+}
+
+CPieceStopQuestion::~CPieceStopQuestion()
+{
+    s_pStopQuestion = m_pOuter;
+}
+
+bool CPieceStopQuestion::Ask(bool bNow)
+{
+    if (m_bStopped || !m_fnAsk)
+        return m_bStopped;
+    const auto tNow = std::chrono::steady_clock::now();
+    if (!bNow && tNow - m_tLast < m_interval)
+        return false;
+    m_bStopped = m_fnAsk();
+    m_tLast = std::chrono::steady_clock::now();
+    return m_bStopped;
+}
+
+CPieceStopQuestion* CPieceStopQuestion::Current()
+{
+    return s_pStopQuestion;
+}
+
+bool RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn)
 {
     if (nPieces == 0)
-        return;
+        return true;
+    CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
+    std::atomic<bool> bStop{pQuestion && pQuestion->IsStopped()};
+    if (bStop.load())
+        return false;
+    const std::thread::id caller = std::this_thread::get_id();
     nParts = static_cast<int>(std::clamp<uint64_t>(static_cast<uint64_t>(std::max(nParts, 1)), 1, nPieces));
     std::atomic<uint64_t> nNext{0};
     CWorkerPool::Get().Run(nParts, [&](int) {
         for (uint64_t nPiece = nNext.fetch_add(1, std::memory_order_relaxed); nPiece < nPieces;
-             nPiece = nNext.fetch_add(1, std::memory_order_relaxed))
+             nPiece = nNext.fetch_add(1, std::memory_order_relaxed)) {
+            // Only the calling thread asks; the others see its answer before their next piece.
+            if (pQuestion && std::this_thread::get_id() == caller && pQuestion->Ask())
+                bStop.store(true, std::memory_order_relaxed);
+            if (bStop.load(std::memory_order_relaxed))
+                return;
             fn(nPiece);
+        }
     });
+    return !bStop.load();
 }

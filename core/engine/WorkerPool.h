@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -78,7 +79,35 @@ class CWorkerPool
     bool m_bEnd = false;
 };
 
+// The question whether to stop that a calculation on the user-interface thread asks between the pieces
+// that thread runs (RunPieces), so that Stop, the close box and a signal end work on the pool at once:
+// fnAsk (which may handle the window's waiting events) is called about every nIntervalMs milliseconds;
+// once it has answered true it is not called again and every RunPieces on that thread under it runs no
+// further piece. Lives on the stack of the thread that asks; the innermost one of a thread is asked.
+class CPieceStopQuestion
+{
+  public:
+    explicit CPieceStopQuestion(std::function<bool()> fnAsk, int nIntervalMs = 20);
+    ~CPieceStopQuestion();
+    CPieceStopQuestion(const CPieceStopQuestion&) = delete;
+    CPieceStopQuestion& operator=(const CPieceStopQuestion&) = delete;
+
+    // The answer so far; asks when the interval has passed since the last question (bNow: at once).
+    bool Ask(bool bNow = false);
+    bool IsStopped() const { return m_bStopped; }
+    // The calling thread's innermost question; null when none stands.
+    static CPieceStopQuestion* Current();
+
+  private:
+    std::function<bool()> m_fnAsk;
+    std::chrono::steady_clock::duration m_interval;
+    std::chrono::steady_clock::time_point m_tLast;
+    bool m_bStopped = false;
+    CPieceStopQuestion* m_pOuter;
+};
+
 // Runs fn(piece) for pieces 0 to nPieces - 1 on nParts parts of the pool (the calling thread among them),
 // each part taking the next piece no part has taken, so that no part waits for a slow one; returns when
-// every piece has run.
-void RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn);
+// every piece has run (true), or when the calling thread's stop question has answered true and the pieces
+// begun have finished (false: the others never ran).
+bool RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn);

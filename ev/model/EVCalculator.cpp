@@ -8,6 +8,7 @@
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/RandomGenerators.h"
+#include "core/engine/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,9 +171,12 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
-        for (CEVTreeNode* pNode : list)
+        for (CEVTreeNode* pNode : list) {
+            if (AskStop())
+                return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
                 SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
+        }
         return;
     }
     // Records without two seats (an action that takes no hands) are left out; after a record the engine
@@ -334,7 +338,15 @@ int CEVCalculator::ReportEVCalculationProgress(void* pContext, int bRunning, int
     progress.Pump();
     progress.SetPos(nProgress + 1);
     progress.SetPos(nProgress);
-    return progress.CheckCancel() ? 0 : 1;
+    return pCalculator->AskStop(true) ? 0 : 1;
+}
+
+bool CEVCalculator::AskStop(bool bNow)
+{
+    CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
+    if (pQuestion)
+        return pQuestion->Ask(bNow);
+    return IsProgressOpen() && m_pProgress->CheckCancel();
 }
 
 void CEVCalculator::CloseProgress()
@@ -364,6 +376,10 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     m_headsUpShowdowns.clear();
     m_foldedShowdowns.clear();
     m_handCountVariance.clear();
+    m_openBoardDivides.clear();
+    m_conditionedDeals.clear();
+    m_conditionedRecords.clear();
+    m_nConditionedSeed = m_nConditionedDeals = 0;
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {
@@ -405,6 +421,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     else if (t == 3)
         bBoardMissing = bFlopMissing || bTurnMissing || bRiverMissing;
 
+    // Stop, Escape, the close box and a signal reach the progress window; every pass and the work it hands
+    // to the worker pool asks it between pieces, so that the run ends at once.
+    CPieceStopQuestion stopQuestion([this] { return IsProgressOpen() && m_pProgress->CheckCancel(); });
     m_strProgressText = "calculation ...";
     if (AutomaticOn()) {
         int nAnchor = CEVWarningSink::kAnchorToolBar;
@@ -479,8 +498,10 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
             }
         }
-        if (bOk && !postflop.empty())
+        if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
+            DealConditionedRecords(postflop);
+        }
     }
     (void)pNode;
 
@@ -494,7 +515,10 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
             ComputeCashGameEVs(pRoot);
         else
             ComputeTournamentEVs(pRoot);
-    } else {
+        // A stop anywhere leaves parts undone: no figure of the run is shown.
+        bOk = !stopQuestion.IsStopped();
+    }
+    if (!bOk) {
         ClearNodeEquities(pRoot);
         ClearNodeResults(pRoot);
         ClearAllActionFrequencies(pRoot);

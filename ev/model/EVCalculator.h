@@ -8,13 +8,16 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 class CIniProfile;
 class CAppSettings;
+class COpenBoardDivide;
 
 // The equity engine's entries as the EV calculation calls them. The default forwards to the engine
 // (core/engine); tests put in their own equities.
@@ -125,7 +128,9 @@ class CEVCalculator
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
     // Children first (EVCalculatorShowdowns.cpp): a showdown node's seats are the seats that show down
-    // there, each with his range and his share of the pot on the showdown's board, its equity board.
+    // there, each with his range and his share of the pot on the showdown's board, its equity board. A
+    // decision without actions of a player who has not acted yet gets the figures of the seats in the hand
+    // there on the board of its street (the action leading to it was not played against him).
     void ComputeShowdownSeats(CEVTreeNode* pNode);
     // Before the node equities: an action that leads to a showdown of two seats with folded seats shows the
     // showdown's figures, the folded hands counted, when it holds the same two ranges.
@@ -180,6 +185,32 @@ class CEVCalculator
     // The seat's worth when the player to act at the node folds there.
     SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
 
+    // Below a decision on a board not yet dealt whose share of a hand depends on the board, the figures
+    // count the pairs of hands and boards on which every decision of the path holds
+    // (EVCalculatorConditioned.cpp): every seat's hand and the board cards not given are dealt, each deal
+    // weighing what the path's actions take of the dealt hands on the dealt board. Each returns false, having
+    // done nothing, where no such decision lies on the path.
+    // The end of the hand at the node: per order of the players' hands (entry i: how many players hold a
+    // better hand than player anPlayers[i]) its weighted share of the deals and the squared weights' share,
+    // for the variance of a mean over them.
+    bool DealConditionedOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
+                               std::map<std::vector<int>, std::array<double, 2>>& orders);
+    // The frequencies of the node's actions (percent) and of their lists, with their standard errors, in
+    // the order of COpenBoardDivide's takes: the lists, then the actions.
+    bool DealConditionedFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
+                                    std::vector<double>& adError);
+    // The showdown figures of the seats with a range in the record, the hands that take action nAction of the
+    // node (-1: the hands that reach the node), on the full board.
+    bool DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input);
+    // Whether a decision on the path down to the node (the node's own decisions included) divides by the
+    // board, so that the figures at and below the node are so conditioned.
+    bool IsBelowBoardDivide(const CEVTreeNode* pNode) const;
+    // Every action record of the listed nodes so conditioned; the records dealt so are kept in
+    // m_conditionedRecords.
+    void DealConditionedRecords(const NodeList& list);
+    // The deals those figures share below one decision on an open board (EVCalculatorConditioned.cpp).
+    struct ConditionedDeals;
+
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
 
@@ -188,6 +219,10 @@ class CEVCalculator
 
   private:
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
+    // Whether the run is to stop (Stop, Escape, the close box, a signal): the progress window is asked
+    // when the run's stop question last asked it long enough ago (bNow: at once); once it has said so, the
+    // answer stays for the run, which then ends cleared. False outside a run.
+    bool AskStop(bool bNow = false);
     bool AutomaticOn() const;
     int Iterations() const;
     // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and
@@ -206,6 +241,13 @@ class CEVCalculator
     // One node of the open-board pass (EVCalculatorOpenBoard.cpp).
     void ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
                               OpenBoardCodes& codes);
+    // How the actions of each node of the open-board pass divide a hand on a board.
+    std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>> m_openBoardDivides;
+    // The conditioned deals of a run: one stream a call, in the order the run makes them.
+    std::uint64_t m_nConditionedSeed = 0;
+    std::uint64_t m_nConditionedDeals = 0;
+    std::map<const CEVTreeNode*, std::shared_ptr<ConditionedDeals>> m_conditionedDeals;
+    std::set<const EVActionInput*> m_conditionedRecords;
     // The variance of an action's weighted hand count where its hands were divided on sampled boards.
     std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);

@@ -328,7 +328,9 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         // What folding leaves the hands that take the action: their cards, folded, change who wins among
         // the others. Where the hand goes on after the fold (its end would be dealt again for every action),
         // the fold is valued with the hands that fold.
-        m_pFoldedAs = CountHandEnds(FoldChild(node)) <= kFoldedAsEnds ? &action : nullptr;
+        // Below a board-dividing decision the fold's end is dealt with every seat's hand from above it.
+        m_pFoldedAs =
+            CountHandEnds(FoldChild(node)) <= kFoldedAsEnds && !IsBelowBoardDivide(pNode) ? &action : nullptr;
         m_nFoldedAsSeat = P;
         m_strFoldedAs = GetActionRangeText(node, i);
         const SeatWorth fold = GetFoldWorth(pNode, P);
@@ -399,6 +401,9 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
     SeatWorths result{};
+    // A stop leaves the ends not yet valued undone (the run then keeps no figure).
+    if (AskStop())
+        return result;
     EVHandEnd end = GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
     // still put chips in gives up the hand: nothing in the tree has him pay more.
@@ -441,11 +446,12 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         return m_endWorths[key] = result;
     }
 
-    // The board cards given up to the node's street.
+    // The hand is shown down on the board its showdowns show: every card the tree holds from the flop on.
     CardMask fixedBoard{};
     int nFixed = 0;
-    const int nStreetCards = pNode->m_nStreet <= 0 ? 0 : std::min(pNode->m_nStreet + 2, 5);
-    for (int i = 0; i < nStreetCards; ++i) {
+    const std::string strShowdownBoard = GetShowdownBoard();
+    const int nBoardCards = int(strShowdownBoard.size() / 2);
+    for (int i = 0; i < nBoardCards; ++i) {
         const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
         if (c >= 0 && !fixedBoard.Contains(c)) {
             fixedBoard = fixedBoard | CardMaskOf(c);
@@ -483,6 +489,30 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         addOutcome({0, 0}, t);
     };
 
+    // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
+    if (std::map<std::vector<int>, std::array<double, 2>> orders;
+        DealConditionedOrders(pNode, anPlayers, orders)) {
+        if (orders.empty())
+            addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0); // no deal holds: the pots are shared
+        for (const auto& [anOrder, shares] : orders)
+            addOutcome(anOrder, shares[0]);
+        double adVariance[kEVSeats] = {};
+        // A weighted mean's variance: the squared weights' shares times each order's squared distance.
+        for (const auto& [anOrder, shares] : orders) {
+            const SeatWorths mean = result;
+            result = {};
+            addOutcome(anOrder, 1.0);
+            for (int s = 0; s < kEVSeats; ++s) {
+                const double d = result[size_t(s)].dValue - mean[size_t(s)].dValue;
+                adVariance[s] += shares[1] * d * d;
+            }
+            result = mean;
+        }
+        for (int s = 0; s < kEVSeats; ++s)
+            result[size_t(s)].dVariance = adVariance[s];
+        return m_endWorths[key] = result;
+    }
+
     // Two players with no folded range to count: their showdown exactly, the same in every run.
     if (anPlayers.size() == 2 && aFolded.empty()) {
         // Two players in a tree of two: the equity passes computed these two ranges exactly.
@@ -501,6 +531,8 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
                         bSame =
                             record.aSeats[size_t(s)].strRange == astrRanges[size_t(it - anPlayers.begin())];
                 }
+                // The record serves only when it was computed on the showdown's board.
+                bSame = bSame && pChild->m_pParent->m_strEquityBoard == strShowdownBoard;
                 if (!bSame || record.aSeats[size_t(anPlayers[0])].dEquity +
                                       record.aSeats[size_t(anPlayers[1])].dEquity <
                                   50.0)

@@ -10,11 +10,13 @@
 #include "core/engine/WorkerPool.h"
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVOpenBoardDivide.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace {
@@ -180,8 +182,10 @@ struct EntryTest
     const CConditionsEVEntry* pEntry = nullptr;
     int nKind = 0;
     double dPercentage = 100.0;
+    bool bAllHands = false;                          // kind 0 that every hand meets
+    EVCodeRecords records;                           // kind 0: the codes it accepts
     CHandRangeBase range;                            // kind 2: the hands the entry names
-    std::unordered_map<std::uint32_t, bool> matches; // kind 0: by code key
+    std::unordered_map<std::uint32_t, bool> matches; // kind 0: by code key, where decided beforehand
 };
 
 struct ListTest
@@ -203,9 +207,15 @@ void TestList(const ListTest& test, int r1, int s1, int r2, int s2, std::uint32_
     }
     for (const EntryTest& entry : test.aEntries) {
         if (entry.nKind == 0) {
-            const auto it = entry.matches.find(nKey);
             p = entry.dPercentage;
-            if (it == entry.matches.end() || !it->second) {
+            bool bHolds = entry.bAllHands;
+            if (!bHolds) {
+                const auto it = entry.matches.find(nKey);
+                bHolds = it != entry.matches.end()
+                             ? it->second
+                             : entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
+            }
+            if (!bHolds) {
                 q = 0.0;
                 return;
             }
@@ -231,6 +241,116 @@ struct HeroHand
 };
 
 } // namespace
+
+struct COpenBoardDivide::Tests
+{
+    std::vector<std::vector<ListTest>> aActions;
+    std::vector<bool> abRemaining; // the action takes the hands the others left
+    bool bAllSubconditions = false;
+};
+
+COpenBoardDivide::COpenBoardDivide(const CEVTreeNode& node, bool bAllSubconditions,
+                                   const std::string& strKeyword)
+    : m_pTests(std::make_unique<Tests>())
+{
+    m_nActions = node.GetActionCount();
+    m_pTests->bAllSubconditions = bAllSubconditions;
+    for (int i = 0; i < m_nActions; ++i) {
+        const CEVTreeAction& action = *node.m_pActions[i];
+        m_pTests->abRemaining.push_back(action.TakesRemainingHands());
+        std::vector<ListTest>& aTests = m_pTests->aActions.emplace_back();
+        const CConditionsEVORList& conditions = action.m_Conditions;
+        for (int k = 0; k < conditions.GetCount(); ++k) {
+            const CConditionsEVANDList& andList = *conditions.GetAt(k);
+            ListTest test;
+            if (andList.GetCount() == 1 && andList.GetAt(0)->IsAllHands()) {
+                test.bAllHands = true;
+                test.dAllHandsPercentage = andList.GetAt(0)->m_dPercentage;
+            }
+            for (int e = 0; e < andList.GetCount() && !test.bAllHands; ++e) {
+                const CConditionsEVEntry& source = *andList.GetAt(e);
+                EntryTest entry{
+                    &source, source.m_nKind, source.m_dPercentage, false, {}, CHandRangeBase(strKeyword), {}};
+                if (entry.nKind == 0) {
+                    entry.bAllHands = source.IsAllHands();
+                    entry.records = source.BuildCodeRecords();
+                    m_bDependsOnBoard = m_bDependsOnBoard || !entry.bAllHands;
+                } else if (entry.nKind == 2) {
+                    entry.range.SetText(source.RangeHands(), kNoRankings);
+                }
+                test.aEntries.push_back(std::move(entry));
+            }
+            aTests.push_back(std::move(test));
+            ++m_nLists;
+        }
+    }
+}
+
+COpenBoardDivide::~COpenBoardDivide() = default;
+
+void COpenBoardDivide::PrepareKeys(const std::vector<std::uint32_t>& anKeys)
+{
+    for (std::vector<ListTest>& aTests : m_pTests->aActions)
+        for (ListTest& test : aTests)
+            for (EntryTest& entry : test.aEntries)
+                if (entry.nKind == 0 && !entry.bAllHands)
+                    for (std::uint32_t nKey : anKeys)
+                        entry.matches[nKey] =
+                            entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
+}
+
+void COpenBoardDivide::Divide(int r1, int s1, int r2, int s2, std::uint32_t nKey, double w,
+                              double* adTake) const
+{
+    const size_t nSlots = GetSlotCount();
+    std::fill(adTake, adTake + nSlots, 0.0);
+    double r = w;
+    bool bFinished = false;
+    int nList = 0;
+    for (int i = 0; i < m_nActions && r > 0.0 && !bFinished; ++i) {
+        const double dBefore = r;
+        if (m_pTests->abRemaining[size_t(i)]) {
+            adTake[size_t(m_nLists + i)] = r;
+            break;
+        }
+        const std::vector<ListTest>& aTests = m_pTests->aActions[size_t(i)];
+        const int nFirstList = nList;
+        nList += int(aTests.size());
+        for (size_t k = 0; k < aTests.size() && !bFinished; ++k) {
+            double q = 0.0;
+            double p = 100.0;
+            TestList(aTests[k], r1, s1, r2, s2, nKey, q, p);
+            if (q <= 0.0)
+                continue;
+            double& dList = adTake[size_t(nFirstList) + k];
+            if (p >= 100.0 && w >= 100.0) {
+                // Later lists of the action see the whole combination too.
+                dList = q * (r > 0.0 ? r : w);
+                r -= q * r;
+                bFinished = q >= 1.0 && !m_pTests->bAllSubconditions;
+            } else if (r > 0.0) {
+                const double dShare = std::clamp(q * p * w / 100.0, 0.0, 100.0);
+                dList = dShare;
+                r = std::max(0.0, r - dShare);
+            }
+        }
+        adTake[size_t(m_nLists + i)] = dBefore - r;
+    }
+}
+
+std::uint32_t COpenBoardDivide::ClassifyKey(int c1, int c2, const int* anBoard, int nCards)
+{
+    int r[5];
+    int s[5];
+    for (int i = 0; i < 5; ++i) {
+        r[i] = i < nCards ? anBoard[i] / 4 : -1;
+        s[i] = i < nCards ? anBoard[i] % 4 : -1;
+    }
+    HandCategoryInfo info;
+    ClassifyHand(c1 / 4, c1 % 4, c2 / 4, c2 % 4, r[0], s[0], r[1], s[1], r[2], s[2], r[3], s[3], r[4], s[4],
+                 info);
+    return CodeKey(info);
+}
 
 // The board codes of the hands, kept for every node of a pass with the same known cards.
 struct CEVCalculator::OpenBoardCodes
@@ -267,6 +387,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         m_pProgress->SetPos(nFrom);
 
     const std::uint64_t nSeed = (std::uint64_t(m_rand()) << 32) ^ m_rand();
+    m_nConditionedSeed = SplitMix64{nSeed ^ m_nConditionedSeed}.Next();
     OpenBoardCodes codes;
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
     const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());
@@ -279,7 +400,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
                 m_pProgress->SetPos(nPos);
                 m_pProgress->SetPos(nPos + 1);
-                if (m_pProgress->CheckCancel())
+                if (AskStop(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
@@ -299,15 +420,13 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     auto& codeCache = codes.counts;
     node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     const int nActions = node.GetActionCount();
-    const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
-    // Every hand of the player takes an action when one of them takes the remaining hands.
-    bool bAllHands = nActions > 0 && node.m_pActions[0]->m_Conditions.IsAllHands();
-    for (int i = 0; i < nActions; ++i)
-        bAllHands = bAllHands || node.m_pActions[i]->TakesRemainingHands();
+    auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
+    COpenBoardDivide& divider = *pDivider;
+    m_openBoardDivides[&node] = pDivider;
+    // The player's hands as his last decision on the path left it, computed in this run (parents come
+    // first): never the ranges this node's actions kept from an earlier run.
     CHandRangeBase hero(m_settings.m_strRandom);
-    hero.SetText(bAllHands ? node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals)
-                           : node.m_Seats[P].strRange,
-                 kNoRankings);
+    hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
 
     // The board: the cards given up to the node's street, the others drawn from what no seat holds.
     const int nCards = std::min(node.m_nStreet, 3) + 2;
@@ -354,9 +473,15 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // The codes of each group's hand on every board, or on a sample where that is too many.
     const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
     const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
-    const std::uint64_t nSamples = nBoards * nGroups <= kEnumerationBudget
-                                       ? 0
-                                       : std::max<std::uint64_t>(1000, kEnumerationBudget / nGroups);
+    // Below another decision that divides by the board the frequencies and everything after them are dealt
+    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
+    bool bDealtBelow = false;
+    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
+        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
+            bDealtBelow = it->second->DependsOnBoard();
+    const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
+    const std::uint64_t nSamples =
+        nBoards * nGroups <= nBudget ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
     std::vector<const CodeCounts*> apCounts(aGroups.size(), nullptr);
     std::vector<size_t> anToCount;
     for (size_t g = 0; g < aGroups.size(); ++g) {
@@ -365,6 +490,12 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
             apCounts[g] = &found->second;
         else
             anToCount.push_back(g);
+    }
+    // Where no hand strength is asked the boards change nothing: one board stands for all of them.
+    static const CodeCounts s_anyBoard{{{0u, 1.0}}, 1.0, false};
+    if (!divider.DependsOnBoard()) {
+        std::fill(apCounts.begin(), apCounts.end(), &s_anyBoard);
+        anToCount.clear();
     }
     std::vector<CodeCounts> aCounted(anToCount.size());
     RunPieces(anToCount.size(), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
@@ -378,81 +509,18 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
     }
 
-    // Each list's entries, their hand-strength tests taken once for every code key that occurs.
+    // The lists' hand-strength tests taken once for every code key that occurs.
     std::vector<std::uint32_t> anKeys;
     for (const CodeCounts* pCounts : apCounts)
         for (const auto& [nKey, dCount] : pCounts->aCounts)
             anKeys.push_back(nKey);
     std::sort(anKeys.begin(), anKeys.end());
     anKeys.erase(std::unique(anKeys.begin(), anKeys.end()), anKeys.end());
-    std::vector<std::vector<ListTest>> aTests(static_cast<size_t>(nActions));
-    int nLists = 0;
-    for (int i = 0; i < nActions; ++i) {
-        const CConditionsEVORList& conditions = node.m_pActions[i]->m_Conditions;
-        for (int k = 0; k < conditions.GetCount(); ++k) {
-            const CConditionsEVANDList& andList = *conditions.GetAt(k);
-            ListTest test;
-            if (andList.GetCount() == 1 && andList.GetAt(0)->IsAllHands()) {
-                test.bAllHands = true;
-                test.dAllHandsPercentage = andList.GetAt(0)->m_dPercentage;
-            }
-            for (int e = 0; e < andList.GetCount() && !test.bAllHands; ++e) {
-                const CConditionsEVEntry& source = *andList.GetAt(e);
-                EntryTest entry{&source,
-                                source.m_nKind,
-                                source.m_dPercentage,
-                                CHandRangeBase(m_settings.m_strRandom),
-                                {}};
-                if (entry.nKind == 0)
-                    for (std::uint32_t nKey : anKeys)
-                        entry.matches[nKey] =
-                            source.MatchesCodes(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
-                else if (entry.nKind == 2)
-                    entry.range.SetText(source.RangeHands(), kNoRankings);
-                test.aEntries.push_back(std::move(entry));
-            }
-            aTests[size_t(i)].push_back(std::move(test));
-            ++nLists;
-        }
-    }
-
-    // What each hand leaves to each list and action on one board: the actions in order, each list taking
-    // the whole hand or its percentage, the remaining-hands action what the others left.
-    const size_t nSlots = size_t(nLists + nActions);
+    divider.PrepareKeys(anKeys);
+    const int nLists = divider.GetListCount();
+    const size_t nSlots = divider.GetSlotCount();
     auto divide = [&](const HeroHand& h, std::uint32_t nKey, double* adTake) {
-        std::fill(adTake, adTake + nSlots, 0.0);
-        const double w = h.dWeight;
-        double r = w;
-        bool bFinished = false;
-        int nList = 0;
-        for (int i = 0; i < nActions && r > 0.0 && !bFinished; ++i) {
-            const double dBefore = r;
-            if (node.m_pActions[i]->TakesRemainingHands()) {
-                adTake[size_t(nLists + i)] = r;
-                break;
-            }
-            const int nFirstList = nList;
-            nList += int(aTests[size_t(i)].size());
-            for (size_t k = 0; k < aTests[size_t(i)].size() && !bFinished; ++k) {
-                double q = 0.0;
-                double p = 100.0;
-                TestList(aTests[size_t(i)][k], h.r1, h.s1, h.r2, h.s2, nKey, q, p);
-                if (q <= 0.0)
-                    continue;
-                double& dList = adTake[size_t(nFirstList) + k];
-                if (p >= 100.0 && w >= 100.0) {
-                    // Later lists of the action see the whole combination too.
-                    dList = q * (r > 0.0 ? r : w);
-                    r -= q * r;
-                    bFinished = q >= 1.0 && !bAllSubconditions;
-                } else if (r > 0.0) {
-                    const double dShare = std::clamp(q * p * w / 100.0, 0.0, 100.0);
-                    dList = dShare;
-                    r = std::max(0.0, r - dShare);
-                }
-            }
-            adTake[size_t(nLists + i)] = dBefore - r;
-        }
+        divider.Divide(h.r1, h.s1, h.r2, h.s2, nKey, h.dWeight, adTake);
     };
 
     // Per hand the mean take over its boards; per action the sampling variance of its weighted count (the

@@ -22,7 +22,7 @@ bool CEVCalculator::CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& li
     }
     if (m_pProgress)
         m_pProgress->SetBusy(false);
-    return !(IsProgressOpen() && m_pProgress->CheckCancel());
+    return !AskStop(true);
 }
 
 void CEVCalculator::CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop)

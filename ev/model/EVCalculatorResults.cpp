@@ -276,6 +276,32 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShareError(action.m_Frequency, error(action.m_Frequency.m_dShare, adVariance[size_t(i)]));
     }
 
+    // Below a decision on an open board that divides by the board: the frequencies of the hands and boards
+    // on which the path holds.
+    if (std::vector<double> adPercent, adError;
+        bPostflop && DealConditionedFrequencies(node, adPercent, adError)) {
+        size_t nSlot = 0;
+        for (int i = 0; i < nActions; ++i) {
+            CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
+            const int nLists = node.m_pActions[i]->m_Conditions.GetCount();
+            for (int k = 0; k < nLists; ++k, ++nSlot) {
+                if (k >= CEVTreeNodeTextInfo::kMaxLines)
+                    continue;
+                SetShare(info.m_AndFrequency[k], adPercent[nSlot], 100.0);
+                SetShareError(info.m_AndFrequency[k], adError[nSlot]);
+            }
+        }
+        for (int i = 0; i < nActions; ++i, ++nSlot) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            SetShare(action.m_Frequency, adPercent[nSlot], 100.0);
+            SetShareError(action.m_Frequency, adError[nSlot]);
+            if (action.m_Conditions.GetCount() == 0) {
+                SetShare(action.m_TextInfo.m_AndFrequency[0], adPercent[nSlot], 100.0);
+                SetShareError(action.m_TextInfo.m_AndFrequency[0], adError[nSlot]);
+            }
+        }
+    }
+
     // How often the line down to the node is played: the range shares of the actions along the path.
     double dReach = 100.0;
     double dRelativeVariance = 0.0; // of the reach, from the sampled shares along the path
@@ -386,6 +412,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
             bDealable = bDealable && !aCombos.empty();
         std::vector<const Combo*> aDealt(aOpponents.size());
         for (long long d = 0; d < nDeals && bDealable; ++d) {
+            if ((d & 4095) == 0 && AskStop())
+                break;
             bool bClash = false;
             for (size_t j = 0; j < aOpponents.size(); ++j) {
                 aDealt[j] = &aOpponents[j][NextRandom128() % aOpponents[j].size()];

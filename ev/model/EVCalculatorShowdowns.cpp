@@ -97,6 +97,9 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
     std::vector<std::string> astrFolded;
     CollectShowdownSeats(pNode, input, anSeats, astrFolded);
     EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
+    // A record dealt with the hands and boards of a board-dividing decision above keeps its figures.
+    if (m_conditionedRecords.count(&record))
+        return;
     for (int s = 0; s < kEVSeats; ++s)
         if (record.aSeats[size_t(s)].strRange != input.aSeats[size_t(s)].strRange)
             return;
@@ -117,25 +120,45 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         return;
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ComputeShowdownSeats(pNode->m_pActions[i]->m_pChild);
-    if (!pNode->m_bShowdown)
+    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+    // A decision without actions yet of a player who has not acted: the action that leads to it was not
+    // played against him, so his figures are those of the seats in the hand there, on the node's street.
+    const int nIndex = pNode->GetIndexInParent();
+    const bool bWaiting = pNode->m_bEquityCalculated && !pNode->m_bFoldEnd && !pNode->m_bShowdown &&
+                          !pNode->m_bAutoFold && pNode->GetActionCount() == 0 && nIndex >= 0 &&
+                          pNode->m_pParent->m_pActions[nIndex]->m_Input.aSeats[size_t(P)].strRange.empty();
+    if (!pNode->m_bShowdown && !bWaiting)
+        return;
+    if (AskStop())
         return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
-    const std::string strBoard = GetShowdownBoard();
-    const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
+    std::string strBoard = GetShowdownBoard();
+    if (bWaiting)
+        strBoard.resize(std::min(strBoard.size(), pNode->m_nStreet <= 0
+                                                      ? size_t(0)
+                                                      : 2 * size_t(std::min(pNode->m_nStreet, 3) + 2)));
     EVEquityInput input;
     std::vector<int> anSeats;
     std::vector<std::string> astrFolded;
     CollectShowdownSeats(pNode, input, anSeats, astrFolded);
     // The record copied from the action that led here serves when it holds these seats with these ranges
     // on this board.
-    bool bRecordServes = pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
+    bool bRecordServes = !bWaiting && pNode->m_pParent && pNode->m_pParent->m_strEquityBoard == strBoard;
     for (int s = 0; s < kEVSeats; ++s)
         bRecordServes = bRecordServes && pNode->m_Seats[s].strRange == input.aSeats[size_t(s)].strRange;
-    if (bRecordServes && astrFolded.empty()) {
+    if (bWaiting && anSeats.size() < 2)
+        return;
+    // A waiting decision keeps the plain equity of the seats in the hand.
+    if (bWaiting)
+        astrFolded.clear();
+    // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
+    const bool bConditioned = anSeats.size() >= 2 && DealConditionedRecord(*pNode, -1, input);
+    if (bRecordServes && !bConditioned && astrFolded.empty()) {
         pNode->m_strEquityBoard = strBoard;
         return;
     }
-    if (anSeats.size() == 2 && !SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard)) {
+    if (!bConditioned && anSeats.size() == 2 &&
+        !SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard)) {
         EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
@@ -147,7 +170,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
             b.dWin = std::max(0.0, 100.0 - dWin - dTie);
             b.dEquity = 100.0 - a.dEquity;
         }
-    } else if (anSeats.size() > 2) {
+    } else if (!bConditioned && anSeats.size() > 2) {
         input.PrepareSeats();
         CShowdownRecord record(input, strBoard);
         EVEquityNode* pRecord = &record;
@@ -155,7 +178,8 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
     }
     for (int s = 0; s < kEVSeats; ++s)
         CopySeatValues(pNode->m_Seats[s], input.aSeats[size_t(s)]);
-    pNode->m_strEquityBoard = strBoard;
+    if (!bWaiting)
+        pNode->m_strEquityBoard = strBoard;
     pNode->m_dEquity = pNode->m_Seats[P].dEquity;
     pNode->m_dWin = pNode->m_Seats[P].dWin;
     pNode->m_dTie = pNode->m_Seats[P].dTie;

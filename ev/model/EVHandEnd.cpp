@@ -105,15 +105,20 @@ void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[
         adPut[nTop] -= dUncalled;
         adFinal[nTop] += dUncalled;
     }
-    for (int s = 0; s < kEVSeats; ++s)
+    // A seat in the hand that put nothing in (all in by its ante) plays for the starting pot alone: it is a
+    // pot of its own below the others.
+    bool bNothingIn = false;
+    for (int s = 0; s < kEVSeats; ++s) {
         if (abInHand[s] && adPut[s] > kChipEpsilon)
             adLevels.push_back(adPut[s]);
+        bNothingIn = bNothingIn || (abInHand[s] && adPut[s] <= kChipEpsilon);
+    }
     std::sort(adLevels.begin(), adLevels.end());
     adLevels.erase(std::unique(adLevels.begin(), adLevels.end(),
                                [](double a, double b) { return b - a <= kChipEpsilon; }),
                    adLevels.end());
-    if (adLevels.empty())
-        adLevels.push_back(0.0);
+    if (adLevels.empty() || bNothingIn)
+        adLevels.insert(adLevels.begin(), 0.0);
     // Each pot's winners and their uncapped rake first: the cap holds for the hand, not for each pot.
     struct Pot
     {

@@ -225,9 +225,10 @@ int CEVTreeBetting::CountSeatsWithChips(const CEVTreeNode* pNode, int anSeats[kE
     GetSeatTotals(pNode, adTotal);
     int nCount = 0;
     for (int s = 0; s < kEVSeats; ++s) {
-        // A blind seat without chips for its blind is all in with what it posted, be it nothing.
-        const bool bPosted =
-            adTotal[s] > 0.0 || (s == 8 && m_tree.m_dSB > 0.0) || (s == 9 && m_tree.m_dBB > 0.0);
+        // A blind seat without chips for its blind is all in with what it posted, be it nothing; a seat
+        // without chips from the start (its ante put it all in) never acts.
+        const bool bPosted = adTotal[s] > 0.0 || (s == 8 && m_tree.m_dSB > 0.0) ||
+                             (s == 9 && m_tree.m_dBB > 0.0) || m_tree.m_dStack[s] <= 0.0;
         if (anSeats[s] && bPosted && !IsAmountBelow(adTotal[s], m_tree.m_dStack[s]))
             anSeats[s] = 0;
         nCount += anSeats[s];

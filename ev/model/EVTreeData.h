@@ -78,8 +78,10 @@ class CEVTreeData
     // version, changes nothing and gives false; a newer version also sends the message text to fnMessage
     // (may be empty). Values that would be used as indices are kept within their ranges, records with more
     // than 20 actions or 50 lines per action are cut, and node lines that name no free action of an
-    // earlier node are dropped.
-    bool ParseTreeText(const std::string& strText, const std::function<void(const std::string&)>& fnMessage);
+    // earlier node are dropped. Conditions stored in the older form are repaired (GetRepairedConditions)
+    // unless bRepairConditions is false: then they stay as the file holds them.
+    bool ParseTreeText(const std::string& strText, const std::function<void(const std::string&)>& fnMessage,
+                       bool bRepairConditions = true);
     // A new node from one node line of the given version; hands back the parent's number and the index of
     // the parent's action that leads to it.
     // *pbWhole (optional) says whether every field the record names was there.

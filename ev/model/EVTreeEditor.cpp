@@ -9,6 +9,7 @@
 #include "ev/model/UndoStackEV.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -37,7 +38,40 @@ std::vector<EVHand::Action> HandActions(const EVHand& hand)
     return aActions;
 }
 
+// The refusal of a hand: its name, the reason and the line.
+std::string HandFault(const EVHand& hand, const std::string& strReason, const std::string& strLine)
+{
+    return "The hand " + hand.strName + " was not taken: " + strReason + ".\n" + strLine;
+}
+
 } // namespace
+
+std::string FindHandFault(const EVHand& hand)
+{
+    for (const EVHand::Posting& posting : hand.aPostings)
+        if (!std::isfinite(posting.dAmount) || posting.dAmount < 0.0)
+            return HandFault(hand, "an ante of " + FormatDoubleOrExponent(posting.dAmount, 2) + " is below 0",
+                             posting.strLine);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!hand.abSeat[s])
+            continue;
+        double dStart = hand.adStack[s];
+        for (const EVHand::Posting& posting : hand.aPostings)
+            if (posting.nSeat == s)
+                dStart += posting.dAmount;
+        if (!std::isfinite(dStart) || dStart <= 0.0)
+            return HandFault(hand, "the stack (" + FormatDoubleOrExponent(dStart, 2) + ") must be above 0",
+                             hand.astrSeatLine[s]);
+        if (CEVTreeBetting::IsAmountBelow(hand.adStack[s], 0.0)) {
+            for (const EVHand::Posting& posting : hand.aPostings)
+                if (posting.nSeat == s)
+                    return HandFault(
+                        hand, "the ante is more than the stack (" + FormatDoubleOrExponent(dStart, 2) + ")",
+                        posting.strLine);
+        }
+    }
+    return std::string();
+}
 
 CEVTreeEditor::CEVTreeEditor(CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
     : m_tree(tree), m_undo(undo), m_redo(redo)
@@ -312,8 +346,10 @@ void CEVTreeEditor::GetOtherRanges(const CEVTreeNode& node, std::string astrRang
     }
 }
 
-CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
+CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
 {
+    if (pstrFault)
+        pstrFault->clear();
     CEVTreeData::DeleteTree(m_tree.m_pRoot);
     m_tree.m_pRoot = nullptr;
     m_undo.RemoveAll();
@@ -374,8 +410,24 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand)
         std::string strAmount =
             nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
         TrimChars(strAmount, "[]$ ", true, true);
+        // An amount no player can put in is no action of a hand: the hand makes no tree from here on.
+        const double dAmount = LeadingDoubleC(strAmount);
+        const int nStreet = std::clamp(pNode->m_nStreet, 0, 3);
+        const bool bPutsIn = nKind == CEVTreeAction::kBetRaise || nKind == CEVTreeAction::kCall;
+        if (bPutsIn &&
+            (!std::isfinite(dAmount) || dAmount <= 0.0 ||
+             (nKind == CEVTreeAction::kBetRaise &&
+              CEVTreeBetting::IsAmountBelow(pNode->m_dInvested[nStreet] + pNode->m_dStack, dAmount)))) {
+            if (pstrFault)
+                *pstrFault = HandFault(
+                    hand,
+                    "no stack can make " + FormatDoubleOrExponent(dAmount, 2) + " (the player has " +
+                        FormatDoubleOrExponent(pNode->m_dInvested[nStreet] + pNode->m_dStack, 2) + ")",
+                    action.strLine.empty() ? action.strText : action.strLine);
+            break;
+        }
         pNode->m_strHistoryLine = action.strText;
-        CEVTreeNode* pChild = InsertAction(*pNode, nKind, LeadingDoubleC(strAmount), 0);
+        CEVTreeNode* pChild = InsertAction(*pNode, nKind, dAmount, 0);
         if (!pChild)
             break;
         pNode = pChild;

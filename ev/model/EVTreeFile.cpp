@@ -20,6 +20,8 @@ namespace {
 constexpr int kMaxLinesPerAction = CEVTreeNodeTextInfo::kMaxLines;
 constexpr int kMaxDepth = 250; // deeper nodes are dropped (no real tree comes near)
 constexpr int kOldVersionSlots = 20;
+// After a node's actions, where readers of the record before it stop: the margins of its sampled figures.
+constexpr const char* kMarginsField = "margins";
 
 std::string Number(double d)
 {
@@ -183,6 +185,15 @@ std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
         }
         add(EscapeTreeField(a.m_strNote, true));
     }
+    // Standard errors of the equity and the EV where they were dealt at random; none for exact figures.
+    const double dEquityError =
+        n.m_bEquityCalculated ? n.m_Seats[std::clamp(n.m_nPlayer, 0, kEVSeats - 1)].dEquityError : 0.0;
+    const double dEVError = n.m_bEVCalculated ? n.m_dEVError : 0.0;
+    if (dEquityError > 0.0 || dEVError > 0.0) {
+        add(kMarginsField);
+        add(Number(dEquityError));
+        add(Number(dEVError));
+    }
     strLine += "\n";
     for (int i = 0; i < nActions; ++i)
         strLine += GetNodeTreeText(n.m_pActions[i]->m_pChild);
@@ -253,6 +264,14 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 pAction->m_strNote = strNote;
             bCut = bCut || (i + 1 < nActions && f.Remaining() == 0);
         }
+        if (f.Remaining() >= 3 && f.Text() == kMarginsField) {
+            const double dEquityError = f.Double();
+            const double dEVError = f.Double();
+            if (n.m_bEquityCalculated)
+                n.m_Seats[n.m_nPlayer].dEquityError = std::max(0.0, dEquityError);
+            if (n.m_bEVCalculated)
+                n.m_dEVError = std::max(0.0, dEVError);
+        }
         whole();
         return pNode;
     }
@@ -288,7 +307,8 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
 }
 
 bool CEVTreeData::ParseTreeText(const std::string& strText,
-                                const std::function<void(const std::string&)>& fnMessage)
+                                const std::function<void(const std::string&)>& fnMessage,
+                                bool bRepairConditions)
 {
     m_astrRepairedConditions.clear();
     CStringTokenizer lines("\r\n");
@@ -374,7 +394,8 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     }
     RebuildFoldNodeFlags(m_pRoot);
     CEVTreeBetting(*this).ReopenUnansweredBets(m_pRoot);
-    RepairStoredConditions(m_pRoot);
+    if (bRepairConditions)
+        RepairStoredConditions(m_pRoot);
     if (!m_astrRepairedConditions.empty())
         UpdateConditionTexts();
     return true;

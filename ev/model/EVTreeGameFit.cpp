@@ -106,6 +106,12 @@ void CEVTreeGameFit::RecomputeNode(CEVTreeNode& node, const ActionLabels& labels
         const NodeState before = StateOf(*pChild);
         const std::string strChild = m_tree.DescribeNode(*pChild);
         m_betting.FillChildNode(*pChild);
+        if (!(StateOf(*pChild) == before)) {
+            // The figures of the node as it was (an end node's, another seat's) are not the node's now, as
+            // when reading reopens an end node.
+            pChild->m_dEquity = pChild->m_dWin = pChild->m_dTie = pChild->m_dEV = 0.0;
+            pChild->m_bEquityCalculated = pChild->m_bEVCalculated = 0;
+        }
         if (!(StateOf(*pChild) == before) && pChild->GetActionCount() > 0) {
             // Another seat or street acts here now, or the hand ends: the actions that were made here
             // cannot be made any more.
@@ -226,8 +232,10 @@ std::string CEVTreeGameFit::CheckGameFigures() const
     if (m_tree.m_dSB > m_tree.m_dBB)
         return "The small blind (" + FormatDoubleOrExponent(m_tree.m_dSB, 2) +
                ") must be at most the big blind (" + FormatDoubleOrExponent(m_tree.m_dBB, 2) + ").";
+    // A seat whose ante put it all in holds nothing: that takes antes in the pot before the first action.
     for (int s = 0; s < kEVSeats; ++s)
-        if (m_tree.m_bUsed[s] && outside(m_tree.m_dStack[s], kMaxGameAmount, false))
+        if (m_tree.m_bUsed[s] && !(m_tree.m_dStack[s] == 0.0 && m_tree.m_dPot > 0.0) &&
+            outside(m_tree.m_dStack[s], kMaxGameAmount, false))
             return refuse("The stack of " + GetSeatName(m_tree.m_nTableSize + 2, 9 - s), m_tree.m_dStack[s],
                           kMaxGameAmount, false);
     if (m_tree.m_pRoot && m_tree.GetPlayerCount() < 2)

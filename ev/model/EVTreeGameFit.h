@@ -40,8 +40,8 @@ class CEVTreeGameFit
     bool FitsItsGame();
     // Why the set-up dialogs would not take the game of the tree, naming the value ("The small blind (5)
     // must be at most the big blind (1)."); empty when they take it. Checks the blinds, rake, cap,
-    // rakeback, starting pot and the stacks of the seats in use; with a root also that two seats are in
-    // use.
+    // rakeback, starting pot and the stacks of the seats in use (a stack of 0 only beside antes in the
+    // starting pot: the seat's ante put it all in); with a root also that two seats are in use.
     std::string CheckGameFigures() const;
     // The largest blind, stack or starting pot the set-up dialogs take.
     static constexpr double kMaxGameAmount = 1e9;

@@ -3,7 +3,9 @@
 
 #include "common/CardText.h"
 #include "common/Formatting.h"
+#include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
 
 #include <algorithm>
 
@@ -43,6 +45,11 @@ void RemoveAction(CEVTreeNode& node, int nAction)
     node.m_pActions[nCount - 1] = nullptr;
 }
 
+bool LeadsOn(const CEVTreeAction& action)
+{
+    return action.m_pChild && action.m_pChild->GetActionCount() > 0;
+}
+
 void RepairFoldsBelow(const CEVTreeData& tree, CEVTreeNode* pNode, std::vector<std::string>& astrLines)
 {
     if (!pNode)
@@ -51,11 +58,26 @@ void RepairFoldsBelow(const CEVTreeData& tree, CEVTreeNode* pNode, std::vector<s
     for (int i = 0; i < pNode->GetActionCount(); ++i)
         if (pNode->m_pActions[i]->m_nKind == CEVTreeAction::kFold)
             anFolds.push_back(i);
-    if (anFolds.size() > 1) {
+    const auto nLines =
+        std::count_if(anFolds.begin(), anFolds.end(), [&](int i) { return LeadsOn(*pNode->m_pActions[i]); });
+    if (anFolds.size() > 1 && nLines > 1) {
+        // Folds that each lead on to decisions of their own cannot be one without losing all but one line.
+        astrLines.push_back(tree.DescribeNode(*pNode) + ": " + std::to_string(anFolds.size()) +
+                            " folds left as they are, " + std::to_string(nLines) +
+                            " of them are followed by actions");
+    } else if (anFolds.size() > 1) {
         const auto itCatchAll = std::find_if(anFolds.begin(), anFolds.end(),
                                              [&](int i) { return IsCatchAll(*pNode->m_pActions[i]); });
         const bool bCatchAll = itCatchAll != anFolds.end();
         CEVTreeAction* pKept = pNode->m_pActions[bCatchAll ? *itCatchAll : anFolds.front()];
+        // Every fold leads to the same hand: the one line that follows a fold goes on after the fold kept.
+        for (int i : anFolds) {
+            CEVTreeAction& other = *pNode->m_pActions[i];
+            if (&other != pKept && LeadsOn(other)) {
+                std::swap(pKept->m_pChild, other.m_pChild);
+                break;
+            }
+        }
         // From the last, so that the indices before stay.
         for (auto it = anFolds.rbegin(); it != anFolds.rend(); ++it) {
             if (pNode->m_pActions[*it] == pKept)
@@ -69,6 +91,13 @@ void RepairFoldsBelow(const CEVTreeData& tree, CEVTreeNode* pNode, std::vector<s
     }
     for (int i = 0; i < pNode->GetActionCount(); ++i)
         RepairFoldsBelow(tree, pNode->m_pActions[i]->m_pChild, astrLines);
+}
+
+// Whether computing the tree for its game deletes or changes the same actions as it does now.
+bool SameFit(CEVTreeData& tree, const EVRecomputeResult& before)
+{
+    const EVRecomputeResult after = CEVTreeGameFit(tree).RecomputeTree(false);
+    return after.astrRemoved == before.astrRemoved && after.astrChanged == before.astrChanged;
 }
 
 } // namespace
@@ -89,9 +118,23 @@ std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree)
         if (s < nFirstAtTable) {
             tree.m_bUsed[s] = 0;
             astrLines.push_back(strName + ": taken out of the game, no node lets the seat act");
-        } else {
-            tree.m_pRoot->m_bUsed[s] = 1;
+            continue;
+        }
+        // The seat joins the hand only where that leaves every action of the tree as it is.
+        const EVRecomputeResult without = CEVTreeGameFit(tree).RecomputeTree(false);
+        tree.m_pRoot->m_bUsed[s] = 1;
+        if (SameFit(tree, without)) {
+            // No decision moves: the root is the first seat's to act (the seat's own, when it opens).
+            const CEVTreeBetting betting(tree);
+            betting.SeatRootPlayer(*tree.m_pRoot);
+            betting.FillRootNode(*tree.m_pRoot);
             astrLines.push_back(strName + ": put into the tree, the game's table holds the seat");
+        } else {
+            tree.m_pRoot->m_bUsed[s] = 0;
+            tree.m_bUsed[s] = 0;
+            astrLines.push_back(strName +
+                                ": taken out of the game, no node lets the seat act and putting it into "
+                                "the tree would change the actions the tree holds");
         }
     }
     return astrLines;

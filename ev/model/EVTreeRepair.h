@@ -12,13 +12,15 @@ class CEVTreeData;
 
 // A seat the header lists as playing whom no node lets act (the root does not hold it): a seat outside
 // the table the game's table size sets leaves the header; a seat inside it joins the tree at the root,
-// so that computing the tree for its game gives the seat its decisions.
+// so that computing the tree for its game gives the seat its decisions, unless that would delete or change
+// actions of the tree: then it leaves the header too. No repair deletes an action that leads on.
 std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree);
 
 // Nodes with more than one fold: one fold per node is kept, with the hands of the others. The fold of
 // the remaining hands is kept where there is one (a fold after it took no hand, and the hands of a fold
 // before it are left to it); otherwise the first fold takes the others' hands (range texts before the
-// flop, condition lists after it). The folds left out go with everything below them.
+// flop, condition lists after it). The fold kept goes on with the decisions that follow one of the folds;
+// where more than one fold is followed by decisions the node stays as it is and its line says so.
 std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree);
 
 // Both repairs above, seats first; their lines in that order.

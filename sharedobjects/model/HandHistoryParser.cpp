@@ -71,17 +71,125 @@ size_t FindInside(const std::string& strLine, const char* pszKey)
     return p != std::string::npos && p > 0 ? p : std::string::npos;
 }
 
-// A blind amount: the cut trimmed of the characters, commas read as points with bDecimalComma.
-double BlindAmount(const std::string& strCut, const char* pszTrim, bool bDecimalComma)
+// Index of the first byte after the digits that start at index i.
+size_t DigitsEnd(const std::string& strText, size_t i)
 {
-    std::string strAmount = TrimSet(strCut, pszTrim);
-    if (bDecimalComma)
-        for (char& c : strAmount)
-            if (c == ',')
-                c = '.';
-    return LeadingDoubleC(strAmount);
+    while (i < strText.size() && std::isdigit(static_cast<unsigned char>(strText[i])))
+        ++i;
+    return i;
 }
 
+// The length of a group separator at index i (a comma or point that is not the decimal character, a blank,
+// an apostrophe, a no-break or narrow no-break space), 0 for none.
+size_t GroupSeparatorAt(const std::string& strText, size_t i, char cDecimal)
+{
+    if (i >= strText.size() || strText[i] == cDecimal)
+        return 0;
+    if (std::string_view(",. '").find(strText[i]) != std::string_view::npos)
+        return 1;
+    for (const std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF"})
+        if (strText.compare(i, space.size(), space) == 0)
+            return space.size();
+    return 0;
+}
+
+// The amount that opens the text (after blanks, brackets and currency signs, a minus sign among them) in
+// the C locale's form ("-1234.5"), read whole: a group separator followed by exactly three digits joins
+// them to the number, the decimal character (cDecimal; 0 when the hand shows none: a comma or point that
+// is not followed by three digits) starts the decimals. nEnd gets the index after the number. Empty when
+// no digit opens the text.
+std::string PlainNumber(const std::string& strText, char cDecimal, size_t& nEnd)
+{
+    size_t i = 0;
+    bool bNegative = false;
+    for (; i < strText.size() && !std::isdigit(static_cast<unsigned char>(strText[i])); ++i) {
+        const unsigned char c = static_cast<unsigned char>(strText[i]);
+        if (c == '-')
+            bNegative = true;
+        else if (c < 0x80 && std::string_view(" \t[($").find(char(c)) == std::string_view::npos)
+            break;
+    }
+    nEnd = 0;
+    if (i >= strText.size() || !std::isdigit(static_cast<unsigned char>(strText[i])))
+        return std::string();
+    size_t nDigits = DigitsEnd(strText, i);
+    std::string strPlain = (bNegative ? "-" : "") + strText.substr(i, nDigits - i);
+    i = nDigits;
+    for (;;) {
+        const size_t nGroup = GroupSeparatorAt(strText, i, cDecimal);
+        const bool bPointOrComma = i < strText.size() && (strText[i] == ',' || strText[i] == '.');
+        if (nGroup > 0 && DigitsEnd(strText, i + nGroup) == i + nGroup + 3) {
+            strPlain += strText.substr(i + nGroup, 3);
+            i += nGroup + 3;
+            continue;
+        }
+        if (bPointOrComma && (cDecimal == 0 || strText[i] == cDecimal) && DigitsEnd(strText, i + 1) > i + 1) {
+            nDigits = DigitsEnd(strText, i + 1);
+            strPlain += "." + strText.substr(i + 1, nDigits - i - 1);
+            i = nDigits;
+        }
+        break;
+    }
+    nEnd = i;
+    return strPlain;
+}
+
+// The value of the amount that opens the text (PlainNumber), 0 when there is none.
+double AmountValue(const std::string& strText, char cDecimal)
+{
+    size_t nEnd = 0;
+    return LeadingDoubleC(PlainNumber(strText, cDecimal, nEnd));
+}
+
+// The decimal character the hand's amounts show: in the lines that carry amounts, a number with both a
+// comma and a point has the last of them as its decimal character, one with a comma or point once that is
+// not followed by three digits (or follows a lone 0) has it, and a character repeated between groups is the
+// group separator, so the other one; 0 when no number tells.
+char FindDecimalCharacter(const std::vector<std::string>& aLines)
+{
+    int nComma = 0;
+    int nPoint = 0;
+    const char* const apszAmountLines[] = {"in chips",  " posts",   " bets", " calls",  " raises",
+                                           "collected", "returned", "pot",   " Blinds", "Seat "};
+    for (const std::string& strLine : aLines) {
+        bool bAmounts = false;
+        for (const char* pszKey : apszAmountLines)
+            bAmounts = bAmounts || strLine.find(pszKey) != std::string::npos;
+        for (size_t i = 0; bAmounts && i < strLine.size();) {
+            if (!std::isdigit(static_cast<unsigned char>(strLine[i]))) {
+                ++i;
+                continue;
+            }
+            // One number: digit runs joined by single commas or points.
+            const size_t nStart = i;
+            std::vector<std::pair<char, size_t>> aSeparators; // the character and the digits after it
+            i = DigitsEnd(strLine, i);
+            while (i + 1 < strLine.size() && (strLine[i] == ',' || strLine[i] == '.') &&
+                   std::isdigit(static_cast<unsigned char>(strLine[i + 1]))) {
+                const size_t nNext = DigitsEnd(strLine, i + 1);
+                aSeparators.emplace_back(strLine[i], nNext - i - 1);
+                i = nNext;
+            }
+            if (aSeparators.empty())
+                continue;
+            const char cLast = aSeparators.back().first;
+            const bool bBoth = std::any_of(aSeparators.begin(), aSeparators.end(),
+                                           [&](const auto& sep) { return sep.first != cLast; });
+            const bool bRepeated = aSeparators.size() > 1 && !bBoth;
+            char cDecimal = 0;
+            if (bBoth)
+                cDecimal = cLast;
+            else if (bRepeated)
+                cDecimal = cLast == ',' ? '.' : ',';
+            else if (aSeparators.front().second != 3 ||
+                     strLine.compare(nStart, 2, std::string("0") + cLast) == 0)
+                cDecimal = cLast;
+            nComma += cDecimal == ',';
+            nPoint += cDecimal == '.';
+        }
+    }
+    return nComma > nPoint ? ',' : nPoint > nComma ? '.' : 0;
+}
 // Where the seat's chip count opens in the rest of a seat line (after "Seat n: "): the last " (" before
 // the last "in chips", or the last " (" of a line without it (888poker: "Hero ( 10,50 )"), so that a name
 // may hold brackets and blanks ("Ann (NL) ($9.85 in chips)"); a count glued to the name ("A(5)") opens at
@@ -97,33 +205,33 @@ size_t ChipCountStart(const std::string& strRest)
 
 // An amount at index i (after at most a few currency characters: "$", "\xE2\x82\xAC"); i moves past it.
 // False when no digit follows.
-bool ReadLevelAmount(const std::string& strText, size_t& i, double& dAmount)
+bool ReadLevelAmount(const std::string& strText, size_t& i, double& dAmount, char cDecimal)
 {
     for (int nSkipped = 0; i < strText.size() && !std::isdigit(static_cast<unsigned char>(strText[i]));
          ++i, ++nSkipped)
         if (nSkipped >= 4 || strText[i] == '/' || strText[i] == ')' || strText[i] == ' ')
             return false;
-    const size_t nStart = i;
-    while (i < strText.size() && (std::isdigit(static_cast<unsigned char>(strText[i])) || strText[i] == '.'))
-        ++i;
-    if (i == nStart)
+    size_t nLength = 0;
+    const std::string strPlain = PlainNumber(strText.substr(i), cDecimal, nLength);
+    if (strPlain.empty())
         return false;
-    dAmount = LeadingDoubleC(strText.substr(nStart, i - nStart));
+    i += nLength;
+    dAmount = LeadingDoubleC(strPlain);
     return true;
 }
 
 // The blind level a hand line names in brackets: "Level I (10/20)", "($0.01/$0.02 USD)". False when it
 // names none.
-bool ReadBlindLevel(const std::string& strRest, double& dSmall, double& dBig)
+bool ReadBlindLevel(const std::string& strRest, double& dSmall, double& dBig, char cDecimal)
 {
     for (size_t nOpen = strRest.find('('); nOpen != std::string::npos; nOpen = strRest.find('(', nOpen + 1)) {
         size_t i = nOpen + 1;
         double dFirst = 0.0;
         double dSecond = 0.0;
-        if (!ReadLevelAmount(strRest, i, dFirst) || i >= strRest.size() || strRest[i] != '/')
+        if (!ReadLevelAmount(strRest, i, dFirst, cDecimal) || i >= strRest.size() || strRest[i] != '/')
             continue;
         ++i;
-        if (!ReadLevelAmount(strRest, i, dSecond) || dFirst <= 0.0 || dSecond < dFirst)
+        if (!ReadLevelAmount(strRest, i, dSecond, cDecimal) || dFirst <= 0.0 || dSecond < dFirst)
             continue;
         dSmall = dFirst;
         dBig = dSecond;
@@ -208,9 +316,9 @@ void CHandHistoryParser::AddWinner(const std::string& strLine, size_t p, ParseSt
 }
 
 double CHandHistoryParser::PostedBlind(const std::string& strLine, const std::string& strCut,
-                                       const ParseState& state, bool bBig)
+                                       const ParseState& state, bool bBig) const
 {
-    const double dPosted = BlindAmount(strCut, "$ ", false);
+    const double dPosted = AmountValue(strCut, m_cDecimal);
     // A blind posted all in for less than the level is that player's all-in: the blinds stay the level.
     return Contains(strLine, "all-in") ? LevelBlind(dPosted, state, bBig) : dPosted;
 }
@@ -246,6 +354,8 @@ void CHandHistoryParser::Clear()
     for (HandHistoryStreet& street : m_aStreets)
         street.Clear();
     m_aBlinds.clear();
+    m_aSeatLines.clear();
+    m_cDecimal = 0;
 }
 
 std::string CHandHistoryParser::GetPositionName(int nNumber, bool bSixSeats)
@@ -295,6 +405,7 @@ void CHandHistoryParser::Parse(const std::string& strText)
         }
     }
 
+    m_cDecimal = FindDecimalCharacter(aLines);
     ParseState state;
     for (const std::string& strLine : aLines) {
         if (m_nRoom == ROOM_888POKER)
@@ -320,7 +431,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         const std::string strRest = nBlank == std::string::npos ? strAfter : strAfter.substr(nBlank);
         if (Contains(strRest, "Tournament"))
             m_bTournament = true;
-        state.bLevelGiven = ReadBlindLevel(strRest, state.dLevelSmallBlind, state.dLevelBigBlind);
+        state.bLevelGiven = ReadBlindLevel(strRest, state.dLevelSmallBlind, state.dLevelBigBlind, m_cDecimal);
         if (const size_t nDash = strRest.rfind('-'); nDash != std::string::npos) {
             m_strDate = strRest.substr(nDash + 1);
             if (const size_t nBracket = m_strDate.find('['); nBracket != std::string::npos)
@@ -371,7 +482,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
     if ((p = FindInside(strLine, " posts the small blind")) != std::string::npos)
         m_dSmallBlind = PostedBlind(strLine, CutAfter(strLine, p, 22), state, false);
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
-        ReadSeatLine(strLine, state, false);
+        ReadSeatLine(strLine, state);
     if (Contains(strLine, "*** HOLE CARDS ***")) {
         m_nStreet = 1;
         m_aStreets[1].Clear();
@@ -392,7 +503,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
                 (nStreet == 3 ? m_strTurn : m_strRiver) = strLine.substr(nOpen + 1, 2);
         }
     if ((p = FindInside(strLine, " does not show")) != std::string::npos && !state.bSummary)
-        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string());
+        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string(), strLine);
     const struct
     {
         const char* pszKey;
@@ -405,9 +516,9 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
     for (const auto& action : aActions)
         if ((p = FindInside(strLine, action.pszKey)) != std::string::npos)
             AddEntry(strLine.substr(0, p), action.nKind,
-                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string());
+                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string(), strLine);
     if ((p = FindInside(strLine, " returned to")) != std::string::npos)
-        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string());
+        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string(), strLine);
     if (Contains(strLine, "*** SUMMARY ***"))
         state.bSummary = true;
 }
@@ -428,9 +539,8 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
         const size_t nSlash = strLevel.find('/');
         state.bLevelGiven = false;
         if (nSlash != std::string::npos) {
-            const char* const pszTrim = "$ \xE2\x82\xAC";
-            state.dLevelSmallBlind = BlindAmount(strLevel.substr(0, nSlash), pszTrim, true);
-            state.dLevelBigBlind = BlindAmount(strLevel.substr(nSlash + 1), pszTrim, true);
+            state.dLevelSmallBlind = AmountValue(strLevel.substr(0, nSlash), m_cDecimal);
+            state.dLevelBigBlind = AmountValue(strLevel.substr(nSlash + 1), m_cDecimal);
             state.bLevelGiven =
                 state.dLevelSmallBlind > 0.0 && state.dLevelBigBlind >= state.dLevelSmallBlind;
         }
@@ -459,7 +569,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     for (const auto& [pszKey, nCut] : aBigBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
             AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
-            m_dBigBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, true);
+            m_dBigBlind = LevelBlind(AmountValue(CutAfter(strLine, p, nCut), m_cDecimal), state, true);
             if (m_dSmallBlind == 0)
                 m_dSmallBlind = m_dBigBlind / 2;
             state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
@@ -469,10 +579,10 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     for (const auto& [pszKey, nCut] : aSmallBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
             AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
-            m_dSmallBlind = LevelBlind(BlindAmount(CutAfter(strLine, p, nCut), "$ [", true), state, false);
+            m_dSmallBlind = LevelBlind(AmountValue(CutAfter(strLine, p, nCut), m_cDecimal), state, false);
         }
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
-        ReadSeatLine(strLine, state, true);
+        ReadSeatLine(strLine, state);
     if (Contains(strLine, "** Dealing down cards **")) {
         m_nStreet = 1;
         m_aStreets[1].Clear();
@@ -497,7 +607,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
             }
         }
     if ((p = FindInside(strLine, " did not show")) != std::string::npos && !state.bSummary)
-        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string());
+        AddEntry(strLine.substr(0, p), HandHistoryStreet::KIND_NO_SHOW, std::string(), strLine);
     const struct
     {
         const char* pszKey;
@@ -510,14 +620,14 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     for (const auto& action : aActions)
         if ((p = FindInside(strLine, action.pszKey)) != std::string::npos)
             AddEntry(strLine.substr(0, p), action.nKind,
-                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string());
+                     action.nCut ? CutAfter(strLine, p, action.nCut) : std::string(), strLine);
     if ((p = FindInside(strLine, " returned to")) != std::string::npos)
-        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string());
+        AddEntry(CutAfter(strLine, p, 13), HandHistoryStreet::KIND_NONE, std::string(), strLine);
     if (Contains(strLine, "** Summary **"))
         state.bSummary = true;
 }
 
-void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma)
+void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& state)
 {
     ++m_nSeats;
     const std::string strAfter = strLine.substr(5);
@@ -533,17 +643,21 @@ void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& st
         return;
     Seat& seat = state.aSeats[nSeat - 1];
     seat.strName = TrimRight(strRest.substr(0, nEnd));
+    seat.strLine = strLine;
+    // The chip count with its sign, read whole; else the number at its first digit.
     std::string strStack = strRest.substr(nEnd + 1);
-    const size_t nDigit = strStack.find_first_of("0123456789");
-    strStack = nDigit == std::string::npos ? std::string() : strStack.substr(nDigit);
-    if (bDecimalComma)
-        for (char& c : strStack)
-            if (c == ',')
-                c = '.';
-    seat.dStack = LeadingDoubleC(strStack);
+    size_t nLength = 0;
+    std::string strPlain = PlainNumber(strStack, m_cDecimal, nLength);
+    if (strPlain.empty()) {
+        const size_t nDigit = strStack.find_first_of("0123456789");
+        strPlain = nDigit == std::string::npos ? std::string()
+                                               : PlainNumber(strStack.substr(nDigit), m_cDecimal, nLength);
+    }
+    seat.dStack = LeadingDoubleC(strPlain);
 }
 
-void CHandHistoryParser::AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount)
+void CHandHistoryParser::AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount,
+                                  const std::string& strLine)
 {
     HandHistoryStreet& street = m_aStreets[m_nStreet];
     // Lines beyond the list's room are dropped.
@@ -555,6 +669,7 @@ void CHandHistoryParser::AddEntry(const std::string& strPlayer, int nKind, const
         action.strPlayer.pop_back();
     action.nKind = nKind;
     action.strAmount = strAmount;
+    action.strLine = strLine;
     street.m_aEntries.resize(static_cast<size_t>(street.m_nCount));
     street.m_aEntries.push_back(action);
     ++street.m_nCount;
@@ -577,12 +692,24 @@ void CHandHistoryParser::AddBlind(const std::string& strLine, size_t p, const st
 std::string CHandHistoryParser::GetPlainAmount(const std::string& strAmount) const
 {
     const size_t nTo = strAmount.find(" to ");
-    std::string strPlain = TrimSet(nTo == std::string::npos ? strAmount : strAmount.substr(nTo + 4),
-                                   "[]$ \t\xC2\xA3\xE2\x82\xAC");
-    // 888poker writes its amounts as its blinds and stacks: a comma is the decimal point.
-    if (m_nRoom == ROOM_888POKER)
-        std::replace(strPlain.begin(), strPlain.end(), ',', '.');
-    return strPlain;
+    const std::string strTrimmed = TrimSet(nTo == std::string::npos ? strAmount : strAmount.substr(nTo + 4),
+                                           "[]$ \t\xC2\xA3\xE2\x82\xAC");
+    size_t nEnd = 0;
+    const std::string strPlain = PlainNumber(strTrimmed, m_cDecimal, nEnd);
+    return strPlain.empty() ? strTrimmed : strPlain + strTrimmed.substr(nEnd);
+}
+
+double CHandHistoryParser::GetAmountValue(const std::string& strAmount) const
+{
+    return LeadingDoubleC(GetPlainAmount(strAmount));
+}
+
+std::string CHandHistoryParser::GetSeatLine(int nPosition) const
+{
+    for (const auto& [nSeatPosition, strLine] : m_aSeatLines)
+        if (nSeatPosition == nPosition)
+            return strLine;
+    return std::string();
 }
 
 void CHandHistoryParser::NumberPositions(ParseState& state)
@@ -631,10 +758,13 @@ void CHandHistoryParser::Complete(ParseState& state)
                     action.strPositionName = GetPositionName(seat.nPosition, state.bSixSeats);
                     action.dStack = seat.dStack;
                     if (nStreet == 0)
-                        action.dStack = seat.dStack - LeadingDoubleC(action.strAmount);
+                        action.dStack = seat.dStack - GetAmountValue(action.strAmount);
                 }
         }
     }
+    for (const Seat& seat : state.aSeats)
+        if (!seat.strName.empty() && seat.nPosition >= 0)
+            m_aSeatLines.emplace_back(seat.nPosition, seat.strLine);
     for (HandHistoryBlind& blind : m_aBlinds) {
         blind.strPlayer = TrimWhite(blind.strPlayer);
         for (const Seat& seat : state.aSeats)

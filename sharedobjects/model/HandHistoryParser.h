@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // One action line of a street.
@@ -12,6 +13,7 @@ struct HandHistoryAction
     double dStack = 0.0;         // stack at the start of the hand (street 0: less the entry's amount)
     int nKind = 0;               // HandHistoryStreet::Kind
     std::string strAmount;       // the rest of the line after the action word ("$0.04 to $0.06")
+    std::string strLine;         // the whole line as written
 };
 
 // A blind posted before the deal, with the poster's seat.
@@ -96,11 +98,16 @@ class CHandHistoryParser
     const HandHistoryStreet* GetActionList(int nStreet) const;
     // Every small and big blind line before the deal, in the order of the lines.
     const std::vector<HandHistoryBlind>& GetPostedBlinds() const { return m_aBlinds; }
-    // An amount text of this hand (an entry's amount) as a text led by the number with a decimal point:
-    // the part after " to " when there is one, without brackets, blanks and currency signs around it, a
-    // decimal comma of an 888poker hand written as the point ("[0,30]" gives "0.30", "$0.04 to $0.06"
-    // gives "0.06", "$5 and is all-in" gives "5 and is all-in").
+    // An amount text of this hand (an entry's amount) as a text led by the number in the C locale's form:
+    // the part after " to " when there is one, without brackets, blanks and currency signs around it, the
+    // number read whole in the hand's own form, its sign kept ("[0,30]" of a hand with decimal commas gives
+    // "0.30", "$1,500" gives "1500", "1.234,50 \xE2\x82\xAC" gives "1234.50", "$0.04 to $0.06" gives "0.06",
+    // "$5 and is all-in" gives "5 and is all-in", "$-2" gives "-2").
     std::string GetPlainAmount(const std::string& strAmount) const;
+    // The number of GetPlainAmount, 0 when the text holds none.
+    double GetAmountValue(const std::string& strAmount) const;
+    // The seat line of the player with the position number, as written; empty when no seat has it.
+    std::string GetSeatLine(int nPosition) const;
 
     // The position names of the counted preflop entries joined by "|" (a player acting twice is listed
     // twice).
@@ -135,14 +142,16 @@ class CHandHistoryParser
         std::string strName;
         int nPosition = -1;
         double dStack = 0.0;
+        std::string strLine;
     };
     struct ParseState;
 
     void Clear();
     void ApplyPokerStarsRules(const std::string& strLine, ParseState& state);
     void Apply888Rules(const std::string& strLine, ParseState& state);
-    void ReadSeatLine(const std::string& strLine, ParseState& state, bool bDecimalComma);
-    void AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount);
+    void ReadSeatLine(const std::string& strLine, ParseState& state);
+    void AddEntry(const std::string& strPlayer, int nKind, const std::string& strAmount,
+                  const std::string& strLine);
     // The blind line's poster (the text before index p) and amount (the cut) join the posted blinds.
     void AddBlind(const std::string& strLine, size_t p, const std::string& strCut, const ParseState& state);
     // The player before index p of the line joins the winners (each named once); the line joins the
@@ -150,8 +159,8 @@ class CHandHistoryParser
     void AddWinner(const std::string& strLine, size_t p, ParseState& state);
     // The blind of a blind line: the amount after the keyword, or the level of the hand line when the
     // player posted it all in for less.
-    static double PostedBlind(const std::string& strLine, const std::string& strCut, const ParseState& state,
-                              bool bBig);
+    double PostedBlind(const std::string& strLine, const std::string& strCut, const ParseState& state,
+                       bool bBig) const;
     // A posted blind, or the level the hand line names where the blind was posted for less.
     static double LevelBlind(double dPosted, const ParseState& state, bool bBig);
     void NumberPositions(ParseState& state);
@@ -178,4 +187,7 @@ class CHandHistoryParser
     int m_nTableSize = 10;
     HandHistoryStreet m_aStreets[kStreets];
     std::vector<HandHistoryBlind> m_aBlinds;
+    std::vector<std::pair<int, std::string>> m_aSeatLines; // position number and seat line of each seat
+    // The decimal character the hand's amounts show (',' or '.'), 0 when none shows it.
+    char m_cDecimal = 0;
 };

@@ -4,13 +4,11 @@
 
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
-#include "ev/model/TreeFileText.h"
-#include "tests/fuzz/FuzzCheck.h"
+#include "tests/fuzz/FuzzTreeText.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace {
 
@@ -37,13 +35,6 @@ std::string Reread(const std::string& strText)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    if (nSize > 65536)
-        return 0;
-    const std::string_view bytes(reinterpret_cast<const char*>(pData), nSize);
-    const std::string strFirst = Reread(DecodeTreeFileBytes(bytes));
-    if (strFirst.empty())
-        return 0;
-    const std::string strSecond = Reread(DecodeTreeFileBytes(EncodeTreeFileBytes(strFirst)));
-    FUZZ_CHECK(strSecond == strFirst);
+    CheckTreeFileRoundTrip(pData, nSize, Reread);
     return 0;
 }

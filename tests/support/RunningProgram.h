@@ -284,19 +284,31 @@ class CRunningProgram
     // Sends the signal and waits up to nMaxMilliseconds for the program to end.
     ProgramExit Signal(int nSignal, long nMaxMilliseconds)
     {
-        const auto tSent = std::chrono::steady_clock::now();
-        ::kill(m_pid, nSignal);
-        return WaitForExit(tSent, nMaxMilliseconds);
+        SendSignal(nSignal);
+        return WaitForEnd(nMaxMilliseconds);
     }
 
     // Asks the window to close as the window manager does for its close box (WM_DELETE_WINDOW), then waits
     // up to nMaxMilliseconds for the program to end.
     ProgramExit RequestClose(long nWindow, long nMaxMilliseconds)
     {
-        const auto tSent = std::chrono::steady_clock::now();
-        EXPECT_TRUE(SendDeleteWindow(nWindow));
-        return WaitForExit(tSent, nMaxMilliseconds);
+        EXPECT_TRUE(SendCloseRequest(nWindow));
+        return WaitForEnd(nMaxMilliseconds);
     }
+
+    // The two requests without the wait, for a caller that watches the program meanwhile; WaitForEnd then
+    // waits for its end, timed from the request.
+    void SendSignal(int nSignal)
+    {
+        m_tAsked = std::chrono::steady_clock::now();
+        ::kill(m_pid, nSignal);
+    }
+    bool SendCloseRequest(long nWindow)
+    {
+        m_tAsked = std::chrono::steady_clock::now();
+        return SendDeleteWindow(nWindow);
+    }
+    ProgramExit WaitForEnd(long nMaxMilliseconds) { return WaitForExit(m_tAsked, nMaxMilliseconds); }
 
   private:
     // Passes on what the program wrote to its error output and fails the test on each error, critical or
@@ -454,4 +466,5 @@ class CRunningProgram
     std::string m_strErrorFile;
     std::string m_strDoing = "the start";
     std::chrono::steady_clock::time_point m_tStart;
+    std::chrono::steady_clock::time_point m_tAsked; // the last request to end
 };

@@ -131,6 +131,18 @@ class CWindowManager
     {
         using GetWindow = void* (*)(void* pWidget);
         using WindowId = unsigned long (*)(void* pGdkWindow);
+        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+        static const auto s_pWindowId = FindToolkitCall<WindowId>("gdk_x11_window_get_xid");
+        void* pGdkWindow = pWindow && s_pGetWindow ? s_pGetWindow(pWindow->GetHandle()) : nullptr;
+        if (!pGdkWindow || !s_pWindowId)
+            return 0;
+        const unsigned long nWindow = s_pWindowId(pGdkWindow);
+        return IsViewable(nWindow) ? nWindow : 0;
+    }
+    // Whether the X server shows the window (it and its ancestors mapped); false once it is hidden or gone.
+    // An error for a window destroyed meanwhile is trapped, not reported.
+    static bool IsViewable(unsigned long nWindow)
+    {
         // Xlib's XWindowAttributes, whose header would bring its macros into every test.
         struct WindowAttributes
         {
@@ -148,17 +160,21 @@ class CWindowManager
         };
         constexpr int kViewable = 2; // IsViewable
         using GetAttributes = int (*)(void* pDisplay, unsigned long nWindow, WindowAttributes* pAttributes);
-        static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
-        static const auto s_pWindowId = FindToolkitCall<WindowId>("gdk_x11_window_get_xid");
+        using GetDefault = void* (*)();
+        using Trap = void (*)(void* pGdkDisplay);
         static const auto s_pGetAttributes = FindToolkitCall<GetAttributes>("XGetWindowAttributes");
+        static const auto s_pGetDefault = FindToolkitCall<GetDefault>("gdk_display_get_default");
+        static const auto s_pPush = FindToolkitCall<Trap>("gdk_x11_display_error_trap_push");
+        static const auto s_pPop = FindToolkitCall<Trap>("gdk_x11_display_error_trap_pop_ignored");
         void* pDisplay = XDisplay();
-        void* pGdkWindow = pWindow && s_pGetWindow ? s_pGetWindow(pWindow->GetHandle()) : nullptr;
-        if (!pDisplay || !pGdkWindow || !s_pWindowId || !s_pGetAttributes)
-            return 0;
-        const unsigned long nWindow = s_pWindowId(pGdkWindow);
+        void* pGdkDisplay = s_pGetDefault ? s_pGetDefault() : nullptr;
+        if (!pDisplay || !pGdkDisplay || !s_pGetAttributes || !s_pPush || !s_pPop)
+            return false;
         WindowAttributes attributes{};
-        return s_pGetAttributes(pDisplay, nWindow, &attributes) && attributes.nMapState == kViewable ? nWindow
-                                                                                                     : 0;
+        s_pPush(pGdkDisplay);
+        const int nResult = s_pGetAttributes(pDisplay, nWindow, &attributes);
+        s_pPop(pGdkDisplay);
+        return nResult != 0 && attributes.nMapState == kViewable;
     }
     // Minimises the window as its title bar button does.
     static bool Minimise(unsigned long nWindow)

@@ -1,8 +1,10 @@
 #include "core/engine/PartThreads.h"
+#include "core/engine/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -81,3 +83,55 @@ TEST(RunPartsBesideTest, AStopFlagSetBesideEndsEveryPart)
 }
 
 } // namespace
+
+// A stop question stands on the calling thread: RunPieces asks it there between pieces; once it has said
+// stop, no part takes another piece, RunPieces says so and the question records the cut, and every later
+// RunPieces under it runs nothing. Without a question, or one that never says stop, every piece runs once.
+TEST(RunPiecesTest, AStopQuestionOnTheCallingThreadEndsThePieces)
+{
+    constexpr uint64_t kPieces = 2000;
+    struct Case
+    {
+        const char* pszName;
+        bool bQuestion;
+        int nStopAtAsk; // 0: never
+    };
+    const Case aCases[] = {
+        {"no question", false, 0}, {"never stops", true, 0}, {"stops at the third ask", true, 3}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        int nAsks = 0;
+        const std::thread::id caller = std::this_thread::get_id();
+        std::unique_ptr<CPieceStopQuestion> pQuestion;
+        if (c.bQuestion)
+            pQuestion = std::make_unique<CPieceStopQuestion>(
+                [&] {
+                    EXPECT_EQ(std::this_thread::get_id(), caller);
+                    return ++nAsks == c.nStopAtAsk;
+                },
+                0);
+        std::vector<std::atomic<int>> anRuns(kPieces);
+        const bool bAll = RunPieces(kPieces, 4, [&](uint64_t nPiece) {
+            ++anRuns[nPiece];
+            // Long enough that the calling thread asks between its pieces.
+            for (volatile int n = 0; n < 20000; n = n + 1) {
+            }
+        });
+        int nRun = 0;
+        for (const std::atomic<int>& n : anRuns) {
+            EXPECT_LE(n.load(), 1);
+            nRun += n.load();
+        }
+        EXPECT_EQ(bAll, c.nStopAtAsk == 0);
+        if (c.nStopAtAsk == 0) {
+            EXPECT_EQ(nRun, int(kPieces));
+            continue;
+        }
+        EXPECT_LT(nRun, int(kPieces));
+        EXPECT_TRUE(pQuestion->IsStopped());
+        int nLater = 0;
+        EXPECT_FALSE(RunPieces(10, 2, [&](uint64_t) { ++nLater; }));
+        EXPECT_EQ(nLater, 0);
+    }
+    EXPECT_EQ(CPieceStopQuestion::Current(), nullptr);
+}

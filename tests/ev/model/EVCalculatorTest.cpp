@@ -300,23 +300,43 @@ TEST_F(CEVCalculatorTest, StopAndAutomaticOffClearEveryResultAndKeepTheTree)
     ExpectCleared(m_tree.m_pRoot);
 }
 
-TEST_F(CEVCalculatorTest, StopDuringTheOpenBoardPassClearsButAStopTakenByTheEngineKeepsTheValues)
+// A stop ends the whole run wherever it comes, also one the engine's callback takes: the passes after it run
+// no further, and no figure of the run stays (its parts after the stop were left undone).
+TEST_F(CEVCalculatorTest, AStopAnywhereEndsTheRunWithNoFigureLeft)
 {
-    BuildLine({7, 8, 9}, 3);
-    // No board: the first question of the stop button comes from the preflop pass, the next ones
-    // from the open-board pass.
-    m_progress.m_nCancelAt = 2;
-    EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
-    ExpectCleared(m_tree.m_pRoot);
-
-    // Complete board: the engine's callback takes the press; the run goes on with the values so far.
-    SetBoard("AdKdQd2c3h");
-    m_source.m_bReportProgress = true;
+    struct Case
+    {
+        const char* pszName;
+        std::vector<int> anSeats;
+        const char* pszBoard;
+        int nCancelAt; // the stop button's question that answers yes
+    };
+    const Case aCases[] = {
+        // No board: the first question comes from the preflop pass, the next ones from the open-board pass.
+        {"stop in the open-board pass", {7, 8, 9}, "", 2},
+        {"stop taken by the engine in the preflop pass of three", {7, 8, 9}, "AdKdQd2c3h", 1},
+        // Two players: the preflop pass asks first, the engine's callback of the postflop pass next.
+        {"stop taken by the engine in the postflop pass of two", {8, 9}, "AdKdQd2c3h", 2},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        std::fill(std::begin(m_tree.m_bUsed), std::end(m_tree.m_bUsed), 0);
+        BuildLine(c.anSeats, 3);
+        SetBoard(c.pszBoard);
+        m_source.m_bReportProgress = *c.pszBoard != 0;
+        m_progress = CFakeProgress();
+        m_progress.m_nCancelAt = c.nCancelAt;
+        EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        ExpectCleared(m_tree.m_pRoot);
+        EXPECT_GE(m_progress.m_nQuestions, c.nCancelAt);
+        EXPECT_EQ(m_progress.m_nOpened, m_progress.m_nClosed);
+    }
+    // The next run computes every figure again.
     m_progress = CFakeProgress();
-    m_progress.m_nCancelAt = 1;
     EXPECT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
     EXPECT_EQ(m_tree.m_pRoot->m_pActions[0]->m_Frequency.m_strText, "100%");
-    EXPECT_GT(m_progress.m_nPumps, 0);
 }
 
 TEST_F(CEVCalculatorTest, ProgressCallbackFollowsItsContract)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,22 @@ inline std::string NodeFiguresText(const CEVTreeNode* pNode)
     for (int i = 0; i < pNode->GetActionCount(); ++i)
         str += NodeFiguresText(pNode->m_pActions[i]->m_pChild);
     return str;
+}
+
+// nFolds folds of the remaining hands appended at the node, each to a decision of nNextSeat without actions,
+// as earlier versions saved folds beside an action that took every hand ("Fold (0%)").
+inline void AppendFoldsOfNoHands(CEVTreeNode& node, int nFolds, int nNextSeat)
+{
+    for (int n = 0; n < nFolds; ++n) {
+        CEVTreeAction& fold = *node.AddAction();
+        fold.m_nKind = CEVTreeAction::kFold;
+        fold.RangeText() = CEVTreeData::kAllRemainingHands;
+        fold.m_pChild = new CEVTreeNode();
+        fold.m_pChild->m_pParent = &node;
+        std::copy(std::begin(node.m_bUsed), std::end(node.m_bUsed), fold.m_pChild->m_bUsed);
+        fold.m_pChild->m_bUsed[node.m_nPlayer] = 0;
+        fold.m_pChild->m_nPlayer = nNextSeat;
+    }
 }
 
 // A new tree for the seats (every other seat unused), as the New command starts it; the old tree is

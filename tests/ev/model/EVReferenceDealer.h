@@ -125,7 +125,7 @@ class CReferenceDealer
                 follow.dRakeVariance + fold.dRakeVariance};
     }
 
-  private:
+  protected:
     // What folding leaves the player whose hand is one of the action's: his folded cards are those hands.
     // At a cash table he loses what he has put in whatever he holds, so the fold is dealt as it stands.
     Worth FoldWith(const CEVTreeNode& node, int nAction)
@@ -378,11 +378,13 @@ class CReferenceDealer
                 if (!aFolded.empty())
                     aRanges.push_back(std::move(aFolded));
             }
+        // The hand is shown down on every card the tree gives in a row from the flop on, whatever the
+        // street it ends on.
         std::vector<int> anBoardGiven;
-        const int nGiven = node.m_nStreet <= 0 ? 0 : std::min(node.m_nStreet + 2, 5);
-        for (int i = 0; i < nGiven; ++i)
-            if (m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0)
-                anBoardGiven.push_back(m_tree.m_nBoard[i][0] * 4 + m_tree.m_nBoard[i][1]);
+        for (int i = 0; i < 5 && m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0; ++i)
+            anBoardGiven.push_back(m_tree.m_nBoard[i][0] * 4 + m_tree.m_nBoard[i][1]);
+        if (anBoardGiven.size() < 3)
+            anBoardGiven.clear();
         std::map<std::vector<int>, int> outcomes;
         Hands aDealt;
         unsigned long long nUsed;

@@ -1,15 +1,20 @@
 // Small trees against the reference dealer, which deals every seat's hand at every end of the hand (the
 // folded seats' from the ranges they folded with) and plays the tree out by its frequencies: every action's
-// EV agrees with the dealt one within four standard errors of the two.
+// EV agrees with the dealt one within four standard errors of the two. Trees whose actions take hands by
+// conditions on boards not yet dealt are checked against a dealer that deals the board with the hands.
 #include "ev/model/EVCalculator.h"
 
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
+#include "tests/ev/model/EVBoardDealer.h"
+#include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/ev/model/EVReferenceDealer.h"
+#include "tests/ev/model/PanelConditions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -355,3 +360,185 @@ TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)
         EXPECT_NEAR(dRake, 3.0, 1e-9);
     }
 }
+
+namespace {
+
+constexpr int kPairOrBetter[16] = {8, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+class CEVBoardDealerTest : public ::testing::Test, public CEVCalculatorFixture
+{
+  protected:
+    CEVBoardDealerTest()
+    {
+        StartEngineForTests();
+        SetEngineRandomSeed(true, 5);
+        m_calculator.SetEquitySource(nullptr);
+        m_calculator.SetProgressSink(nullptr);
+        m_calculator.SetWarningSink(nullptr);
+        m_settings.m_nEVIterations = 400;
+    }
+    ~CEVBoardDealerTest() override { SetEngineRandomSeed(false); }
+
+    // A cash table at 0.5 / 1 without rake, the seats at 100, the board's given cards.
+    CEVTreeNode* NewTree(const std::vector<int>& anSeats, const char* pszBoard)
+    {
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        for (int s = 0; s < kEVSeats; ++s)
+            m_tree.m_bUsed[s] = 0;
+        m_tree.m_bCashGame = 1;
+        m_tree.m_dRake = m_tree.m_dCap = m_tree.m_dRakeback = 0.0;
+        for (int s : anSeats)
+            m_tree.m_dStack[s] = 100.0;
+        SetBoard(pszBoard);
+        return Root(anSeats);
+    }
+    // Action nAction takes the hands of the hand-strength condition; the next one the hands left.
+    static void Condition(CEVTreeNode& node, int nAction, const int (&anCondition)[16])
+    {
+        auto pList = std::make_unique<CConditionsEVANDList>();
+        pList->AddHandStrengthCondition(100.0, anCondition);
+        node.m_pActions[nAction]->m_Conditions.RemoveAll();
+        node.m_pActions[nAction]->m_Conditions.Add(std::move(pList));
+        node.m_pActions[nAction + 1]->RangeText() = CEVTreeData::kAllRemainingHands;
+    }
+    // Checked through from the first postflop street to nStreet; returns the node that opens nStreet.
+    CEVTreeNode* CheckThrough(CEVTreeNode* pNode, const std::vector<int>& anOrder, int nStreet)
+    {
+        for (int s = 1; s < nStreet; ++s)
+            for (size_t i = 0; i < anOrder.size(); ++i) {
+                const bool bLast = i + 1 == anOrder.size();
+                pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, anOrder[(i + 1) % anOrder.size()],
+                            bLast ? s + 1 : s);
+            }
+        return pNode;
+    }
+
+    // Heads-up: the small blind completes, the big blind checks; on the street the small blind bets 3, the
+    // big blind raises to 99 with the hands of pRaise and folds the rest, the small blind calls 96 (with the
+    // hands of pCall, folding the rest, where given). With pBet the small blind bets 3 on the flop with those
+    // hands and checks the rest, and the big blind calls, before the street; earlier streets are checked
+    // through.
+    void BuildHeadsUp(const char* pszBoard, int nStreet, const int (*pRaise)[16], const int (*pCall)[16],
+                      const int (*pBet)[16] = nullptr)
+    {
+        CEVTreeNode* pRoot = NewTree({8, 9}, pszBoard);
+        CEVTreeNode* pNode = Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0);
+        pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1);
+        const double dIn = pBet ? 3.0 : 0.0; // put in on the flop before the street
+        if (pBet) {
+            CEVTreeNode* pFacing = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 9, 1);
+            CEVTreeNode* pChecked = Act(pNode, CEVTreeAction::kCheck, 0.0, 9, 1);
+            Condition(*pNode, 0, *pBet);
+            Act(pChecked, CEVTreeAction::kCheck, 0.0, 8, 2)->m_bShowdown = 1;
+            pNode = Act(pFacing, CEVTreeAction::kCall, 3.0, 8, 2);
+        } else {
+            pNode = CheckThrough(pNode, {8, 9}, nStreet);
+        }
+        CEVTreeNode* pBB = Act(pNode, CEVTreeAction::kBetRaise, 3.0, 9, nStreet);
+        CEVTreeNode* pSB = Act(pBB, CEVTreeAction::kBetRaise, 99.0 - dIn, 8, nStreet);
+        Act(pBB, CEVTreeAction::kFold, 0.0, 8, nStreet)->m_bFoldEnd = 1;
+        Condition(*pBB, 0, *pRaise);
+        Act(pSB, CEVTreeAction::kCall, 96.0 - dIn, 9, nStreet)->m_bShowdown = 1;
+        if (pCall) {
+            Act(pSB, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bFoldEnd = 1;
+            Condition(*pSB, 0, *pCall);
+        }
+    }
+    // Three-handed, all limp: on the street the small blind checks, the big blind bets 3 with two pair or
+    // better and checks the rest; the button calls with the hands of pCall and folds the rest, and the small
+    // blind folds; after the check the button checks behind into a three-way showdown.
+    void BuildThreeWay(const char* pszBoard, int nStreet, const int (&anCall)[16])
+    {
+        CEVTreeNode* pRoot = NewTree({7, 8, 9}, pszBoard);
+        CEVTreeNode* pNode = Act(pRoot, CEVTreeAction::kCall, 1.0, 8, 0);
+        pNode = Act(pNode, CEVTreeAction::kCall, 0.5, 9, 0);
+        pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1);
+        pNode = CheckThrough(pNode, {8, 9, 7}, nStreet);
+        CEVTreeNode* pBB = Act(pNode, CEVTreeAction::kCheck, 0.0, 9, nStreet);
+        CEVTreeNode* pBU = Act(pBB, CEVTreeAction::kBetRaise, 3.0, 7, nStreet);
+        CEVTreeNode* pChecked = Act(pBB, CEVTreeAction::kCheck, 0.0, 7, nStreet);
+        Condition(*pBB, 0, kTwoPairOrBetter);
+        CEVTreeNode* pCalled = Act(pBU, CEVTreeAction::kCall, 3.0, 8, nStreet);
+        CEVTreeNode* pFolded = Act(pBU, CEVTreeAction::kFold, 0.0, 8, nStreet);
+        Condition(*pBU, 0, anCall);
+        Act(pCalled, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bShowdown = 1;
+        Act(pFolded, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bFoldEnd = 1;
+        Act(pChecked, CEVTreeAction::kCheck, 0.0, 8, nStreet)->m_bShowdown = 1;
+    }
+};
+
+// Every action that is taken: its frequency, the acting seat's equity and its EV, by the program and by the
+// dealer, within four standard errors of the two (and a small rounding allowance).
+TEST_F(CEVBoardDealerTest, FiguresBelowConditionsOnOpenBoardsMatchTheDealer)
+{
+    struct Case
+    {
+        const char* pszName;
+        std::function<void()> build;
+    };
+    const Case aCases[] = {
+        {"heads-up, unknown flop, raise with two pair or better",
+         [&] { BuildHeadsUp("", 1, &kTwoPairOrBetter, nullptr); }},
+        {"heads-up, unknown flop, raise with one pair or better",
+         [&] { BuildHeadsUp("", 1, &kPairOrBetter, nullptr); }},
+        {"heads-up, unknown turn after Kd7h2c",
+         [&] { BuildHeadsUp("Kd7h2c", 2, &kTwoPairOrBetter, nullptr); }},
+        {"heads-up, unknown river after Kd7h2c9s",
+         [&] { BuildHeadsUp("Kd7h2c9s", 3, &kTwoPairOrBetter, nullptr); }},
+        {"heads-up, unknown flop and turn, raise on the turn",
+         [&] { BuildHeadsUp("", 2, &kTwoPairOrBetter, nullptr); }},
+        {"heads-up, unknown flop, the call conditioned too",
+         [&] { BuildHeadsUp("", 1, &kTwoPairOrBetter, &kPairOrBetter); }},
+        {"heads-up, unknown flop and turn, a flop bet with one pair or better",
+         [&] { BuildHeadsUp("", 2, &kTwoPairOrBetter, nullptr, &kPairOrBetter); }},
+        {"three-way, unknown flop, the button calls with two pair or better",
+         [&] { BuildThreeWay("", 1, kTwoPairOrBetter); }},
+        {"three-way, unknown turn after Kd7h2c", [&] { BuildThreeWay("Kd7h2c", 2, kTwoPairOrBetter); }},
+        {"heads-up, known flop Kd7h2c", [&] { BuildHeadsUp("Kd7h2c", 1, &kTwoPairOrBetter, nullptr); }},
+    };
+    std::string strTable;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        c.build();
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        reference_dealer::CBoardDealer dealer(m_tree, 250000);
+        strTable += std::string("| ") + c.pszName + " | | | |\n";
+        std::vector<CEVTreeNode*> aNodes;
+        CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
+        std::reverse(aNodes.begin(), aNodes.end());
+        for (const CEVTreeNode* pNode : aNodes)
+            for (int k = 0; k < pNode->GetActionCount(); ++k) {
+                const CEVTreeAction& action = *pNode->m_pActions[k];
+                if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0)
+                    continue;
+                const std::string strAction = m_tree.DescribeNode(*pNode) + " " + pNode->GetActionLabel(k);
+                SCOPED_TRACE(strAction);
+                const auto frequency = dealer.Frequency(*pNode, k);
+                const auto equity = dealer.Equity(*pNode, k);
+                const auto ev = dealer.ActionEV(*pNode, k);
+                const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
+                EXPECT_NEAR(action.m_Frequency.m_dPercent, frequency.dValue,
+                            0.05 + 4 * std::hypot(action.m_Frequency.m_dError, frequency.dError));
+                EXPECT_NEAR(seat.dEquity, equity.dValue,
+                            0.2 + 4 * std::hypot(seat.dEquityError, equity.dError));
+                EXPECT_NEAR(action.m_Input.m_dUnrakedEV, ev.dValue,
+                            0.02 + 4 * std::hypot(action.m_Input.m_dEVError, ev.dError));
+                char sz[400];
+                std::snprintf(sz, sizeof sz,
+                              "| %s | %.3f ± %.3f %% / %.3f ± %.3f %% | %.2f ± %.2f %% / %.2f ± %.2f %% | "
+                              "%.3f ± %.3f / "
+                              "%.3f ± %.3f |\n",
+                              strAction.c_str(), action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
+                              frequency.dValue, frequency.dError, seat.dEquity, seat.dEquityError,
+                              equity.dValue, equity.dError, action.m_Input.m_dUnrakedEV,
+                              action.m_Input.m_dEVError, ev.dValue, ev.dError);
+                strTable += sz;
+            }
+    }
+    std::cout
+        << "[ dealer ] action | frequency program / dealer | equity program / dealer | EV program / dealer\n"
+        << strTable;
+}
+
+} // namespace

@@ -59,6 +59,27 @@ CEVTreeAction& AppendCopy(CEVTreeNode& node, int nAction)
     return copy;
 }
 
+// The node's actions deleted with everything below them.
+void RemoveAllActions(CEVTreeNode& node)
+{
+    for (int i = node.GetActionCount() - 1; i >= 0; --i) {
+        CEVTreeData::DeleteTree(node.m_pActions[i]->m_pChild);
+        delete node.m_pActions[i];
+        node.m_pActions[i] = nullptr;
+    }
+}
+
+// Behind a fold of the BU (the root's action nFold) the SB completes and the BB's decision follows.
+void LeadOnAfterFold(CEVTreeNode& root, int nFold)
+{
+    CEVTreeAction& fold = *root.m_pActions[nFold];
+    CEVTreeData::DeleteTree(fold.m_pChild);
+    fold.m_pChild = CEVTreeNode::DeepCopy(root.m_pActions[0]->m_pChild);
+    fold.m_pChild->m_pParent = &root;
+    fold.m_pChild->m_bUsed[7] = 0;
+    RemoveAllActions(*fold.m_pChild->m_pActions[0]->m_pChild);
+}
+
 class CEVTreeRepairTest : public ::testing::Test
 {
   protected:
@@ -101,16 +122,46 @@ TEST_F(CEVTreeRepairTest, LoadedTreesLoseUnplayedSeatsAndDuplicateFolds)
              EXPECT_EQ(t.m_bUsed[6], 0);
              EXPECT_EQ(t.GetPlayerCount(), 3);
          }},
-        {"a CO at a table of four whom no node lets act",
+        // Put in, the CO would open and the BU's line would go: the CO goes instead.
+        {"a CO with 6000 at a table of four whom no node lets act, over the BU's line",
          [](CEVTreeData& t, CEVTreeNode&) {
              t.m_nTableSize = 2;
              t.m_bUsed[6] = 1;
+             t.m_dStack[6] = 6000;
+         },
+         {"CO (stack 6000): taken out of the game, no node lets the seat act and putting it into the tree "
+          "would change the actions the tree holds"},
+         [](const CEVTreeData& t) {
+             EXPECT_EQ(t.GetPlayerCount(), 3);
+             EXPECT_EQ(t.m_pRoot->m_nPlayer, 7);
+         }},
+        {"a CO at a table of four over a root without actions",
+         [](CEVTreeData& t, CEVTreeNode&) {
+             t.m_nTableSize = 2;
+             t.m_bUsed[6] = 1;
+             RemoveAllActions(*t.m_pRoot);
          },
          {"CO (stack 100): put into the tree, the game's table holds the seat"},
          [](const CEVTreeData& t) {
              EXPECT_EQ(t.GetPlayerCount(), 4);
              EXPECT_EQ(t.m_pRoot->m_nPlayer, 6); // the CO opens
              EXPECT_TRUE(SeatActs(t.m_pRoot, 6));
+         }},
+        // The BU's second fold leads on to the blinds' decisions: the fold kept goes on with them.
+        {"two folds before the flop, the second followed by the blinds' line",
+         [](CEVTreeData& t, CEVTreeNode&) {
+             CEVTreeNode& root = *t.m_pRoot;
+             CEVTreeAction& fold = *root.m_pActions[1];
+             fold.RangeText() = "KK";
+             AppendCopy(root, 1).RangeText() = "QQ";
+             LeadOnAfterFold(root, 2);
+         },
+         {"BU preflop: 2 folds made one"},
+         [](const CEVTreeData& t) {
+             const CEVTreeAction& fold = *t.m_pRoot->m_pActions[1];
+             EXPECT_EQ(fold.RangeText(), "KK,QQ");
+             ASSERT_NE(fold.m_pChild, nullptr);
+             EXPECT_GT(fold.m_pChild->GetActionCount(), 0);
          }},
         {"two folds of the remaining hands after the all-in",
          [](CEVTreeData&, CEVTreeNode& buFlop) {
@@ -201,4 +252,22 @@ TEST(CEVTreeRepairLoadTest, SavedTreesNeedNoRepair)
         EXPECT_EQ(tree.GetTreeText(), strBefore);
         CEVTreeData::DeleteTree(tree.m_pRoot);
     }
+}
+
+// Two folds of the BU that each lead on to the blinds' decisions cannot be one without losing a line: the
+// node stays as it is, and its line says so; every decision of the tree is still there.
+TEST_F(CEVTreeRepairTest, FoldsThatEachLeadOnStayAsTheyAre)
+{
+    CEVTreeNode& root = *m_tree.m_pRoot;
+    root.m_pActions[1]->RangeText() = "KK";
+    LeadOnAfterFold(root, 1);
+    AppendCopy(root, 1).RangeText() = "QQ";
+    const std::string strBefore = m_tree.GetTreeText();
+    CEVTreeData loaded(nullptr);
+    ASSERT_TRUE(loaded.ParseTreeText(strBefore, {}));
+    EXPECT_EQ(
+        RepairLoadedTree(loaded),
+        std::vector<std::string>{"BU preflop: 2 folds left as they are, 2 of them are followed by actions"});
+    EXPECT_EQ(loaded.GetTreeText(), strBefore);
+    CEVTreeData::DeleteTree(loaded.m_pRoot);
 }

@@ -459,8 +459,9 @@ TEST_F(CReopenedBettingTest, F7AfterAConditionedFlopActionFoldsTheHandsItLeaves)
         m_editor.InsertFoldNodesAutomatically();
         EXPECT_EQ(m_tree.GetTreeText(), strText);
         // The file keeps no text for a fold after the flop: "…|0|-|0|0|-", kind, available hands, amount,
-        // no condition line, no note.
-        EXPECT_NE(strText.find("|0|-|0|0|-\n"), std::string::npos);
+        // no condition line, no note; the margins of dealt figures may follow.
+        EXPECT_TRUE(strText.find("|0|-|0|0|-\n") != std::string::npos ||
+                    strText.find("|0|-|0|0|-|margins|") != std::string::npos);
         CEVTreeData reloaded(nullptr);
         reloaded.SetSettings(m_settings);
         ASSERT_TRUE(reloaded.ParseTreeText(strText, {}));

@@ -351,3 +351,68 @@ TEST(TreeFileTest, CutOrDamagedTextsAreNotReadWhole)
 }
 
 } // namespace
+
+// The margins of figures dealt at random are saved with them after the node's actions, where readers of
+// the record before stop reading: read back they are the same; an exact figure (no margin) and a figure
+// not computed write none, so such records stay as before; a file without margins reads with none.
+TEST(TreeFileTest, MarginsOfDealtFiguresAreSavedWithThem)
+{
+    CEVTreeData tree(nullptr);
+    BuildSampleTree(tree);
+    const std::string strExact = tree.GetTreeText();
+    CEVTreeNode& root = *tree.m_pRoot;
+    CEVTreeNode& bb = *root.m_pActions[0]->m_pChild;
+    struct Case
+    {
+        const char* pszName;
+        CEVTreeNode* pNode;
+        int bEquity, bEV;
+        double dEquityError, dEVError;
+        bool bWritten;
+    };
+    const Case aCases[] = {
+        {"equity and EV dealt", &root, 1, 1, 0.0123, 0.00045, true},
+        {"EV dealt, equity exact", &bb, 1, 1, 0.0, 1.5, true},
+        {"tiny margin in the exponent form", &root, 1, 1, 0.00000000002, 0.0, true},
+        {"exact figures", &root, 1, 1, 0.0, 0.0, false},
+        {"figures not computed", &root, 0, 0, 0.5, 0.5, false},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CEVTreeNode& node = *c.pNode;
+        node.m_bEquityCalculated = c.bEquity;
+        node.m_bEVCalculated = c.bEV;
+        node.m_dEquity = 48.5;
+        node.m_dEV = -0.25;
+        node.m_Seats[node.m_nPlayer].dEquityError = c.dEquityError;
+        node.m_dEVError = c.dEVError;
+        const std::string strText = tree.GetTreeText();
+        EXPECT_EQ(strText.find("|margins|") != std::string::npos, c.bWritten) << strText;
+        EXPECT_EQ(strText.find("||"), std::string::npos);
+        CEVTreeData reread(nullptr);
+        ASSERT_TRUE(reread.ParseTreeText(strText, nullptr));
+        EXPECT_TRUE(reread.WasReadWhole());
+        EXPECT_EQ(reread.GetTreeText(), strText);
+        const CEVTreeNode* pRead =
+            c.pNode == &root ? reread.m_pRoot : reread.m_pRoot->m_pActions[0]->m_pChild;
+        EXPECT_EQ(pRead->m_Seats[pRead->m_nPlayer].dEquityError, c.bEquity ? c.dEquityError : 0.0);
+        EXPECT_EQ(pRead->m_dEVError, c.bEV ? c.dEVError : 0.0);
+        EXPECT_EQ(pRead->m_dEquity, 48.5);
+        EXPECT_EQ(pRead->m_dEV, -0.25);
+        // The same file saved before margins were kept.
+        std::string strWithout = strText;
+        for (size_t n = strWithout.find("|margins|"); n != std::string::npos;
+             n = strWithout.find("|margins|"))
+            strWithout.erase(n, strWithout.find('\n', n) - n);
+        CEVTreeData older(nullptr);
+        ASSERT_TRUE(older.ParseTreeText(strWithout, nullptr));
+        EXPECT_EQ(older.m_pRoot->m_dEVError, 0.0);
+        node.m_Seats[node.m_nPlayer].dEquityError = node.m_dEVError = 0.0;
+        node.m_bEquityCalculated = node.m_bEVCalculated = 0;
+        node.m_dEquity = node.m_dEV = 0.0;
+        CEVTreeData::DeleteTree(reread.m_pRoot);
+        CEVTreeData::DeleteTree(older.m_pRoot);
+    }
+    EXPECT_EQ(tree.GetTreeText(), strExact);
+    CEVTreeData::DeleteTree(tree.m_pRoot);
+}

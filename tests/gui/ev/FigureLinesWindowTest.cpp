@@ -8,9 +8,12 @@
 #include "ev/EVViewHelpers.h"
 #include "ev/model/EVDiagramTexts.h"
 #include "ev/model/EVTreeEditor.h"
+#include "ev/model/ConditionsEVANDList.h"
+#include "platform/ui/ModalDialogs.h"
 #include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <wx/button.h>
@@ -290,4 +293,173 @@ TEST_F(CFigureLinesWindowTest, TheEquityTipOfADecisionShowsItsEquity)
     }
     EXPECT_EQ(nDecisions, 5);
     EXPECT_GT(nMargins, 0);
+}
+
+// A decision without actions of a player who has not acted yet (the small blind after the button's raise,
+// the big blind after the small blind's call, the small blind of four after two folds, in a cash game and
+// in a tournament) holds cards: it reads his equity against the seats in the hand there, never "EQ: 0%";
+// the same after the tree is saved and opened again. Where every seat in the hand holds any hand, that
+// equity is the table's even share.
+TEST_F(CFigureLinesWindowTest, ADecisionOfAPlayerWhoHasNotActedReadsHisEquity)
+{
+    struct Case
+    {
+        const char* pszName;
+        bool bCash;
+        std::vector<double> adStacks;
+        std::vector<int> anKinds; // the actions from the root down to the open decision
+        double dEvenShare;        // percent, 0 when a seat in the hand holds fewer than all hands
+    };
+    const Case aCases[] = {
+        {"small blind after the button's raise", true, {100, 100, 100}, {CEVTreeAction::kBetRaise}, 0.0},
+        {"big blind after the small blind's call",
+         true,
+         {100, 100, 100},
+         {CEVTreeAction::kBetRaise, CEVTreeAction::kCall},
+         0.0},
+        {"small blind of four after two folds",
+         false,
+         {2000, 2000, 2000, 2000},
+         {CEVTreeAction::kFold, CEVTreeAction::kFold},
+         50.0},
+    };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("ev-waiting-decision");
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const double adPayouts[kEVSeats] = {50, 30, 20};
+        std::copy(std::begin(adPayouts), std::end(adPayouts), m_tree.m_dPayout);
+        m_tree.m_bCashGame = c.bCash ? 1 : 0;
+        StartNewTree(c.bCash ? 0.5 : 100, c.bCash ? 1.0 : 200, c.adStacks);
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        CEVTreeNode* pNode = m_pRoot;
+        for (int nKind : c.anKinds) {
+            ASSERT_NE(pNode, nullptr);
+            pNode = editor.InsertAction(*pNode, nKind, nKind == CEVTreeAction::kBetRaise ? 3.0 : 0.0);
+        }
+        ASSERT_NE(pNode, nullptr);
+        m_pView->UpdateDiagram();
+        const auto expectEquity = [&](const char* pszWhen) {
+            SCOPED_TRACE(pszWhen);
+            RunCalculation();
+            const CEVTreeNode* pOpen = LastNode();
+            ASSERT_NE(pOpen, nullptr);
+            ASSERT_EQ(pOpen->GetActionCount(), 0);
+            const CEVTreeAction& lead = *pOpen->m_pParent->m_pActions[pOpen->GetIndexInParent()];
+            ASSERT_TRUE(lead.m_Input.aSeats[size_t(pOpen->m_nPlayer)].strRange.empty())
+                << "the player acted before";
+            const EVSeatRecord& seat = pOpen->m_Seats[size_t(pOpen->m_nPlayer)];
+            EXPECT_EQ(pOpen->m_bEquityCalculated, 1);
+            EXPECT_GT(pOpen->m_dEquity, 0.0);
+            EXPECT_LT(pOpen->m_dEquity, 100.0);
+            if (c.dEvenShare > 0.0) {
+                EXPECT_NEAR(pOpen->m_dEquity, c.dEvenShare, 4.0 * seat.dEquityError + 1e-6);
+            }
+            const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(*pOpen);
+            EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(),
+                                "EQ: " + FormatEVFigure(pOpen->m_dEquity, seat.dEquityError) + "%"),
+                      astrFigures.end());
+            for (const std::string& strLine : ShownFigureLines())
+                EXPECT_EQ(strLine.find("EQ: 0% |"), std::string::npos) << strLine;
+        };
+        expectEquity("as built");
+        const std::string strPath = strFolder + "/waiting.bev";
+        m_pFrame->m_fnChooseFile = [&](bool, const std::string&) { return strPath; };
+        {
+            CMessageBoxRecorder recorder;
+            recorder.QueueAnswer(IDYES);
+            ASSERT_TRUE(m_pFrame->SaveTree(true));
+        }
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        m_pRoot = m_tree.m_pRoot;
+        expectEquity("saved and opened again");
+        SaveWindowShot(m_pFrame, "ev-waiting-decision");
+    }
+}
+
+// Heads-up, the flop not given: the big blind bets 3 with one pair or better and checks with all hands, the
+// small blind calls the bet. F5 pressed ten times through the X server gives the first run's figures each
+// time within their margins (every action's share, equity and EV, every decision's EV), as read from the
+// diagram's texts and the figures behind them.
+TEST_F(CFigureLinesWindowTest, TenF5sGiveTheFirstFiguresOnAConditionedFlopNotGiven)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    CEVTreeNode* pBB = editor.InsertAction(*m_pRoot, CEVTreeAction::kCall);
+    ASSERT_NE(pBB, nullptr);
+    CEVTreeNode* pFlop = editor.InsertAction(*pBB, CEVTreeAction::kCheck);
+    ASSERT_NE(pFlop, nullptr);
+    ASSERT_EQ(pFlop->m_nStreet, 1);
+    CEVTreeNode* pFacing = editor.InsertAction(*pFlop, CEVTreeAction::kBetRaise, 3.0);
+    ASSERT_NE(pFacing, nullptr);
+    // "(One pair) or better" as the predefined list holds it: made hand 8, or better.
+    CConditionsEVORList conditions;
+    auto pList = std::make_unique<CConditionsEVANDList>();
+    const int anOnePairOrBetter[16] = {8, 1};
+    pList->AddHandStrengthCondition(100.0, anOnePairOrBetter);
+    conditions.Add(std::move(pList));
+    editor.ApplyPostflopConditions(*pFlop, 0, conditions);
+    // The bet leaves hands untaken: the check beside it takes all of them.
+    ASSERT_NE(editor.InsertAction(*pFlop, CEVTreeAction::kCheck), nullptr);
+    ASSERT_NE(editor.InsertAction(*pFacing, CEVTreeAction::kCall), nullptr);
+    ASSERT_TRUE(pFlop->m_pActions[1]->m_Conditions.IsAllHands());
+    m_pView->UpdateDiagram();
+
+    struct Figure
+    {
+        std::string strName;
+        double dValue;
+        double dError;
+    };
+    const auto collect = [&] {
+        std::vector<Figure> aFigures;
+        evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+            const std::string strNode = m_tree.DescribeNode(node);
+            if (node.m_bEVCalculated)
+                aFigures.push_back({strNode + " EV", node.m_dEV, node.m_dEVError});
+            for (int i = 0; i < node.GetActionCount(); ++i) {
+                const CEVTreeAction& action = *node.m_pActions[i];
+                const std::string strAction = strNode + " " + node.GetActionLabel(i);
+                // The share as the diagram shows it beside the label.
+                const std::string strShown = m_pView->GetPercentText(action);
+                EXPECT_NE(
+                    strShown.find(FormatEVFigure(action.m_Frequency.m_dPercent, action.m_Frequency.m_dError)),
+                    std::string::npos)
+                    << strAction << ": " << strShown;
+                aFigures.push_back(
+                    {strAction + " share", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError});
+                aFigures.push_back({strAction + " EV", action.m_Input.m_dEV, action.m_Input.m_dEVError});
+                const EVSeatRecord& seat =
+                    action.m_Input.aSeats[size_t(std::clamp(node.m_nPlayer, 0, kEVSeats - 1))];
+                aFigures.push_back({strAction + " equity", seat.dEquity, seat.dEquityError});
+            }
+        });
+        return aFigures;
+    };
+    CMessageBoxRecorder recorder; // the unknown flop's note
+    m_pView->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+    CEVTreeAction& bet = *pFlop->m_pActions[0];
+    std::vector<Figure> aFirst;
+    for (int nRun = 0; nRun < 10; ++nRun) {
+        SCOPED_TRACE("F5 number " + std::to_string(nRun + 1));
+        bet.m_Frequency.m_dPercent = -1.0; // set again by the run the key starts
+        PressKey(WXK_F5);
+        ASSERT_TRUE(
+            WaitFor([&] { return bet.m_Frequency.m_dPercent >= 0.0 && GetOpenModalDialogCount() == 0; },
+                    kEventLimit));
+        const std::vector<Figure> aRun = collect();
+        if (nRun == 0) {
+            aFirst = aRun;
+            // The share the first run showed (an exhaustive count gives 37.2052 %).
+            EXPECT_NEAR(bet.m_Frequency.m_dPercent, 37.2052, 0.05);
+            SaveWindowShot(m_pFrame, "ev-f5-first");
+            continue;
+        }
+        ASSERT_EQ(aRun.size(), aFirst.size());
+        for (size_t i = 0; i < aRun.size(); ++i) {
+            SCOPED_TRACE(aFirst[i].strName);
+            EXPECT_NEAR(aRun[i].dValue, aFirst[i].dValue,
+                        4.5 * std::hypot(aFirst[i].dError, aRun[i].dError) + 1e-9);
+        }
+    }
+    SaveWindowShot(m_pFrame, "ev-f5-tenth");
 }

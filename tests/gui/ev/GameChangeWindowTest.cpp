@@ -49,36 +49,17 @@ class CGameChangeWindowTest : public CTreeEditingTest
         return pFlop;
     }
 
-    // Ctrl with the key typed while the diagram has the keyboard.
-    void TypeIntoDiagram(char cKey)
-    {
-        m_pView->SetFocus();
-        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
-        PressKey(cKey, wxMOD_CONTROL);
-    }
-
     // Cash game at 0.5 / 1, BU, SB and BB 100 each: BU limps, SB completes, BB checks; on the flop SB bets
     // 3, BB raises all in to 99, BU calls 99. The nodes along the line, the SB's answer last.
     std::vector<CEVTreeNode*> BuildLimpedPot()
     {
         StartNewTree(0.5, 1.0, {100, 100, 100});
-        CEVTreeEditor editor(m_tree, m_undo, m_redo);
-        std::vector<CEVTreeNode*> apPath = {m_pRoot};
-        for (const auto& [nKind, dAmount] :
-             std::vector<std::pair<int, double>>{{CEVTreeAction::kCall, 0},
-                                                 {CEVTreeAction::kCall, 0},
-                                                 {CEVTreeAction::kCheck, 0},
-                                                 {CEVTreeAction::kBetRaise, 3},
-                                                 {CEVTreeAction::kBetRaise, 99},
-                                                 {CEVTreeAction::kCall, 0}}) {
-            CEVTreeNode* pChild = editor.InsertAction(*apPath.back(), nKind, dAmount);
-            EXPECT_NE(pChild, nullptr);
-            if (!pChild)
-                break;
-            apPath.push_back(pChild);
-        }
-        m_pView->UpdateDiagram();
-        return apPath;
+        return InsertLine({{CEVTreeAction::kCall, 0},
+                           {CEVTreeAction::kCall, 0},
+                           {CEVTreeAction::kCheck, 0},
+                           {CEVTreeAction::kBetRaise, 3},
+                           {CEVTreeAction::kBetRaise, 99},
+                           {CEVTreeAction::kCall, 0}});
     }
 
     // Types the values into the dialog's edits (by id) and presses OK; the dialog opens from its tool-bar
@@ -637,7 +618,8 @@ TEST_F(CGameChangeWindowTest, AnUnchangedGameIsNoUndoStepUnlessTheTreeDoesNotFol
 }
 
 // A file whose nodes were written for other figures than its header's opens computed from the header's
-// game with the one message; a game the set-up dialogs refuse is not opened, and the tree on screen stays.
+// game with the one message, unless that would delete actions: then it opens as the file holds it, told
+// in that message; a game the set-up dialogs refuse is not opened, and the tree on screen stays.
 TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
 {
     ASSERT_EQ(BuildLimpedPot().size(), 7u);
@@ -648,6 +630,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
         std::function<void(CEVTreeData&)> fnHeader;
         const char* pszMessage; // a line of the one box shown
         bool bOpened;
+        bool bKept = false; // opened as the file holds it: computing it for its game would delete actions
     };
     const Case aCases[] = {
         {"blinds 1 / 2 and BU 50 over nodes of 0.5 / 1",
@@ -657,7 +640,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
              t.m_dStack[7] = 50;
          },
          "BU flop: Call 99 is now Call 48", true},
-        {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "BU flop: Call 99", true},
+        {"BU 1 over a flop call", [](CEVTreeData& t) { t.m_dStack[7] = 1; }, "BU flop: Call 99", true, true},
         // Left by a new-tree dialog that was cancelled: a seat off the table of three.
         {"a CO with 6000 whom no node lets act",
          [](CEVTreeData& t) {
@@ -666,20 +649,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
          },
          "CO (stack 6000): taken out of the game, no node lets the seat act", true},
         // Two folds beside the BU's limp with every hand: "Fold (0%)" twice.
-        {"two folds that take no hands",
-         [](CEVTreeData& t) {
-             CEVTreeNode& root = *t.m_pRoot;
-             for (int n = 0; n < 2; ++n) {
-                 CEVTreeAction& fold = *root.AddAction();
-                 fold.m_nKind = CEVTreeAction::kFold;
-                 fold.RangeText() = CEVTreeData::kAllRemainingHands;
-                 fold.m_pChild = new CEVTreeNode();
-                 fold.m_pChild->m_pParent = &root;
-                 std::copy(std::begin(root.m_bUsed), std::end(root.m_bUsed), fold.m_pChild->m_bUsed);
-                 fold.m_pChild->m_bUsed[root.m_nPlayer] = 0;
-                 fold.m_pChild->m_nPlayer = 8;
-             }
-         },
+        {"two folds that take no hands", [](CEVTreeData& t) { AppendFoldsOfNoHands(*t.m_pRoot, 2, 8); },
          "BU preflop: 2 folds made one", true},
         {"blinds 5 / 1",
          [](CEVTreeData& t) {
@@ -689,6 +659,7 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
          "The small blind (5) must be at most the big blind (1).", false},
     };
     const std::string strTree = m_tree.GetTreeText();
+    const std::string strFileNodes = NodeFiguresText(m_tree.m_pRoot);
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         // The header's figures written over nodes that do not follow them.
@@ -713,8 +684,19 @@ TEST_F(CGameChangeWindowTest, OpenedTreesFollowTheirGameOrAreRefused)
             continue;
         }
         SaveWindowShot(m_pFrame, "ev-opened-repaired");
-        // Opened, the tree is the one its game makes, and differs from its file.
+        if (c.bKept) {
+            // Every action of the file, the file's figures: nothing to save.
+            EXPECT_NE(astrBoxes[0].Find("kept as the file holds them"), wxNOT_FOUND) << astrBoxes[0];
+            EXPECT_FALSE(m_pView->m_bModified);
+            EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), strFileNodes);
+            EXPECT_TRUE(m_undo.IsEmpty());
+            ASSERT_TRUE(m_tree.ParseTreeText(strTree, {}));
+            m_pView->UpdateDiagram();
+            continue;
+        }
+        // Opened, the tree is the one its game makes, and differs from its file; Undo gives the file's.
         EXPECT_TRUE(m_pView->m_bModified);
+        EXPECT_EQ(m_undo.GetSize(), 1);
         const std::string strRepaired = NodeFiguresText(m_tree.m_pRoot);
         EXPECT_TRUE(CEVTreeGameFit(m_tree).RecomputeTree(false).astrChanged.empty());
         EXPECT_EQ(NodeFiguresText(m_tree.m_pRoot), strRepaired);
@@ -789,6 +771,17 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
         ASSERT_NE(pRaise, nullptr);
         EXPECT_EQ(pRaise->m_pActions[0]->m_Conditions.GetSaveText(), strNew);
         SaveWindowShot(m_pFrame, "ev-opened-older-conditions");
+        // Undo gives the tree as the file holds it, Redo the repaired one.
+        for (const auto& [cKey, pszSaved] : {std::pair{'z', strOld.c_str()}, {'y', strNew.c_str()}}) {
+            TypeIntoDiagram(cKey);
+            ASSERT_TRUE(WaitFor(
+                [&] {
+                    const CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
+                    return pNode && pNode->m_pActions[0]->m_Conditions.GetSaveText() == pszSaved;
+                },
+                kEventLimit))
+                << cKey;
+        }
     }
     // The box as the user meets it.
     m_pView->m_bModified = false;

@@ -6,18 +6,28 @@
 #include "core/cards/HandEvaluator.h"
 #include "core/range/HandRangeBase.h"
 #include "ev/ChildFormViewEV.h"
+#include "ev/StacksizesDialog.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeGameFit.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
 #include "sharedobjects/model/HandHistoryParser.h"
+#include "sharedobjects/model/HandHistoryParserPool.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <vector>
+
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -40,9 +50,28 @@ struct Game
     int bCashGame, nTableSize;
 };
 
-// Each seat's share of the pot (percent) when every hand of the ranges is dealt out on the 5-card board,
-// weighted as the ranges weight them, ties shared.
-std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vector<std::string>& astrRanges)
+// One seat's hands on a given board with their weights.
+struct DealtHand
+{
+    CardMask mask;
+    HandValue nValue;
+    double dWeight;
+};
+
+std::vector<DealtHand> DealtHands(const std::string& strRange, CardMask board)
+{
+    CHandRangeBase range("random");
+    range.SetText(strRange, kNoRankings);
+    std::vector<DealtHand> aHands;
+    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+        const CardMask mask = RangeHandMask(r1, s1, r2, s2);
+        if (range.GetComboFlag(r1, s1, r2, s2) && !mask.Overlaps(board))
+            aHands.push_back({mask, EvaluateMask(mask | board), range.GetComboWeight(r1, s1, r2, s2)});
+    });
+    return aHands;
+}
+
+CardMask BoardMask(const std::string& strBoard)
 {
     CardMask board{};
     for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
@@ -51,30 +80,23 @@ std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vecto
         ParseCardText(std::string_view(strBoard).substr(i, 2), nRank, nSuit);
         board |= RangeCardMask(nRank, nSuit);
     }
-    struct Hand
-    {
-        CardMask mask;
-        HandValue nValue;
-        double dWeight;
-    };
-    std::vector<std::vector<Hand>> aaHands;
-    for (const std::string& strRange : astrRanges) {
-        CHandRangeBase range("random");
-        range.SetText(strRange, kNoRankings);
-        std::vector<Hand>& aHands = aaHands.emplace_back();
-        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
-            const CardMask mask = RangeHandMask(r1, s1, r2, s2);
-            if (range.GetComboFlag(r1, s1, r2, s2) && !mask.Overlaps(board))
-                aHands.push_back({mask, EvaluateMask(mask | board), range.GetComboWeight(r1, s1, r2, s2)});
-        });
-    }
+    return board;
+}
+
+// Each seat's share of the pot (percent) when every hand of the ranges is dealt out on the 5-card board,
+// weighted as the ranges weight them, ties shared.
+std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vector<std::string>& astrRanges)
+{
+    std::vector<std::vector<DealtHand>> aaHands;
+    for (const std::string& strRange : astrRanges)
+        aaHands.push_back(DealtHands(strRange, BoardMask(strBoard)));
     std::vector<double> adShare(3, 0.0);
     double dTotal = 0.0;
-    for (const Hand& a : aaHands[0])
-        for (const Hand& b : aaHands[1]) {
+    for (const DealtHand& a : aaHands[0])
+        for (const DealtHand& b : aaHands[1]) {
             if (a.mask.Overlaps(b.mask))
                 continue;
-            for (const Hand& c : aaHands[2]) {
+            for (const DealtHand& c : aaHands[2]) {
                 if (c.mask.Overlaps(a.mask | b.mask))
                     continue;
                 const double w = a.dWeight * b.dWeight * c.dWeight;
@@ -95,15 +117,14 @@ std::vector<double> ThreeWayShares(const std::string& strBoard, const std::vecto
 class CHandTakeTest : public CTreeEditingTest
 {
   protected:
-    // Takes the hand into the window's tree; false when it is no valid hand.
+    // Takes the hand into the window's tree; false when it is no valid hand or the take refuses it.
     bool Take(const char* pszText)
     {
         CHandHistoryParser hand;
         hand.Parse(pszText);
         if (!hand.IsParsed())
             return false;
-        m_pView->TakeHandFromHistory(hand);
-        return m_tree.m_pRoot != nullptr;
+        return m_pView->TakeHandFromHistory(hand) && m_tree.m_pRoot != nullptr;
     }
 
     // The game the take set: blinds, the pot before the first action, cash game or not, table size.
@@ -253,6 +274,13 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
         {6, 3.81, 1.50, 19, A::kCall, 1.50}, {6, 5.31, 0, 17.50, A::kCheck, 0},
         {7, 5.31, 0, 22.50, A::kCheck, 0},   {6, 5.31, 0, 17.50, A::kCheck, 0},
         {7, 5.31, 0, 22.50, A::kCheck, 0}};
+    const std::vector<Step> aAnteAllIn = {
+        {4, 138, 60, 1792, A::kFold, 0},    {6, 138, 60, 2992, A::kBetRaise, 260},
+        {7, 398, 260, 1992, A::kFold, 0},   {8, 398, 230, 1462, A::kFold, 0},
+        {9, 398, 200, 2432, A::kCall, 200}, {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0},    {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0},    {9, 598, 0, 2232, A::kCheck, 0},
+        {6, 598, 0, 2732, A::kCheck, 0}};
     const Case aCases[] = {
         // Antes 30 + 25 + 11 = 66 at the root; the hero raises to 180 (246), Olga calls (426); on the flop
         // the hero bets 300 (726), Olga folds and the 300 go back: 30 + 25 + 11 + 180 + 180.
@@ -317,7 +345,88 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
          4.45,
          {7, 9},
          "ev-window-decimal-comma-tree"},
+        // Antes 6 x 8, Eli (MP, seat 5) all in by his: EP 4, CO 6, BU 7, SB 8, BB 9 act, MP never. Root pot
+        // 48 + 30 + 60; the raise to 260 (398), the big blind's call (598), checked down: 48 of it Eli's.
+        {"tournament, an ante puts a player all in",
+         kStarsAnteAllInShowdownHand,
+         {30, 60, 48, 0, 4},
+         {1792, 0, 2992, 1992, 1492, 2492},
+         aAnteAllIn,
+         598,
+         {5, 6, 9},
+         "ev-window-ante-all-in-tree"},
+        {"888poker tournament, an ante puts a player all in",
+         k888AnteAllInShowdownHand,
+         {30, 60, 48, 0, 4},
+         {1792, 0, 2992, 1992, 1492, 2492},
+         aAnteAllIn,
+         598,
+         {5, 6, 9}},
+        // "45,300 in chips" less the 200 ante: 45,100; the raise to 4,500, the flop bet of 6,000 raised all
+        // in
+        // to 33,500 and called: 800 + 1,000 + 2 x 4,500 + 2 x 33,500.
+        {"tournament, thousands grouped with commas",
+         kStarsThousandsTournamentHand,
+         {1000, 2000, 800, 0, 2},
+         {52275, 45100, 61650, 38000},
+         {{6, 3800, 2000, 52275, A::kBetRaise, 4500},
+          {7, 8300, 4500, 45100, A::kFold, 0},
+          {8, 8300, 3500, 60650, A::kFold, 0},
+          {9, 8300, 2500, 36000, A::kCall, 2500},
+          {9, 10800, 0, 33500, A::kCheck, 0},
+          {6, 10800, 0, 47775, A::kBetRaise, 6000},
+          {9, 16800, 6000, 33500, A::kBetRaise, 33500},
+          {6, 50300, 27500, 41775, A::kCall, 27500}},
+         77800,
+         {6, 9},
+         "ev-window-thousands-tree"},
+        // "$1,500", "$2,250.50", "$1,980"; the three-bet to $1,100, the flop bet of Ann's last $400 called.
+        {"cash, thousands grouped with commas",
+         kStarsThousandsCashHand,
+         {5, 10, 0, 1, 1},
+         {1500, 2250.50, 1980},
+         {{7, 15, 10, 1500, A::kBetRaise, 35},
+          {8, 50, 30, 2245.50, A::kBetRaise, 1100},
+          {9, 1145, 1090, 1970, A::kFold, 0},
+          {7, 1145, 1065, 1465, A::kCall, 1065},
+          {8, 2210, 0, 1150.50, A::kBetRaise, 400},
+          {7, 2610, 400, 400, A::kCall, 400}},
+         3010,
+         {7, 8}},
+        // "50 000" and "50,000" less the 100 ante; the hero calls all in for his last 42,900 of Jon's 47,400.
+        {"888poker tournament, thousands grouped with a blank and with commas",
+         k888ThousandsTournamentHand,
+         {500, 1000, 300, 0, 1},
+         {48400, 49900, 49900},
+         {{7, 1800, 1000, 48400, A::kBetRaise, 2500},
+          {8, 4300, 2000, 49400, A::kFold, 0},
+          {9, 4300, 1500, 48900, A::kCall, 1500},
+          {9, 5800, 0, 47400, A::kCheck, 0},
+          {7, 5800, 0, 45900, A::kBetRaise, 3000},
+          {9, 8800, 3000, 47400, A::kBetRaise, 47400},
+          {7, -1, 42900, 42900, A::kCall, 42900}},
+         97600,
+         {7, 9}},
+        // "1.234,50 \xE2\x82\xAC": a point groups the thousands, the comma is the decimal point.
+        {"888poker cash in euros, a point grouping thousands and a decimal comma",
+         k888EuroCashHand,
+         {0.5, 1, 0, 1, 1},
+         {1234.5, 800, 95.25},
+         {{7, 1.5, 1, 1234.5, A::kBetRaise, 3},
+          {8, 4.5, 2.5, 799.5, A::kFold, 0},
+          {9, 4.5, 2, 94.25, A::kCall, 2},
+          {9, 6.5, 0, 92.25, A::kCheck, 0},
+          {7, 6.5, 0, 1231.5, A::kBetRaise, 4.5},
+          {9, 11, 4.5, 92.25, A::kCall, 4.5},
+          {9, 15.5, 0, 87.75, A::kCheck, 0},
+          {7, 15.5, 0, 1227, A::kCheck, 0},
+          {9, 15.5, 0, 87.75, A::kBetRaise, 10},
+          {7, 25.5, 10, 1227, A::kCall, 10}},
+         35.5,
+         {7, 9},
+         "ev-window-euro-thousands-tree"},
     };
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evhandtake");
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
         ASSERT_TRUE(Take(c.pszHand));
@@ -340,10 +449,32 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
             if (anIn[s])
                 anShowdown.push_back(s);
         EXPECT_EQ(anShowdown, c.anShowdown);
+        // A seat at the showdown that never acts (all in by a blind or an ante) is a seat of every node on
+        // the way, with all his hands.
+        for (int s : c.anShowdown) {
+            if (std::any_of(c.aSteps.begin(), c.aSteps.end(),
+                            [&](const Step& step) { return step.nPlayer == s; }))
+                continue;
+            for (const CEVTreeNode* pNode = m_tree.m_pRoot; pNode != pEnd;
+                 pNode = pNode->m_pActions[0]->m_pChild) {
+                EXPECT_EQ(pNode->m_Seats[s].strRange, "random") << pNode->m_strHistoryLine << ", seat " << s;
+            }
+            EXPECT_EQ(pEnd->m_Seats[s].strRange, "random") << s;
+        }
         if (c.pszShot) {
             ScrollInto(m_pView->GetEquityTextRect(*pEnd));
             SaveWindowShot(m_pFrame, c.pszShot);
         }
+        // The game check that opening a tree runs takes the tree, and the file saved opens as it was saved.
+        CEVTreeGameFit fit(m_tree);
+        EXPECT_EQ(fit.CheckGameFigures(), "");
+        EXPECT_TRUE(fit.FitsItsGame());
+        const std::string strPath = strFolder + "/taken.bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(m_tree.GetTreeText())));
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
+        EXPECT_EQ(recorder.GetLastText(), "");
+        ExpectLine(c.aSteps);
     }
 }
 
@@ -486,4 +617,369 @@ TEST_F(CHandTakeTest, NamesWithBracketsTakeTheirSeats)
     ASSERT_NE(pEnd, nullptr);
     EXPECT_EQ(pEnd->m_bFoldEnd, 1);
     EXPECT_EQ(m_tree.m_pRoot->m_strHistoryLine, "Zed folds");
+}
+
+// Hands whose amounts make no game are refused by the take with the hand and the line named, and the tree
+// on screen stays as it was: a stack below or at 0, an ante above the stack, a raise to a negative amount, a
+// bet above the stack.
+TEST_F(CHandTakeTest, AHandWhoseAmountsMakeNoGameIsRefusedWithItsLine)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        const char* pszLine;   // the line of the hand replaced
+        const char* pszFaulty; // by this one
+        const char* pszReason;
+    };
+    const Case aCases[] = {
+        {"PokerStars cash, a stack below 0", kStarsThousandsCashHand, "Seat 3: Hero ($1,980 in chips)",
+         "Seat 3: Hero (-$5 in chips)",
+         "The hand #240000000002 was not taken: the stack (-5) must be above 0."},
+        {"PokerStars cash, a raise to a negative amount", kStarsThousandsCashHand, "Ann: raises $25 to $35",
+         "Ann: raises $-3 to $-2",
+         "The hand #240000000002 was not taken: no stack can make -2 (the player has 1500)."},
+        {"PokerStars tournament, a bet above the stack", kStarsThousandsTournamentHand, "Hero: bets 6,000",
+         "Hero: bets 60,000",
+         "The hand #240000000001 was not taken: no stack can make 60000 (the player has 47775)."},
+        {"888poker tournament, a stack of 0", k888ThousandsTournamentHand, "Seat 1: Ida ( 50 000 )",
+         "Seat 1: Ida ( 0 )", "The hand #600100400 was not taken: the stack (0) must be above 0."},
+        {"888poker tournament, an ante above the stack", k888ThousandsTournamentHand,
+         "Seat 1: Ida ( 50 000 )", "Seat 1: Ida ( 50 )",
+         "The hand #600100400 was not taken: the ante is more than the stack (50)."},
+    };
+    ASSERT_TRUE(Take(kStarsAnteAllInHand));
+    const std::string strShown = m_tree.GetTreeText();
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strHand = c.pszHand;
+        const size_t nLine = strHand.find(c.pszLine);
+        ASSERT_NE(nLine, std::string::npos);
+        strHand.replace(nLine, std::string(c.pszLine).size(), c.pszFaulty);
+        CMessageBoxRecorder recorder;
+        EXPECT_FALSE(Take(strHand.c_str()));
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        // The line named is the one of the hand: the ante's line where the ante is too much.
+        const std::string strLine = std::string(c.pszReason).find("ante") != std::string::npos
+                                        ? std::string("Ida posts ante [100]")
+                                        : std::string(c.pszFaulty);
+        EXPECT_EQ(recorder.GetLastText(), wxString::FromUTF8(std::string(c.pszReason) + "\n" + strLine));
+        EXPECT_EQ(m_tree.GetTreeText(), strShown);
+    }
+}
+
+namespace {
+
+// The prize equity of the seat (Malmuth-Harville: the chance of each order of finishing, a seat finishing
+// next in proportion to its chips); seats without chips take the places below the others, the larger stack
+// before the hand first.
+double PrizeEquity(const std::vector<double>& adPayouts, const std::vector<double>& adStacks,
+                   const std::vector<double>& adBefore, size_t nSeat)
+{
+    auto payout = [&](size_t nPlace) { return nPlace < adPayouts.size() ? adPayouts[nPlace] : 0.0; };
+    if (adStacks[nSeat] <= 0.0) {
+        size_t nPlace = 0;
+        for (size_t i = 0; i < adStacks.size(); ++i)
+            nPlace += adStacks[i] > 0.0 || (i != nSeat && adBefore[i] > adBefore[nSeat]) ? 1 : 0;
+        return payout(nPlace);
+    }
+    std::vector<bool> abPlaced(adStacks.size(), false);
+    auto equity = [&](auto& self, size_t nPlace, double dProbability) -> double {
+        if (nPlace >= adPayouts.size())
+            return 0.0;
+        double dLeft = 0.0;
+        for (size_t i = 0; i < adStacks.size(); ++i)
+            dLeft += abPlaced[i] ? 0.0 : adStacks[i];
+        double dSum = 0.0;
+        for (size_t i = 0; i < adStacks.size(); ++i) {
+            if (abPlaced[i] || adStacks[i] <= 0.0)
+                continue;
+            const double p = dProbability * adStacks[i] / dLeft;
+            if (i == nSeat) {
+                dSum += p * payout(nPlace);
+                continue;
+            }
+            abPlaced[i] = true;
+            dSum += self(self, nPlace + 1, p);
+            abPlaced[i] = false;
+        }
+        return dSum;
+    };
+    return equity(equity, 0, 1.0);
+}
+
+} // namespace
+
+// The EVs of a taken hand's decisions are what the hand's end is worth to the player against what folding
+// at the decision is worth, both counted here on the whole board the tree holds: every hand of the ranges at
+// the showdown (and of a folded seat that holds no random hand) dealt out on it, the pots shared by who put
+// in how much (antes in the first pot, a seat all in by its ante playing for that pot alone), and the
+// stacks after the hand valued by ICM (tournaments, payouts 50/30/20) or as chips won (cash). All in
+// preflop, on the flop with turn and river dealt, and with a player all in by his ante.
+TEST_F(CHandTakeTest, TheEVsOfATakenAllInAreThoseOfItsWholeBoard)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        int nRangeStep; // the line's decision whose range the user sets, preflop
+        const char* pszRange;
+        const char* pszShot = nullptr;
+    };
+    const Case aCases[] = {
+        {"PokerStars tournament, all in preflop", kStarsAnteAllInHand, 0, "TT+,AK"},
+        {"PokerStars tournament, all in on the flop", kStarsThousandsTournamentHand, 0, "KK+,AKs",
+         "ev-window-flop-all-in-evs"},
+        {"PokerStars cash, all in on the flop", kStarsThousandsCashHand, 1, "QQ+,AKs"},
+        {"888poker tournament, all in on the flop", k888ThousandsTournamentHand, 0, "JJ+,AQs+"},
+        {"PokerStars tournament, a player all in by his ante", kStarsAnteAllInShowdownHand, 1, "AA,KK",
+         "ev-window-ante-all-in-evs"},
+        {"888poker tournament, a player all in by his ante", k888AnteAllInShowdownHand, 1, "AA,KK"},
+    };
+    const std::vector<double> adPayouts = {50, 30, 20};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::fill(std::begin(m_tree.m_dPayout), std::end(m_tree.m_dPayout), 0.0);
+        std::copy(adPayouts.begin(), adPayouts.end(), m_tree.m_dPayout);
+        // No rake: a cash hand's worth is the chips won.
+        m_tree.m_dRake = 0.0;
+        ASSERT_TRUE(Take(c.pszHand));
+        std::vector<CEVTreeNode*> apLine;
+        CEVTreeNode* pEnd = m_tree.m_pRoot;
+        for (; pEnd->GetActionCount() == 1; pEnd = pEnd->m_pActions[0]->m_pChild)
+            apLine.push_back(pEnd);
+        ASSERT_EQ(pEnd->m_bShowdown, 1);
+        ASSERT_LT(size_t(c.nRangeStep), apLine.size());
+        apLine[size_t(c.nRangeStep)]->m_pActions[0]->RangeText() = c.pszRange;
+        m_pView->Calculate(true);
+
+        const std::string strBoard = m_tree.GetBoardText(2);
+        ASSERT_EQ(strBoard.size(), 10u);
+        const CardMask board = BoardMask(strBoard);
+        const CEVTreeBetting betting(m_tree);
+        // A seat's range at a node: that of its preflop decision above the node, else every hand.
+        auto rangeAt = [&](const CEVTreeNode* pNode, int nSeat) {
+            for (size_t i = 0; i < apLine.size() && apLine[i] != pNode; ++i)
+                if (apLine[i]->m_nPlayer == nSeat && apLine[i]->m_nStreet == 0)
+                    return std::string(i == size_t(c.nRangeStep) ? c.pszRange : "random");
+            return std::string("random");
+        };
+        // Each seat's worth where the hand ends at the node with the seats in anIn, the others folded.
+        auto worths = [&](const CEVTreeNode* pNode, const int anIn[kEVSeats]) {
+            double adIn[kEVSeats];
+            betting.GetSeatTotals(pNode, adIn);
+            std::vector<int> anPlayers;
+            for (int s = 0; s < kEVSeats; ++s)
+                if (anIn[s])
+                    anPlayers.push_back(s);
+            // Outcome: the best hand's holders among each pot's seats share it.
+            auto finals = [&](const std::vector<HandValue>& anValue) {
+                std::vector<double> adFinal(kEVSeats, 0.0);
+                std::vector<double> adPut(kEVSeats, 0.0);
+                for (int s = 0; s < kEVSeats; ++s)
+                    if (m_tree.m_bUsed[s]) {
+                        adPut[size_t(s)] = std::min(adIn[s], m_tree.m_dStack[s]);
+                        adFinal[size_t(s)] = m_tree.m_dStack[s] - adPut[size_t(s)];
+                    }
+                // Chips nobody matched go back.
+                std::vector<double> adSorted = adPut;
+                std::sort(adSorted.rbegin(), adSorted.rend());
+                const int nTop = int(std::max_element(adPut.begin(), adPut.end()) - adPut.begin());
+                if (anIn[nTop]) {
+                    adFinal[size_t(nTop)] += adSorted[0] - adSorted[1];
+                    adPut[size_t(nTop)] = adSorted[1];
+                }
+                std::vector<double> adLevels = {0.0};
+                for (int s : anPlayers)
+                    adLevels.push_back(adPut[size_t(s)]);
+                std::sort(adLevels.begin(), adLevels.end());
+                adLevels.erase(std::unique(adLevels.begin(), adLevels.end()), adLevels.end());
+                for (size_t k = 0; k < adLevels.size(); ++k) {
+                    const double dLow = k == 0 ? -1.0 : adLevels[k - 1];
+                    const double dHigh = adLevels[k];
+                    double dPot = k == 0 ? m_tree.m_dPot : 0.0;
+                    for (int s = 0; s < kEVSeats; ++s)
+                        dPot += std::max(0.0, (k + 1 == adLevels.size() ? adPut[size_t(s)]
+                                                                        : std::min(adPut[size_t(s)], dHigh)) -
+                                                  std::max(0.0, dLow));
+                    std::vector<int> anWinners;
+                    HandValue nBest = 0;
+                    for (size_t i = 0; i < anPlayers.size(); ++i) {
+                        const int s = anPlayers[i];
+                        if (adPut[size_t(s)] < dHigh - 1e-9)
+                            continue;
+                        if (anWinners.empty() || anValue[i] > nBest) {
+                            anWinners = {s};
+                            nBest = anValue[i];
+                        } else if (anValue[i] == nBest) {
+                            anWinners.push_back(s);
+                        }
+                    }
+                    for (int s : anWinners)
+                        adFinal[size_t(s)] += dPot / double(anWinners.size());
+                }
+                return adFinal;
+            };
+            auto value = [&](const std::vector<double>& adFinal) {
+                std::vector<double> adWorth(kEVSeats, 0.0);
+                std::vector<double> adStacks;
+                std::vector<double> adBefore;
+                std::vector<int> anSeats;
+                for (int s = 0; s < kEVSeats; ++s)
+                    if (m_tree.m_bUsed[s]) {
+                        adStacks.push_back(adFinal[size_t(s)]);
+                        adBefore.push_back(m_tree.m_dStack[s]);
+                        anSeats.push_back(s);
+                    }
+                for (size_t i = 0; i < anSeats.size(); ++i)
+                    adWorth[size_t(anSeats[i])] =
+                        m_tree.m_bCashGame ? adFinal[size_t(anSeats[i])] - m_tree.m_dStack[anSeats[i]]
+                                           : PrizeEquity(adPayouts, adStacks, adBefore, i);
+                return adWorth;
+            };
+            if (anPlayers.size() == 1)
+                return value(finals({0}));
+            // Deal every hand of the players, and of a folded seat whose range is not every hand.
+            std::vector<std::vector<DealtHand>> aaHands;
+            for (int s : anPlayers)
+                aaHands.push_back(DealtHands(rangeAt(pNode, s), board));
+            for (int s = 0; s < kEVSeats; ++s)
+                if (m_tree.m_bUsed[s] && !anIn[s] && rangeAt(pNode, s) != "random")
+                    aaHands.push_back(DealtHands(rangeAt(pNode, s), board));
+            std::map<std::vector<HandValue>, double> outcomes;
+            double dTotal = 0.0;
+            std::vector<HandValue> anValue(aaHands.size());
+            auto deal = [&](auto& self, size_t k, CardMask used, double dWeight) -> void {
+                if (k == aaHands.size()) {
+                    outcomes[std::vector<HandValue>(anValue.begin(),
+                                                    anValue.begin() + long(anPlayers.size()))] += dWeight;
+                    dTotal += dWeight;
+                    return;
+                }
+                for (const DealtHand& h : aaHands[k]) {
+                    if (h.mask.Overlaps(used))
+                        continue;
+                    anValue[k] = h.nValue;
+                    self(self, k + 1, used | h.mask, dWeight * h.dWeight);
+                }
+            };
+            deal(deal, 0, CardMask{}, 1.0);
+            std::vector<double> adWorth(kEVSeats, 0.0);
+            for (const auto& [anOutcome, dWeight] : outcomes) {
+                const std::vector<double> adValue = value(finals(anOutcome));
+                for (int s = 0; s < kEVSeats; ++s)
+                    adWorth[size_t(s)] += dWeight / dTotal * adValue[size_t(s)];
+            }
+            return adWorth;
+        };
+
+        int anAtEnd[kEVSeats];
+        betting.CountActivePlayers(pEnd, anAtEnd, false);
+        const std::vector<double> adEnd = worths(pEnd, anAtEnd);
+        for (const CEVTreeNode* pNode : apLine) {
+            const CEVTreeAction& action = *pNode->m_pActions[0];
+            if (action.m_nKind == A::kFold)
+                continue;
+            SCOPED_TRACE(pNode->m_strHistoryLine);
+            const int P = pNode->m_nPlayer;
+            double dFold = 0.0;
+            double adIn[kEVSeats];
+            betting.GetSeatTotals(pNode, adIn);
+            if (m_tree.m_bCashGame) {
+                // At a cash table folding loses what the player has put in.
+                dFold = -adIn[P];
+            } else {
+                // The others play the hand out as it stands; a seat that has not matched the bet and has
+                // chips gives up.
+                int anIn[kEVSeats];
+                betting.CountActivePlayers(pNode, anIn, false);
+                anIn[P] = 0;
+                double dTop = 0.0;
+                for (int s = 0; s < kEVSeats; ++s)
+                    dTop = anIn[s] ? std::max(dTop, adIn[s]) : dTop;
+                for (int s = 0; s < kEVSeats; ++s)
+                    if (anIn[s] && adIn[s] < dTop - 1e-9 && adIn[s] < m_tree.m_dStack[s] - 1e-9)
+                        anIn[s] = 0;
+                dFold = worths(pNode, anIn)[size_t(P)];
+            }
+            const double dCount = adEnd[size_t(P)] - dFold;
+            // Two players' showdowns are exact; three players' are dealt: within four of the shown margins.
+            const double dMargin = std::count(std::begin(anAtEnd), std::end(anAtEnd), 1) > 2
+                                       ? 4.0 * action.m_Input.m_dEVError + 1e-3
+                                       : 1e-6 * (1.0 + std::fabs(dCount));
+            EXPECT_NEAR(action.m_Input.m_dEV, dCount, dMargin);
+        }
+        if (c.pszShot) {
+            ScrollInto(m_pView->GetEquityTextRect(*apLine.back()));
+            SaveWindowShot(m_pFrame, c.pszShot);
+        }
+    }
+}
+
+// Through the EV window's hand-history import: a hand refused leaves the tree and the window's file as they
+// were; the next hand of the file is taken into a new, untitled tree.
+TEST_F(CHandTakeTest, TheImportedHandListTakesOrRefusesAHand)
+{
+    const std::string strFolder = CTestEnvironment::MakeScratchFolder("evhandimport");
+    std::string strFaulty = kStarsThousandsCashHand;
+    const std::string strSeat = "Seat 3: Hero ($1,980 in chips)";
+    strFaulty.replace(strFaulty.find(strSeat), strSeat.size(), "Seat 3: Hero (-$5 in chips)");
+    const std::string strPath = strFolder + "/hands.txt";
+    ASSERT_TRUE(WriteFileAtomic(strPath, strFaulty + "\n" + kStarsAnteAllInShowdownHand));
+    const std::string strTree = strFolder + "/before.bev";
+    ASSERT_TRUE(WriteFileAtomic(strTree, EncodeTreeFileBytes(m_tree.GetTreeText())));
+    ASSERT_TRUE(m_pFrame->OpenTreeFile(strTree));
+    // The hand list belongs to the main window, which this test program does not build: the pool is read.
+    m_pFrame->ImportHandHistoryFile(strPath);
+    const CHandHistoryParserPool& pool = *TestWindowContext().Shared().m_pHandHistoryParserPoolEV;
+    ASSERT_EQ(pool.GetSize(), 2);
+    auto indexOf = [&](const std::string& strNumber) {
+        for (int i = 0; i < pool.GetSize(); ++i)
+            if (pool.GetAt(i)->GetHandNumber() == strNumber)
+                return i;
+        return -1;
+    };
+    const std::string strShown = m_tree.GetTreeText();
+    {
+        CMessageBoxRecorder recorder;
+        m_pFrame->TakeHand(indexOf("240000000002"));
+        EXPECT_TRUE(recorder.GetLastText().StartsWith("The hand #240000000002 was not taken"));
+    }
+    EXPECT_EQ(m_tree.GetTreeText(), strShown);
+    EXPECT_EQ(m_pFrame->GetTitle(), "before - Brantel EV-Calculation");
+    m_pFrame->TakeHand(indexOf("230000000001"));
+    EXPECT_EQ(m_pFrame->GetTitle(), "Untitled - Brantel EV-Calculation");
+    EXPECT_EQ(m_tree.m_bUsed[5], 1);
+    EXPECT_EQ(m_tree.m_dStack[5], 0.0);
+    const CEVTreeNode* pEnd = m_tree.m_pRoot;
+    while (pEnd->GetActionCount() == 1)
+        pEnd = pEnd->m_pActions[0]->m_pChild;
+    EXPECT_EQ(pEnd->m_bShowdown, 1);
+    EXPECT_NEAR(pEnd->m_dPot, 598, 1e-9);
+    SaveWindowShot(m_pFrame, "ev-window-imported-ante-all-in");
+}
+
+// Stack sizes opened on a taken tree keep the 0 of a seat all in by his ante (OK takes it, the tree keeps
+// its line); a 0 typed for another seat is refused.
+TEST_F(CHandTakeTest, StackSizesKeepTheSeatAllInByHisAnte)
+{
+    ASSERT_TRUE(Take(kStarsAnteAllInShowdownHand));
+    const std::string strTaken = m_tree.GetTreeText();
+    for (const bool bOtherZero : {false, true}) {
+        SCOPED_TRACE(bOtherZero ? "the hero's stack typed as 0" : "as taken");
+        CMessageBoxRecorder recorder;
+        AnswerModal([&](wxDialog& dialog) {
+            if (bOtherZero) {
+                auto* pHero = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(IDC_SS_FIRST_STACK + 6));
+                ASSERT_NE(pHero, nullptr);
+                pHero->ChangeValue("0");
+            }
+            PressButton(&dialog, IDOK);
+            if (bOtherZero)
+                PressButton(&dialog, IDCANCEL);
+        });
+        m_pFrame->EditStackSizes();
+        EXPECT_EQ(recorder.GetBoxes().size(), bOtherZero ? 1u : 0u);
+        EXPECT_EQ(m_tree.GetTreeText(), strTaken);
+    }
 }

@@ -9,6 +9,7 @@
 #include "ev/EVPopupMenu.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
 #include "platform/ui/DialogIds.h"
 #include "sharedobjects/model/SharedObjects.h"
@@ -137,6 +138,31 @@ class CTreeEditingTest : public ::testing::Test
         ClickRow(pMenu, strRow);
         WaitFor([&] { return node.GetActionCount() > nBefore; }, kEventLimit);
         return node.GetActionCount() > nBefore ? node.m_pActions[nBefore]->m_pChild : nullptr;
+    }
+
+    // Ctrl with the key typed while the diagram has the keyboard.
+    void TypeIntoDiagram(char cKey)
+    {
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        PressKey(cKey, wxMOD_CONTROL);
+    }
+
+    // The actions (kind, amount) inserted one after the other from the root, each at the node the one before
+    // leads to; the nodes along the line, the root first (fewer when an action could not be inserted).
+    std::vector<CEVTreeNode*> InsertLine(const std::vector<std::pair<int, double>>& aActions)
+    {
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        std::vector<CEVTreeNode*> apPath = {m_tree.m_pRoot};
+        for (const auto& [nKind, dAmount] : aActions) {
+            CEVTreeNode* pChild = editor.InsertAction(*apPath.back(), nKind, dAmount);
+            EXPECT_NE(pChild, nullptr);
+            if (!pChild)
+                break;
+            apPath.push_back(pChild);
+        }
+        m_pView->UpdateDiagram();
+        return apPath;
     }
 
     // Presses F7 in the view (its note answered) and waits until it was handled.

@@ -13,17 +13,20 @@
 #include "controls/OwnerdrawedGraph.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "platform/ui/DialogIds.h"
+#include "platform/ui/FocusKeeper.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "rangeeditor/HandRangeDialogIds.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
+#include <wx/combo.h>
 #include <wx/display.h>
 #include <wx/scrolwin.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 namespace {
@@ -350,4 +353,81 @@ TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
             << "the page's view is " << rcView.width << " wide beside its bar";
     }
     SaveWindowShot(pWindow, ("EquityPage-" + ScreenName()).c_str());
+}
+
+// Tab and Shift+Tab through every page of the range window that holds more than it shows: the control that
+// takes the focus stands whole in the part of the page in view (or fills it, where it is taller), the page
+// scrolling to it.
+TEST_F(CrowdedPagesTest, TabBringsTheFocusedControlOfAScrolledPageIntoView)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
+    wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
+    ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(WaitUntilActive(*pWindow));
+    auto* pUpper = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE));
+    auto* pLower = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_SELECTION));
+    ASSERT_TRUE(pUpper && pLower);
+    // The lower notebook shows beside the grouping page.
+    pUpper->SetSelection(2);
+    ASSERT_TRUE(WaitFor([&] { return pLower->IsShownOnScreen(); }, kEventLimit));
+    const auto isInside = [](wxWindow* pControl, wxWindow* pPage) {
+        for (wxWindow* p = pControl; p; p = p->IsTopLevel() ? nullptr : p->GetParent())
+            if (p == pPage)
+                return true;
+        return false;
+    };
+    int nScrolledPages = 0;
+    for (wxBookCtrlBase* pBook : {pUpper, pLower})
+        for (size_t nPage = 0; nPage < pBook->GetPageCount(); ++nPage) {
+            auto* pPage = dynamic_cast<wxScrolled<wxPanel>*>(pBook->GetPage(nPage));
+            if (!pPage)
+                continue;
+            pBook->SetSelection(nPage);
+            ASSERT_TRUE(WaitFor([&] { return pPage->IsShownOnScreen(); }, kEventLimit));
+            HandlePendingEvents();
+            if (pPage->GetVirtualSize().y <= pPage->GetClientSize().y)
+                continue;
+            wxString strTitle = pBook->GetPageText(nPage);
+            strTitle.Replace("\n", " ");
+            SCOPED_TRACE(strTitle.utf8_string());
+            pPage->Scroll(0, 0);
+            // A page whose controls are all disabled (the conditions without a board) takes no focus.
+            wxWindow* pFirst = FindFocusTarget(pPage);
+            if (!pFirst)
+                continue;
+            ++nScrolledPages;
+            // Forwards from the first control, then back from the last one reached.
+            wxWindow* pStart = pFirst;
+            for (const int nModifiers : {wxMOD_NONE, wxMOD_SHIFT}) {
+                pStart->SetFocus();
+                ASSERT_TRUE(WaitFor([&] { return isInside(wxWindow::FindFocus(), pStart); }, kEventLimit));
+                std::set<wxWindow*> visited;
+                for (wxWindow* pFocus = wxWindow::FindFocus();
+                     pFocus && isInside(pFocus, pPage) && visited.insert(pFocus).second;
+                     pFocus = wxWindow::FindFocus()) {
+                    pStart = pFocus;
+                    // The entry of a combo box stands for the box.
+                    wxWindow* pControl =
+                        dynamic_cast<wxComboCtrlBase*>(pFocus->GetParent()) ? pFocus->GetParent() : pFocus;
+                    const wxRect rcControl = pControl->GetScreenRect();
+                    const wxRect rcVisible = VisibleScreenRect(pControl);
+                    const wxRect rcView(pPage->GetScreenPosition(), pPage->GetClientSize());
+                    if (rcControl.height <= rcView.height)
+                        EXPECT_EQ(rcVisible, rcControl)
+                            << "\"" << pControl->GetLabel().utf8_string() << "\" (" << pControl->GetId()
+                            << ") shows " << RectText(rcVisible) << " of " << RectText(rcControl);
+                    else
+                        EXPECT_EQ(rcVisible.height, rcView.height) << pControl->GetId();
+                    PressKey(WXK_TAB, nModifiers);
+                    WaitFor([&] { return wxWindow::FindFocus() != pFocus; }, kEventLimit);
+                    HandlePendingEvents();
+                }
+                SaveWindowShot(pWindow, ("ScrolledPageTab-" + std::to_string(pBook->GetId()) + "-" +
+                                         std::to_string(nPage) + (nModifiers ? "-back-" : "-") + ScreenName())
+                                            .c_str());
+            }
+        }
+    // At 1024x768 with larger text the equity page is cut off.
+    RecordProperty("ScrolledPages", nScrolledPages);
 }

@@ -7,6 +7,13 @@
 #include "analysis/HandstrengthDistributionDialog.h"
 #include "analysis/model/HandStrengthDistribution.h"
 #include "analysis/HeatmapDialog.h"
+#include "analysis/MFRRDialog.h"
+#include "analysis/model/FlopFilterPoolEntry.h"
+#include "app/BrantelApp.h"
+#include "app/HistoryDialog.h"
+#include "common/IniProfile.h"
+#include "sharedobjects/model/HistoryPool.h"
+#include "tests/support/WindowTestContext.h"
 #include "app/HandHistoryDialog.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPHtmlPanel.h"
@@ -16,6 +23,8 @@
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowManager.h"
 
+#include <wx/choice.h>
+#include <wx/eventfilter.h>
 #include <wx/popupwin.h>
 #include <wx/uiaction.h>
 
@@ -41,6 +50,36 @@ wxString ShownTipText(wxWindow* pWindow)
     return wxString();
 }
 
+// The text of the last HTML tip shown among the window's children since Forget, also when it has gone again
+// since (a tip goes after its display time, which a busy machine can outlast before the test looks).
+class CShownTips : public wxEventFilter
+{
+  public:
+    explicit CShownTips(wxWindow* pWindow) : m_pWindow(pWindow) { wxEvtHandler::AddFilter(this); }
+    ~CShownTips() override { wxEvtHandler::RemoveFilter(this); }
+    CShownTips(const CShownTips&) = delete;
+    CShownTips& operator=(const CShownTips&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* pPopup = dynamic_cast<wxPopupWindow*>(event.GetEventObject());
+        if (event.GetEventType() != wxEVT_SHOW || !pPopup || !static_cast<wxShowEvent&>(event).IsShown())
+            return Event_Skip;
+        for (wxWindow* p = pPopup->GetParent(); p; p = p->GetParent())
+            if (p == m_pWindow)
+                for (wxWindow* pInner : pPopup->GetChildren())
+                    if (auto* pPanel = dynamic_cast<CPPHtmlPanel*>(pInner))
+                        m_strLast = pPanel->GetHtml();
+        return Event_Skip;
+    }
+    void Forget() { m_strLast.clear(); }
+    const wxString& GetLast() const { return m_strLast; }
+
+  private:
+    wxWindow* m_pWindow;
+    wxString m_strLast;
+};
+
 // Where the route rests: the tool window with two spots of different items on it (client coordinates), and
 // how far it scrolls (the first visible row), -1 for a window that does not scroll.
 struct ItemSpots
@@ -58,6 +97,8 @@ struct TipItemRoute
     const char* pszFlop;   // the main window's flop before the window opens; null: none
     bool bScrolls;         // the window holds more items than it shows
     std::function<ItemSpots(wxTopLevelWindow&)> fnSpots;
+    // What the window shows, put in place before it opens; it returns what takes it away again. Empty: none.
+    std::function<std::function<void()>()> fnBefore;
 };
 
 ItemSpots ListSpots(COwnerdrawedListCtrl* pList, int nColumn)
@@ -69,6 +110,58 @@ ItemSpots ListSpots(COwnerdrawedListCtrl* pList, int nColumn)
     return {pList->GetRowsWindow(), wxPoint(x, pList->GetItemRect(1).y + nRow / 2),
             wxPoint(x, pList->GetItemRect(0).y + nRow / 2),
             [pList] { return pList->HitTest(wxPoint(2, pList->GetRowHeight() / 2)); }};
+}
+
+// Forty calculations in the history, each of other ranges.
+std::function<void()> FillHistory()
+{
+    CHistoryPool& pool = *GetBrantelApp()->m_pHistoryPool;
+    constexpr int kEntries = 40;
+    const std::string strRanks = "AKQJT98765432";
+    for (int nEntry = 0; nEntry < kEntries; ++nEntry) {
+        CHistoryPoolEntry entry;
+        entry.m_strRange[0] =
+            strRanks.substr(size_t(nEntry % 13), 1) + strRanks.substr(size_t(nEntry % 13), 1);
+        entry.m_strRange[1] = "A" + strRanks.substr(size_t(1 + nEntry % 12), 1) + (nEntry < 12 ? "s" : "o");
+        entry.m_nRow[1] = 1;
+        entry.m_bActive[0] = entry.m_bActive[1] = 1;
+        pool.AddEntry(entry, nullptr);
+    }
+    return [] { GetBrantelApp()->m_pHistoryPool->RemoveAllEntries(); };
+}
+
+// Every hand's range reduced on the 52 flops of trips: each flop leaves other hands.
+std::function<void()> PrepareRangeReduction()
+{
+    CFlopFilterPoolEntry filter;
+    filter.m_bUnpaired = filter.m_bPaired = 0;
+    for (int nRank = 0; nRank < 13; ++nRank)
+        filter.m_bTripsRanks[nRank] = 1;
+    CIniProfile& profile = ApplicationWindowContext().Store();
+    EXPECT_TRUE(profile.WriteString("FlopFilter", "CurrentFlopFilterMFRR", filter.GetDefinitionText()));
+    EXPECT_TRUE(profile.WriteString("MFRR", "MFRRRange", "random"));
+    return [] {
+        CIniProfile& store = ApplicationWindowContext().Store();
+        EXPECT_TRUE(store.WriteString("FlopFilter", "CurrentFlopFilterMFRR", ""));
+        EXPECT_TRUE(store.WriteString("MFRR", "MFRRRange", ""));
+    };
+}
+
+// The range reduction evaluated with the method that keeps every hand, and its reduced ranges' column.
+ItemSpots ReducedRangeSpots(wxTopLevelWindow& window)
+{
+    auto* pMethods = dynamic_cast<wxChoice*>(window.FindWindow(IDC_MFRR_PREDEFINED));
+    if (!pMethods || pMethods->FindString("Everything") < 0)
+        return {};
+    pMethods->SetSelection(pMethods->FindString("Everything"));
+    wxCommandEvent chosen(wxEVT_CHOICE, IDC_MFRR_PREDEFINED);
+    chosen.SetEventObject(pMethods);
+    chosen.SetInt(pMethods->GetSelection());
+    pMethods->GetEventHandler()->ProcessEvent(chosen);
+    ClickWindow(window.FindWindow(IDC_MFRR_EVALUATE));
+    EXPECT_TRUE(WaitFor([&] { return window.FindWindow(IDC_MFRR_SAVE)->IsEnabled(); }, 60000))
+        << "the reduction did not end";
+    return ListSpots(dynamic_cast<COwnerdrawedListCtrl*>(window.FindWindow(IDC_MFRR_LIST)), 4);
 }
 
 const std::vector<TipItemRoute>& Routes()
@@ -122,6 +215,15 @@ const std::vector<TipItemRoute>& Routes()
                  return ItemSpots{};
              return ItemSpots{pTree, aSpots[1], aSpots[0], [pTree] { return pTree->GetFirstVisibleIndex(); }};
          }},
+        {"HistoryList", "History", nullptr, nullptr, true,
+         [](wxTopLevelWindow& window) {
+             // The first player's column: a tip of each calculation's range.
+             return ListSpots(
+                 dynamic_cast<COwnerdrawedListCtrl*>(window.FindWindow(CHistoryDialog::IDC_HISTORY_LIST)), 2);
+         },
+         FillHistory},
+        {"RangeReductionList", "MultipleFlopRangeReduction", nullptr, nullptr, true, ReducedRangeSpots,
+         PrepareRangeReduction},
     };
     return s_routes;
 }
@@ -159,10 +261,10 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
     {
         wxUIActionSimulator().MouseMove(pTool->GetScreenPosition() - wxPoint(30, 30));
         EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit));
+        const CShownTips tips(&window);
         RestMouseAt(pTool, pt);
-        WaitFor([&] { return !ShownTipText(&window).empty(); }, kEventLimit);
-        HandlePendingEvents();
-        return ShownTipText(&window);
+        WaitFor([&] { return !tips.GetLast().empty(); }, kEventLimit);
+        return tips.GetLast();
     }
 
     // Moves the pointer from one spot of the tool to another in steps, as a hand moves it.
@@ -189,11 +291,12 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
             const bool bToFirst = nMove % 2 == 0;
             const wxPoint ptTo = bToFirst ? spots.ptFirst : spots.ptSecond;
             const wxString& strWanted = bToFirst ? strFirst : strSecond;
+            const CShownTips tips(&window);
             MoveInSteps(spots.pTool, ptFrom, ptTo);
             RestMouseAt(spots.pTool, ptTo);
-            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strWanted; }, kEventLimit))
+            EXPECT_TRUE(WaitFor([&] { return tips.GetLast() == strWanted; }, kEventLimit))
                 << "move " << nMove + 1 << " to the " << (bToFirst ? "first" : "second")
-                << " item shows: " << ShownTipText(&window);
+                << " item shows: " << tips.GetLast();
             ptFrom = ptTo;
         }
         SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-moved-" +
@@ -225,16 +328,17 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
         ASSERT_FALSE(strBefore.empty()) << "no tip to start from";
         ASSERT_NE(strBefore, strAfter) << "the two items have one tip";
         // The wheel under the resting pointer: the old item's tip goes and the new item's comes.
+        const CShownTips tips(&window);
         TurnWheel(spots, true);
         if (strAfter.empty()) {
             EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit))
                 << "after the scroll the tip still shows the item before";
             // The longest delay of the program's tips is half a second.
-            EXPECT_FALSE(WaitFor([&] { return !ShownTipText(&window).empty(); }, 2000))
-                << "a tip came for an item without one: " << ShownTipText(&window);
+            EXPECT_FALSE(WaitFor([&] { return !tips.GetLast().empty(); }, 2000))
+                << "a tip came for an item without one: " << tips.GetLast();
         } else {
-            EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window) == strAfter; }, kEventLimit))
-                << "after the scroll the tip shows: " << ShownTipText(&window);
+            EXPECT_TRUE(WaitFor([&] { return tips.GetLast() == strAfter; }, kEventLimit))
+                << "after the scroll the tip shows: " << tips.GetLast();
         }
         SaveScreenshot(("tip-items-" + std::string(Routes()[GetParam().nRoute].pszName) + "-scrolled-" +
                         ScreenLabel() + ".png")
@@ -253,6 +357,15 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
             BoardEntry().Flop()->ChangeValue(route.pszFlop);
             BoardEntry().FlopBox()->SetValue(true);
         }
+        struct Undo
+        {
+            std::function<void()> fn;
+            ~Undo()
+            {
+                if (fn)
+                    fn();
+            }
+        } const undo{route.fnBefore ? route.fnBefore() : std::function<void()>()};
         const GalleryWindow* pGallery = FindGalleryWindow(route.pszWindow);
         ASSERT_NE(pGallery, nullptr) << route.pszWindow;
         EXPECT_TRUE(OpenAndCheck(*pGallery,

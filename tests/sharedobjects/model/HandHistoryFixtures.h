@@ -471,6 +471,247 @@ Hero shows [ 10d, 10c ]
 Hero collected [ 4,45 ]
 )";
 
+// A tournament hand at 30/60 with antes 6 x 8: Eli (seat 5, MP) has 8 and his ante puts him all in. The
+// hero raises to 260, the big blind calls, and the hand is checked down: Eli shows down for the 48 of the
+// antes, the hero and Cal for the 550 of the side pot.
+inline const char* const kStarsAnteAllInShowdownHand =
+    R"(PokerStars Hand #230000000001: Tournament #3000000001, $1.50+$0.15 USD Hold'em No Limit - Level V (30/60) - 2021/04/10 20:00:00 CET [2021/04/10 14:00:00 ET]
+Table '3000000001 7' 6-max Seat #1 is the button
+Seat 1: Abe (2000 in chips)
+Seat 2: Bix (1500 in chips)
+Seat 3: Cal (2500 in chips)
+Seat 4: Dee (1800 in chips)
+Seat 5: Eli (8 in chips)
+Seat 6: Hero (3000 in chips)
+Abe: posts the ante 8
+Bix: posts the ante 8
+Cal: posts the ante 8
+Dee: posts the ante 8
+Eli: posts the ante 8 and is all-in
+Hero: posts the ante 8
+Bix: posts small blind 30
+Cal: posts big blind 60
+*** HOLE CARDS ***
+Dealt to Hero [As Qs]
+Dee: folds
+Hero: raises 200 to 260
+Abe: folds
+Bix: folds
+Cal: calls 200
+*** FLOP *** [Kd 7c 2h]
+Cal: checks
+Hero: checks
+*** TURN *** [Kd 7c 2h] [9s]
+Cal: checks
+Hero: checks
+*** RIVER *** [Kd 7c 2h 9s] [4d]
+Cal: checks
+Hero: checks
+*** SHOW DOWN ***
+Cal: shows [Jh Jc] (a pair of Jacks)
+Hero: shows [As Qs] (high card Ace)
+Cal collected 550 from side pot
+Eli: shows [6c 6d] (a pair of Sixes)
+Cal collected 48 from main pot
+*** SUMMARY ***
+Total pot 598 Main pot 48. Side pot 550. | Rake 0
+Board [Kd 7c 2h 9s 4d]
+Seat 1: Abe (button) folded before Flop (didn't bet)
+Seat 2: Bix (small blind) folded before Flop
+Seat 3: Cal (big blind) showed [Jh Jc] and won (598) with a pair of Jacks
+Seat 4: Dee folded before Flop (didn't bet)
+Seat 5: Eli showed [6c 6d] and lost with a pair of Sixes
+Seat 6: Hero showed [As Qs] and lost with high card Ace
+)";
+
+// The same hand as 888poker writes it.
+inline const char* const k888AnteAllInShowdownHand = R"(#Game No : 600100300
+***** 888poker Hand History for Game 600100300 *****
+30/60 Blinds No Limit Holdem - *** 10 04 2021 20:00:00
+Tournament #77 Buy In: $1.50 + $0.15
+Table Lima 6 Max (Real Money)
+Seat 1 is the button
+Seat 1: Abe ( 2000 )
+Seat 2: Bix ( 1500 )
+Seat 3: Cal ( 2500 )
+Seat 4: Dee ( 1800 )
+Seat 5: Eli ( 8 )
+Seat 6: Hero ( 3000 )
+Abe posts ante [8]
+Bix posts ante [8]
+Cal posts ante [8]
+Dee posts ante [8]
+Eli posts ante [8]
+Hero posts ante [8]
+Bix posts small blind [30]
+Cal posts big blind [60]
+** Dealing down cards **
+Dealt to Hero [ As, Qs ]
+Dee folds
+Hero raises [260]
+Abe folds
+Bix folds
+Cal calls [200]
+** Dealing flop ** [ Kd, 7c, 2h ]
+Cal checks
+Hero checks
+** Dealing turn ** [ 9s ]
+Cal checks
+Hero checks
+** Dealing river ** [ 4d ]
+Cal checks
+Hero checks
+** Summary **
+Cal shows [ Jh, Jc ]
+Hero shows [ As, Qs ]
+Eli shows [ 6c, 6d ]
+Cal collected [ 598 ]
+)";
+
+// A tournament hand whose amounts group their thousands with commas: antes 4 x 200 at 1,000/2,000; the
+// hero raises to 4,500, the big blind calls, check-raises the hero's flop bet of 6,000 all in to 33,500 and
+// is called; turn and river are dealt: 800 + 1,000 + 2 x 4,500 + 2 x 33,500 = 77,800.
+inline const char* const kStarsThousandsTournamentHand =
+    R"(PokerStars Hand #240000000001: Tournament #3100000001, $10+$1 USD Hold'em No Limit - Level XX (1,000/2,000) - 2021/05/01 21:00:00 CET [2021/05/01 15:00:00 ET]
+Table '3100000001 2' 9-max Seat #1 is the button
+Seat 1: Kai (45,300 in chips)
+Seat 2: Lea (61,850 in chips)
+Seat 3: Max (38,200 in chips)
+Seat 4: Hero (52,475 in chips)
+Kai: posts the ante 200
+Lea: posts the ante 200
+Max: posts the ante 200
+Hero: posts the ante 200
+Lea: posts small blind 1,000
+Max: posts big blind 2,000
+*** HOLE CARDS ***
+Dealt to Hero [Kh Kc]
+Hero: raises 2,500 to 4,500
+Kai: folds
+Lea: folds
+Max: calls 2,500
+*** FLOP *** [8d 4s 2c]
+Max: checks
+Hero: bets 6,000
+Max: raises 27,500 to 33,500 and is all-in
+Hero: calls 27,500
+*** TURN *** [8d 4s 2c] [Jh]
+*** RIVER *** [8d 4s 2c Jh] [5d]
+*** SHOW DOWN ***
+Max: shows [Ah 8h] (a pair of Eights)
+Hero: shows [Kh Kc] (a pair of Kings)
+Hero collected 77,800 from pot
+Max finished the tournament in 4th place
+*** SUMMARY ***
+Total pot 77,800 | Rake 0
+Board [8d 4s 2c Jh 5d]
+Seat 1: Kai (button) folded before Flop (didn't bet)
+Seat 2: Lea (small blind) folded before Flop
+Seat 3: Max (big blind) showed [Ah 8h] and lost with a pair of Eights
+Seat 4: Hero showed [Kh Kc] and won (77,800) with a pair of Kings
+)";
+
+// A cash hand at $5/$10 with thousands in commas: Ann raises to $35, Bob three-bets to $1,100, Ann calls;
+// Bob bets Ann's last $400 on the flop and she calls all in; turn and river are dealt: $3,010.
+inline const char* const kStarsThousandsCashHand =
+    R"(PokerStars Hand #240000000002:  Hold'em No Limit ($5/$10 USD) - 2021/05/02 22:00:00 CET [2021/05/02 16:00:00 ET]
+Table 'Delta' 6-max Seat #1 is the button
+Seat 1: Ann ($1,500 in chips)
+Seat 2: Bob ($2,250.50 in chips)
+Seat 3: Hero ($1,980 in chips)
+Bob: posts small blind $5
+Hero: posts big blind $10
+*** HOLE CARDS ***
+Dealt to Hero [7d 2c]
+Ann: raises $25 to $35
+Bob: raises $1,065 to $1,100
+Hero: folds
+Ann: calls $1,065
+*** FLOP *** [Qc 9h 3d]
+Bob: bets $400
+Ann: calls $400 and is all-in
+*** TURN *** [Qc 9h 3d] [6s]
+*** RIVER *** [Qc 9h 3d 6s] [Kd]
+*** SHOW DOWN ***
+Bob: shows [Ac Ad] (a pair of Aces)
+Ann: shows [Qs Jh] (a pair of Queens)
+Bob collected $3,010 from pot
+*** SUMMARY ***
+Total pot $3,010 | Rake $0
+Board [Qc 9h 3d 6s Kd]
+Seat 1: Ann (button) showed [Qs Jh] and lost with a pair of Queens
+Seat 2: Bob (small blind) showed [Ac Ad] and won ($3,010) with a pair of Aces
+Seat 3: Hero (big blind) folded before Flop
+)";
+
+// An 888poker tournament hand whose stacks group their thousands with a blank and with a comma: antes
+// 3 x 100 at 500/1,000; the hero raises to 2,500, the big blind calls, raises the hero's flop bet of 3,000
+// all in to 47,400 and the hero calls all in for his last 42,900; turn and river are dealt.
+inline const char* const k888ThousandsTournamentHand = R"(#Game No : 600100400
+***** 888poker Hand History for Game 600100400 *****
+500/1,000 Blinds No Limit Holdem - *** 03 05 2021 19:30:00
+Tournament #88 Buy In: $10 + $1
+Table Kyiv 6 Max (Real Money)
+Seat 3 is the button
+Seat 1: Ida ( 50 000 )
+Seat 2: Jon ( 50,000 )
+Seat 3: Hero ( 48,500 )
+Ida posts ante [100]
+Jon posts ante [100]
+Hero posts ante [100]
+Ida posts small blind [500]
+Jon posts big blind [1,000]
+** Dealing down cards **
+Dealt to Hero [ Qd, Qh ]
+Hero raises [2,500]
+Ida folds
+Jon calls [1,500]
+** Dealing flop ** [ Ts, 7h, 3c ]
+Jon checks
+Hero bets [3,000]
+Jon raises [47,400]
+Hero calls [42,900]
+** Dealing turn ** [ 2d ]
+** Dealing river ** [ Kc ]
+** Summary **
+Jon shows [ As, Ts ]
+Hero shows [ Qd, Qh ]
+Hero collected [ 97,600 ]
+)";
+
+// An 888poker cash hand in euros with a point grouping the thousands and a decimal comma ("1.234,50 €"),
+// played to a river showdown: 0,50 + 2 x 3 + 2 x 4,50 + 2 x 10 = 35,50.
+inline const char* const k888EuroCashHand = R"(#Game No : 600100500
+***** 888poker Hand History for Game 600100500 *****
+0,50 €/1 € Blinds No Limit Holdem - *** 04 05 2021 23:10:00
+Table Paris 6 Max (Real Money)
+Seat 2 is the button
+Seat 2: Hero ( 1.234,50 € )
+Seat 4: Ugo ( 800 € )
+Seat 5: Vic ( 95,25 € )
+Ugo posts small blind [0,50 €]
+Vic posts big blind [1 €]
+** Dealing down cards **
+Dealt to Hero [ Ah, Jh ]
+Hero raises [3 €]
+Ugo folds
+Vic calls [2 €]
+** Dealing flop ** [ Jd, 8s, 4c ]
+Vic checks
+Hero bets [4,50 €]
+Vic calls [4,50 €]
+** Dealing turn ** [ 2h ]
+Vic checks
+Hero checks
+** Dealing river ** [ 9d ]
+Vic bets [10 €]
+Hero calls [10 €]
+** Summary **
+Vic shows [ 8h, 8d ]
+Hero shows [ Ah, Jh ]
+Hero collected [ 35,50 € ]
+)";
+
 // A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
 // in file order; *pnHands gets the number of hands.
 inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)

@@ -555,6 +555,31 @@ TEST(HandHistoryParserTest, BlindPostersAndAmountsInTheHandsNumberForm)
          k888AllInBlindHand,
          {{"Hero", 1, 6000, 100}, {"Emil", 0, 150, 125}},
          {}},
+        // Thousands grouped: by commas in a hand with decimal points, by a blank, by a point in a hand with
+        // decimal commas, where a comma before three digits is a decimal comma; signs kept.
+        {"PokerStars tournament, thousands grouped with commas",
+         kStarsThousandsTournamentHand,
+         {{"Lea", 1, 61850, 1000}, {"Max", 0, 38200, 2000}},
+         {{"2,500 to 4,500", "4500"},
+          {"27,500 to 33,500 and is all-in", "33500 and is all-in"},
+          {"(45,300 in chips)", "45300 in chips)"},
+          {"50,000", "50000"}}},
+        {"PokerStars cash, thousands grouped with commas",
+         kStarsThousandsCashHand,
+         {{"Bob", 1, 2250.50, 5}, {"Hero", 0, 1980, 10}},
+         {{"$1,065 to $1,100", "1100"},
+          {"$2,250.50", "2250.50"},
+          {"$1,500", "1500"},
+          {"$-3 to $-2", "-2"},
+          {"-$5 in chips", "-5 in chips"}}},
+        {"888poker tournament, thousands grouped with a blank and with commas",
+         k888ThousandsTournamentHand,
+         {{"Ida", 1, 50000, 500}, {"Jon", 0, 50000, 1000}},
+         {{"[1,000]", "1000"}, {"[47,400]", "47400"}, {"50 000", "50000"}, {"[ 97,600 ]", "97600"}}},
+        {"888poker cash in euros, a point grouping thousands, decimal commas",
+         k888EuroCashHand,
+         {{"Ugo", 1, 800, 0.5}, {"Vic", 0, 95.25, 1}},
+         {{"[4,50 \xE2\x82\xAC]", "4.50"}, {"1.234,50 \xE2\x82\xAC", "1234.50"}, {"[1,000]", "1.000"}}},
         {"PokerStars, the big blind line of the hand and the blind lines of no seat",
          StarsHand("PokerStars Hand #1: Hold'em No Limit (1/2)", kThreeSeatsChips,
                    "Ann: posts small blind 1\nNobody: posts big blind 2\n*** HOLE CARDS ***\n"),
@@ -575,5 +600,18 @@ TEST(HandHistoryParserTest, BlindPostersAndAmountsInTheHandsNumberForm)
         }
         for (const auto& [strAmount, strPlain] : c.aAmounts)
             EXPECT_EQ(hand.GetPlainAmount(strAmount), strPlain) << strAmount;
+    }
+    // The levels of the hand lines, read whole.
+    const struct
+    {
+        const char* pszHand;
+        double dSmall, dBig;
+    } aLevels[] = {{kStarsThousandsTournamentHand, 1000, 2000},
+                   {k888ThousandsTournamentHand, 500, 1000},
+                   {k888EuroCashHand, 0.5, 1}};
+    for (const auto& level : aLevels) {
+        const CHandHistoryParser hand = Parsed(level.pszHand);
+        EXPECT_DOUBLE_EQ(hand.GetSmallBlind(), level.dSmall) << hand.GetHandNumber();
+        EXPECT_DOUBLE_EQ(hand.GetBigBlind(), level.dBig) << hand.GetHandNumber();
     }
 }

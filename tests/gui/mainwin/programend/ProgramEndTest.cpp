@@ -48,6 +48,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -1412,5 +1413,96 @@ INSTANTIATE_TEST_SUITE_P(States, ProgramEndTest,
                                      c = '_';
                              return strName;
                          });
+
+// Busy jobs beside the test: processes of their own that only spin, ended with the object.
+class CBusyLoad
+{
+  public:
+    explicit CBusyLoad(long nJobs)
+    {
+        for (long i = 0; i < nJobs; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0)
+                for (volatile unsigned long n = 0;; n = n + 1) {
+                }
+            if (pid > 0)
+                m_aPids.push_back(pid);
+        }
+    }
+    ~CBusyLoad()
+    {
+        for (const pid_t pid : m_aPids) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    }
+    CBusyLoad(const CBusyLoad&) = delete;
+    CBusyLoad& operator=(const CBusyLoad&) = delete;
+
+  private:
+    std::vector<pid_t> m_aPids;
+};
+
+// The six-handed push/fold tree computing in the EV window with EVIterations=10000 (ten million trials a
+// pass), beside twice as many busy jobs as the machine has processors: the main window's close box and
+// SIGTERM end the computation (its progress window goes) within half a second of the program's answer to
+// any event on the machine as loaded, and then the program cleanly. The times are printed.
+TEST(EVCalculationEndTest, AnEVCalculationEndsWithinHalfASecondOnABusyMachine)
+{
+    constexpr double kEndSeconds = 0.5;
+    const std::vector<Step> aComputing =
+        Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
+                        {kEVTitle, "alt+f l", "Load"},
+                        ChoosingFile("Load", "$DATA/tree.bev", "calculation ...")});
+    for (const EndBy endBy : {EndBy::CloseBox, EndBy::Sigterm}) {
+        SCOPED_TRACE(NameOf(endBy));
+        CRunningProgram::Options options;
+        options.strIni = BaseIni() + "[EV]\r\nEVIterations=10000\r\n";
+        options.fnPrepare = [](const std::string& strDataFolder) {
+            std::error_code error;
+            std::filesystem::copy_file(std::string(BRANTEL_BENCH_DATA) + "/push-fold-6-handed.bev",
+                                       strDataFolder + "/tree.bev", error);
+            EXPECT_FALSE(error) << error.message();
+        };
+        CRunningProgram program(options);
+        ASSERT_TRUE(program.IsStarted());
+        CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
+        // What the machine adds to any answer of the program: the longest of a few event round trips (two
+        // pings each) to it before it computes, beside the same load. The program's own stop comes on top.
+        const long nIdle = program.WaitForMainWindowId();
+        ASSERT_NE(nIdle, 0) << program.Describe();
+        double dRoundTrip = 0.0;
+        for (int nTrip = 0; nTrip < 3; ++nTrip) {
+            const auto tSent = std::chrono::steady_clock::now();
+            ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nIdle));
+            dRoundTrip = std::max(
+                dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
+        }
+        // The loaded tree is computed at once, behind its progress window.
+        const long nProgress = Steps(aComputing)(program);
+        ASSERT_NE(nProgress, 0) << program.GetDoing() << "; " << program.Describe();
+        ASSERT_TRUE(CWindowManager::IsViewable(static_cast<unsigned long>(nProgress)));
+        const long nMain = program.WaitForWindow("Brantel", true);
+        ASSERT_NE(nMain, 0);
+        const auto tAsked = std::chrono::steady_clock::now();
+        if (endBy == EndBy::CloseBox)
+            ASSERT_TRUE(program.SendCloseRequest(nMain));
+        else
+            program.SendSignal(SIGTERM);
+        EXPECT_TRUE(WaitFor(
+            [&] { return !CWindowManager::IsViewable(static_cast<unsigned long>(nProgress)); }, kEndLimitMs));
+        const double dComputed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - tAsked).count();
+        const ProgramExit exit = program.WaitForEnd(kEndLimitMs);
+        std::printf(
+            "EV calculation, %-9s computation ended after %.3f s (event round trip %.3f s), program %s "
+            "after %.3f s\n",
+            NameOf(endBy), dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds);
+        EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
+        // The request's way in, the progress window's way out and the test's own turn each take about a round
+        // trip on a machine loaded beyond the test's own jobs.
+        EXPECT_LT(dComputed, kEndSeconds + 3.0 * dRoundTrip);
+    }
+}
 
 } // namespace

@@ -115,13 +115,37 @@ class SnakeDialogTest : public CMainFrameFixture
         text << file.rdbuf();
         return text.str();
     }
-    // Starts a game with a click and lets it run into the right wall.
-    void PlayIntoTheWall()
+    // Starts a game with a click, its timer held back: the test makes the moves, so that a loaded machine
+    // moves the snake no further than the test says.
+    void StartHeldGame()
     {
+        m_pSnake->SetTickMilliseconds(kHeldTickMilliseconds);
         ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
         ASSERT_TRUE(m_pSnake->IsRunning());
-        EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
     }
+    // Moves the snake of a held game until the game ends; the moves made, or -1 when it is still running
+    // after more moves than the grid has cells.
+    int MoveUntilTheEnd()
+    {
+        const CHero& hero = m_pSnake->GetHero();
+        for (int nMoves = 1; nMoves <= hero.m_nWidth * hero.m_nHeight; ++nMoves) {
+            m_pSnake->OnGameTick();
+            if (!m_pSnake->IsRunning())
+                return nMoves;
+        }
+        return -1;
+    }
+    // Starts a held game and lets the snake run into the right wall: from column 5 to column 19 of the
+    // small grid, one more move hits the wall.
+    void PlayIntoTheWall()
+    {
+        StartHeldGame();
+        EXPECT_EQ(MoveUntilTheEnd(), 15);
+        EXPECT_EQ(m_pSnake->GetHero().m_segments[0].nX, 19);
+    }
+
+    // Longer than any test runs.
+    static constexpr int kHeldTickMilliseconds = 24 * 60 * 60 * 1000;
 
     std::string m_strFolder;
     std::string m_strOldSite;
@@ -182,16 +206,18 @@ TEST_F(SnakeDialogTest, CellsAreSquareAtEverySize)
 TEST_F(SnakeDialogTest, ArrowKeysTurnTheSnakeOnlySideways)
 {
     ASSERT_NE(Open(), nullptr);
-    // The snake runs into the wall on its own; on a loaded machine that can come before the checks below.
     SetMessageBoxHook([](const MessageBoxRequest&) { return IDNO; });
-    ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
+    StartHeldGame();
     PressKey(WXK_LEFT); // reversing is not a turn
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 2);
     PressKey(WXK_UP);
     EXPECT_EQ(m_pSnake->GetHero().GetDirection(), 1);
-    EXPECT_TRUE(WaitFor([&] { return m_pSnake->GetHero().m_segments[0].nY < 5; }, kEventLimit));
+    // The head goes up from (5, 5): five moves to row 0, the sixth hits the top.
+    EXPECT_EQ(MoveUntilTheEnd(), 6);
+    EXPECT_EQ(m_pSnake->GetHero().m_segments[0].nX, 5);
+    EXPECT_EQ(m_pSnake->GetHero().m_segments[0].nY, 0);
+    // The arrows steered the snake and did not reach the grid list.
     EXPECT_EQ(static_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID))->GetSelection(), 0);
-    EXPECT_TRUE(WaitFor([&] { return !m_pSnake->IsRunning(); }, kEventLimit));
 }
 
 TEST_F(SnakeDialogTest, AGoodScoreIsEnteredEncodedAndTheListReloads)
@@ -233,7 +259,11 @@ TEST_F(SnakeDialogTest, WithoutTheServerTheWindowStaysUsableAndClaimsNoRank)
         strMessage = request.strText;
         return IDOK;
     });
-    PlayIntoTheWall();
+    // The game's own timer moves the snake into the right wall.
+    ClickWindow(m_pSnake->FindWindow(IDC_SNAKE_START));
+    EXPECT_TRUE(WaitFor([&] { return !strMessage.empty(); }, kEventLimit));
+    EXPECT_FALSE(m_pSnake->IsRunning());
+    EXPECT_EQ(m_pSnake->GetHero().m_segments[0].nX, 19);
     EXPECT_NE(strMessage.Find("not available"), wxNOT_FOUND) << strMessage;
     // Another grid gives a fresh snake on its size.
     auto* pGrid = static_cast<wxChoice*>(m_pSnake->FindWindow(IDC_SNAKE_GRID));
