@@ -2,6 +2,7 @@
 
 #include "core/cards/CardMask.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
