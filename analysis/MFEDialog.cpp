@@ -222,12 +222,15 @@ void CMFEDialog::OnHeroChanged()
 void CMFEDialog::UpdateControls()
 {
     m_flopSets.UpdateFilterButton();
+    m_pEvaluate->Enable(DescribeMissingMfeRange(m_aRanges).empty());
     m_pSave->Enable(!m_rows.empty());
 }
 
 void CMFEDialog::UpdateAverages()
 {
-    m_pAverages->SetLabel(ToWx(BuildMfeAveragesText(m_rows)));
+    // Without two ranges there is nothing to compute: the line says which range is missing.
+    const std::string strMissing = DescribeMissingMfeRange(m_aRanges);
+    m_pAverages->SetLabel(ToWx(strMissing.empty() ? BuildMfeAveragesText(m_rows) : strMissing));
 }
 
 int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
@@ -257,7 +260,7 @@ int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
 
 void CMFEDialog::OnEvaluate()
 {
-    if (m_bRunning || s_bEngineRunning)
+    if (m_bRunning || s_bEngineRunning || !DescribeMissingMfeRange(m_aRanges).empty())
         return;
     const int nSet = m_pFlopSet->GetSelection();
     if (nSet < 0)

@@ -231,13 +231,11 @@ void CBrantelDlg::Evaluate()
         m_bCancelled = 0;
     } else if (nResult == -9) {
         // A refused table is named, as the start named it.
-        wxString strText = ResourceText(IDS_NO_RESULTS, "Could not compute any results. Simulation is either "
-                                                        "impossible or impractical to complete.");
-        const std::string strTable = DescribeRefusedEquityTable(
-            ranges, strBoardAndDead, m_runInput.bEnumerateAll ? 0 : kMonteCarloTrials, m_nEvaluationStreet);
-        if (!strTable.empty())
-            strText += "\n" + ToWx(strTable);
-        ShowMessageBoxText(this, strText, MB_OK);
+        ShowMessageBoxText(this,
+                           NoResultsText(DescribeRefusedEquityTable(
+                               ranges, strBoardAndDead, m_runInput.bEnumerateAll ? 0 : kMonteCarloTrials,
+                               m_nEvaluationStreet)),
+                           MB_OK);
     } else if (nResult < 0) {
         // The engine did not run (not started, or a missing result array): no results exist, so none are
         // shown or recorded.

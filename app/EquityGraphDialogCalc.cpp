@@ -13,6 +13,7 @@
 #include "controls/ProgressDialog.h"
 #include "platform/ui/EnTabCtrl.h"
 #include "platform/ui/ResourceCatalogue.h"
+#include "platform/ui/WxText.h"
 #include "sharedobjects/WindowContext.h"
 #include "sharedobjects/model/SharedObjects.h"
 
@@ -127,6 +128,13 @@ void CEquityGraphDialog::CalculateCurrentStreet()
         m_strRanges[0], m_strRanges[1], m_strBoard, m_strDead, GetWindowContext().Settings().m_nDecimals,
         GetWindowContext().Shared().GetRankingChoice(), &progress, CurrentStreetProgress);
     progress.DestroyWindow();
+    if (!graph.strRefusedTable.empty()) {
+        // A table the program refused is named, as the start named it; the graph stays without curves.
+        ShowMessageBoxText(this,
+                           LoadResourceString(IDS_GRAPH_NO_RESULTS) + "\n" + ToWx(graph.strRefusedTable),
+                           MB_OK | MB_ICONINFORMATION);
+        return;
+    }
 
     m_pHeroHeading->SetLabel(wxString::FromUTF8(FormatHeroHeading(graph.dHeroCombos)));
     m_pVillainHeading->SetLabel(wxString::FromUTF8(FormatVillainHeading(graph.dVillainCombos)));

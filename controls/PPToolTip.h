@@ -7,6 +7,7 @@
 #include <wx/gdicmn.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
+#include <wx/window.h>
 
 #include <functional>
 #include <memory>
@@ -15,7 +16,6 @@
 
 class CPPHtmlPanel;
 class wxPopupWindow;
-class wxWindow;
 
 // The code of the tooltip's display notification in the program's message numbering (WM_USER + 100).
 constexpr int PPTOOLTIP_DISPLAY_CODE = 0x464;

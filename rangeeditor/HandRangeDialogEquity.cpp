@@ -117,6 +117,12 @@ void CHandRangeDialog::RunEquitySelection()
     input.strBoard = m_strBoard;
     input.strDead = m_strDeadCards;
     m_pEquityPage->FillSelectionInput(input);
+    // Preflop against one range the hands are read from a precomputed table: one the program refused is
+    // named, and nothing is selected.
+    if (const std::string strRefused = DescribeRefusedSelectionTable(input); !strRefused.empty()) {
+        ShowMessageBoxText(this, NoResultsText(strRefused), MB_OK);
+        return;
+    }
     CProgressDialog progress(IDS_PROGRESS_EVALUATING);
     const wxRect rcGo = FindWindow(IDC_HR_GO)->GetScreenRect();
     progress.m_nPlaceX = rcGo.GetLeft();
@@ -141,6 +147,7 @@ void CHandRangeDialog::OnEvaluate(wxCommandEvent&)
     wxBusyCursor busy;
     const std::vector<std::string> opponents = CollectOpponentRanges(ReadOtherRanges(), m_nPlayer, true);
     const int nStreet = m_pEquityPage->GetStreet();
+    std::string strRefused;
     if (opponents.size() >= 2) {
         CProgressDialogGIF progress(IDS_PROGRESS_EVALUATING, m_context.Drawing());
         const wxRect rcButton = FindWindow(IDC_HR_EVALUATE)->GetScreenRect();
@@ -159,10 +166,13 @@ void CHandRangeDialog::OnEvaluate(wxCommandEvent&)
         progress.DestroyWindow();
         m_pLongRun = nullptr;
     } else {
-        EvaluateGroupEquities(m_model, opponents, m_strBoard, m_strDeadCards, nStreet, nullptr);
+        strRefused = EvaluateGroupEquities(m_model, opponents, m_strBoard, m_strDeadCards, nStreet, nullptr);
     }
     UpdateControls();
     UpdateStatistics();
+    // A table the program refused is named, as the start named it.
+    if (!strRefused.empty())
+        ShowMessageBoxText(this, NoResultsText(strRefused), MB_OK);
 }
 
 bool CHandRangeDialog::CanCalculateWeights() const

@@ -4,6 +4,7 @@
 #include "common/CardText.h"
 #include "common/StringIds.h"
 #include "common/ui/HtmlPages.h"
+#include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/NativeStyle.h"
 #include "controls/OwnerdrawedCombobox.h"
@@ -99,6 +100,13 @@ void CHandrangeCalculatorDialog::OnCalculate()
         outcome = RunHandRangeCalculator(input, nullptr);
     }
     m_pProgress.reset();
+    if (!outcome.strRefusedTable.empty()) {
+        // A table the program refused is named, as the start named it; the page shows no result.
+        m_bCalculated = false;
+        ShowResultHtml(false);
+        ShowMessageBoxText(this, NoResultsText(outcome.strRefusedTable), MB_OK);
+        return;
+    }
     m_result = outcome.result;
     m_bCalculated = true;
     ShowResultHtml(outcome.bCancelled);

@@ -125,16 +125,21 @@ void CEquityTrainerPage2::OnResult()
     double adEquity[kMaxEquityPlayers] = {};
     double adWin[kMaxEquityPlayers] = {};
     double adTie[kMaxEquityPlayers] = {};
+    const int nTrials = pSheet->m_nVillainCount > 1 ? s_nMultiwayTrials : 0;
     int nResult = 0;
     {
         wxBusyCursor wait;
-        nResult = CalculateEquity(ranges, strBoard, pSheet->m_nVillainCount > 1 ? s_nMultiwayTrials : 0,
-                                  adEquity, adWin, adTie, this, nullptr, nStreet, nullptr);
+        nResult = CalculateEquity(ranges, strBoard, nTrials, adEquity, adWin, adTie, this, nullptr, nStreet,
+                                  nullptr);
     }
-    // A failed calculation is no answer: nothing is counted or recorded.
+    // A failed calculation is no answer: nothing is counted or recorded. A table the program refused is
+    // named, as the start named it.
     if (nResult < 0) {
-        ShowMessageBoxText(this, "The equity could not be calculated for this question.",
-                           MB_OK | MB_ICONEXCLAMATION);
+        wxString strText = "The equity could not be calculated for this question.";
+        if (const std::string strTable = DescribeRefusedEquityTable(ranges, strBoard, nTrials, nStreet);
+            !strTable.empty())
+            strText += "\n" + ToWx(strTable);
+        ShowMessageBoxText(this, strText, MB_OK | MB_ICONEXCLAMATION);
         return;
     }
     const double dEquity = adEquity[0];

@@ -5,6 +5,7 @@
 #include "core/cards/EngineCards.h"
 #include "core/engine/AnalysisEquity.h"
 #include "core/engine/ComboEquityTable.h"
+#include "core/engine/EquityCalculation.h"
 #include "core/engine/HeatMapEnumeration.h"
 #include "core/engine/PartThreads.h"
 #include "core/engine/PreflopEquities.h"
@@ -245,6 +246,12 @@ HeatmapRunEnd CHeatmapCalculation::Calculate(const HeatmapInput& given)
     m_strNothingReason = FindNothingReason(input, nPlayers, nBoardCards, board | dead, bDead, bSingleCombos);
     m_lastRoute = m_strNothingReason.empty() ? ChooseHeatmapRoute(nPlayers, nBoardCards, bDead, bSingleCombos)
                                              : HeatmapRoute::None;
+    if (m_lastRoute == HeatmapRoute::Lookup) {
+        // Every class would stay without a figure: a table the program refused is named instead.
+        m_strNothingReason = DescribeRefusedPreflopTable(input.nStreet);
+        if (!m_strNothingReason.empty())
+            m_lastRoute = HeatmapRoute::None;
+    }
 
     HeatmapRunEnd end = HeatmapRunEnd::Nothing;
     switch (m_lastRoute) {

@@ -121,7 +121,8 @@ class CHeatmapCalculation
     // Why the last run computed nothing, for the user ("" when it could compute): a board of more than
     // five cards, no hand of the hero's range or of an opponent's range that the known cards leave,
     // ranges that cannot be dealt together (found before the run, whatever the order of the players, or
-    // by a sampling run that never dealt a hand, which then ends), or no opponent and no known cards.
+    // by a sampling run that never dealt a hand, which then ends), no opponent and no known cards, or, for
+    // two players without known cards, a precomputed table the program refused (named by path).
     const std::string& GetNothingReason() const { return m_strNothingReason; }
 
   private:

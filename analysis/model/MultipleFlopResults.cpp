@@ -120,6 +120,15 @@ std::array<std::string, 10> BuildMfeCalculationRanges(const std::array<std::stri
     return aRanges;
 }
 
+std::string DescribeMissingMfeRange(const std::array<std::string, 10>& aRanges)
+{
+    if (aRanges[0].empty())
+        return "No ranges are given in the main window. Please define a hand range for Hero.";
+    if (aRanges[1].empty())
+        return "Only Hero's range is given in the main window. Please define a hand range for an opponent.";
+    return std::string();
+}
+
 int GetMfeTrials(int nPlayers)
 {
     return nPlayers == 2 ? 0 : nPlayers * 5000000;

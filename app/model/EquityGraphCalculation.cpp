@@ -2,6 +2,7 @@
 
 #include "common/Formatting.h"
 #include "core/cards/EngineCards.h"
+#include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/PartThreads.h"
 #include "core/engine/RangeCombos.h"
@@ -230,6 +231,9 @@ CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHeroText,
         graph.dHeroCombos = static_cast<double>(graph.curves.hero.size());
         graph.dVillainCombos = static_cast<double>(graph.curves.villain.size());
     } else {
+        graph.strRefusedTable = DescribeRefusedPreflopTable(EquityStreetRiver);
+        if (!graph.strRefusedTable.empty())
+            return graph;
         graph.dHeroCombos = WeightedRangeCombos(strHero);
         graph.dVillainCombos = WeightedRangeCombos(strVillain);
         graph.bCompleted = CalculatePreflopGraphCurves(strHero, strVillain, nDecimals, kNoRankings, pContext,

@@ -48,13 +48,15 @@ bool CalculatePreflopGraphCurves(const std::string& strHero, const std::string& 
 // The whole current-street run: the board path with 3-5 board cards, else the preflop path (a board of
 // one or two cards is not used), then both curves sorted by equity (best first, equal equities in their
 // gathered order) and their cumulative weights filled. nDecimals as for the preflop path. The percentage
-// tokens of the two texts are read with the ranking choice.
+// tokens of the two texts are read with the ranking choice. The preflop path reads the river's precomputed
+// table: when the program refused it, nothing is computed and strRefusedTable names the file.
 struct CurrentStreetGraph
 {
     EquityGraphCurves curves;
     double dHeroCombos = 0.0;    // the headings' counts: curve records on a board, weighted combinations
     double dVillainCombos = 0.0; // of the range preflop
     bool bCompleted = false;     // false when the callback stopped the run
+    std::string strRefusedTable; // why the preflop path could not run ("" when it could)
 };
 CurrentStreetGraph CalculateCurrentStreetGraph(const std::string& strHero, const std::string& strVillain,
                                                const std::string& strBoard, const std::string& strDead,

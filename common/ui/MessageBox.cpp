@@ -199,3 +199,13 @@ CMessageBoxRecorder::~CMessageBoxRecorder()
 {
     SetMessageBoxHook(std::move(m_previousHook));
 }
+
+wxString NoResultsText(const std::string& strRefusedTable)
+{
+    wxString strText =
+        LoadResourceStringOr(IDS_NO_RESULTS, "Could not compute any results. Simulation is either "
+                                             "impossible or impractical to complete.");
+    if (!strRefusedTable.empty())
+        strText += "\n" + ToWx(strRefusedTable);
+    return strText;
+}

@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 class wxWindow;
@@ -30,6 +31,11 @@ int ShowMessageBoxEV(wxWindow* pParent, MessageBoxType nType, const char* pszFor
 // The same for a finished text, which is shown as it is (no format characters are read).
 int ShowMessageBoxText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);
 int ShowMessageBoxEVText(wxWindow* pParent, const wxString& strText, MessageBoxType nType);
+
+// The text of a calculation that could not compute anything: string 5345 ("Could not compute any results.
+// ..."), then, on a line of its own, the sentence that names a precomputed table the program refused when
+// strRefusedTable is not empty.
+wxString NoResultsText(const std::string& strRefusedTable);
 
 // The EV window's box with its top-left corner at the screen point (nX, nY) when both are 0 or more,
 // else centred as usual, with the check box "Don't show this message again": the pressed button's id,

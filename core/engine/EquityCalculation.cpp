@@ -68,6 +68,12 @@ std::string DescribeRefusedEquityTable(const EquityRanges& ranges, const std::st
     return pTables->DescribeRefusedTable(nStreet);
 }
 
+std::string DescribeRefusedPreflopTable(int nStreet)
+{
+    const CPreflopEquities* pTables = GetEquityEngine().GetPreflopEquities();
+    return pTables ? pTables->DescribeRefusedTable(nStreet) : std::string();
+}
+
 int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int nTrials, double* pEquity,
                     double* pWin, double* pTie, void* pContext, EquityProgressCallback pCallback, int nStreet,
                     const int* pFolded)

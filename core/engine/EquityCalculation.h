@@ -29,6 +29,10 @@ int CalculateEquity(const EquityRanges& ranges, std::string strBoardAndDead, int
 std::string DescribeRefusedEquityTable(const EquityRanges& ranges, const std::string& strBoardAndDead,
                                        int nTrials, int nStreet);
 
+// Why the precomputed preflop table of a street (EquityStreet) cannot be used, naming the file; "" when it
+// is loaded or the engine is not started. For callers that read the table hand against hand.
+std::string DescribeRefusedPreflopTable(int nStreet);
+
 // Input check of CalculateEquity on the separated board and dead-card texts: non-zero when two players
 // each hold exactly one combination and these share a card, or a player's single combination holds a
 // board or dead card; 0 otherwise.

@@ -2,6 +2,7 @@
 
 #include "core/cards/EngineCards.h"
 #include "core/engine/AnalysisEquity.h"
+#include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/MonteCarloEquity.h"
 #include "core/range/HandRangeBase.h"
@@ -88,6 +89,22 @@ double ApplyPlayabilityToEquity(const EquitySelectionInput& input, int r1, int r
                             input.pPlayabilities->IsPercentage(input.nPlayability));
 }
 
+namespace {
+
+// Preflop against one range: the precomputed tables value every class.
+bool ReadsPreflopTables(const EquitySelectionInput& input)
+{
+    return input.otherRanges.size() == 1 && input.strBoard.empty() && input.strDead.empty();
+}
+
+} // namespace
+
+std::string DescribeRefusedSelectionTable(const EquitySelectionInput& input)
+{
+    return ReadsPreflopTables(input) ? DescribeRefusedPreflopTable(std::clamp(input.nStreet, 0, 2))
+                                     : std::string();
+}
+
 std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
                                               const EquitySelectionInput& input,
                                               ISelectionProgress* pProgress)
@@ -101,11 +118,13 @@ std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
     };
     if (m == 0)
         return entries;
-    if (m == 1 && input.strBoard.empty() && input.strDead.empty()) {
+    if (ReadsPreflopTables(input)) {
         for (const Hand& hand : ListHands(candidates, true)) {
             EquityRanges ranges{hand.strText, input.otherRanges[0]};
             double adEquity[2] = {}, adWin[2] = {}, adTie[2] = {};
-            CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, nStreet);
+            // A hand the table cannot value (it faces no hand, or the table was refused) has no equity.
+            if (CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, nStreet) != 0)
+                continue;
             keep(hand, ApplyPlayabilityToEquity(input, hand.r1, hand.r2, hand.bSuited, adEquity[0]));
         }
     } else {

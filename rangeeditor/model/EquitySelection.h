@@ -60,6 +60,11 @@ std::vector<EquityEntry> EvaluateHandEquities(const CHandRangeBase& candidates,
                                               const EquitySelectionInput& input,
                                               ISelectionProgress* pProgress);
 
+// Why EvaluateHandEquities can value no hand for this input: preflop against one range (no board, no dead
+// cards) the hands are read from the street's precomputed table, and the program refused it (a sentence
+// naming the file); "" when the input takes another route or the table is loaded.
+std::string DescribeRefusedSelectionTable(const EquitySelectionInput& input);
+
 // The hands of entries (sorted) in the band: positions n x from / 100 up to, not including, n x to / 100,
 // both truncated, selected in result (weight 100).
 void SelectEquityBand(const std::vector<EquityEntry>& entries, double dBestFrom, double dBestTo,

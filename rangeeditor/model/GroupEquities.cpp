@@ -83,9 +83,9 @@ OpponentsDescription DescribeOpponents(const std::array<std::string, 10>& others
     return description;
 }
 
-void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::string>& opponents,
-                           const std::string& strBoard, const std::string& strDead, int nStreet,
-                           ISelectionProgress* pProgress)
+std::string EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::string>& opponents,
+                                  const std::string& strBoard, const std::string& strDead, int nStreet,
+                                  ISelectionProgress* pProgress)
 {
     CRangeWithGroups& range = model.m_range;
     const int nGroups = range.GetGroupArraySize();
@@ -108,10 +108,16 @@ void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::st
         MonteCarloRun run{&range, pProgress, nGroups};
         MonteCarloGroupEquities(players, std::min(n, kMaxEquityPlayers - 1), groupTexts, groupIds, strBoard,
                                 strDead, &run, GroupEquityCallback, nStreet);
-        return;
+        return std::string();
     }
     if (n == 1) {
         const std::string strBoardAndDead = strDead.empty() ? strBoard : strBoard + "|" + strDead;
+        // Every group meets the opponent on one route (any range stands for the group here): a table the
+        // program refused leaves all of them uncomputed.
+        const std::string strRefused =
+            DescribeRefusedEquityTable({"random", opponents[0]}, strBoardAndDead, 0, nStreet);
+        if (!strRefused.empty())
+            return strRefused;
         for (int g = 0; g < nGroups; ++g) {
             const std::string strText = range.GetGroupText(g);
             if (strText.empty())
@@ -127,4 +133,5 @@ void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::st
                 pProgress->Step(g + 1, nGroups);
         }
     }
+    return std::string();
 }

@@ -48,6 +48,8 @@ extern const char* const kNoOpponentsMessage;
 // One opponent: every group exactly, one after another; a group the engine rejects stays at -1. Several:
 // Monte Carlo passes over all groups until pProgress asks to stop (Step after each group report, Refresh
 // after each pass; null: one pass), the figures so far staying. No opponent: nothing is computed.
-void EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::string>& opponents,
-                           const std::string& strBoard, const std::string& strDead, int nStreet,
-                           ISelectionProgress* pProgress);
+// Returns the sentence naming the precomputed table that one opponent without board and dead cards is
+// read from when the program refused it (nothing is computed then); "" otherwise.
+std::string EvaluateGroupEquities(CHandRangeEditModel& model, const std::vector<std::string>& opponents,
+                                  const std::string& strBoard, const std::string& strDead, int nStreet,
+                                  ISelectionProgress* pProgress);

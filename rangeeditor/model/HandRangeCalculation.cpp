@@ -351,6 +351,9 @@ HandRangeCalculatorOutcome RunHandRangeCalculator(const HandRangeCalculatorInput
     bool bCompleted = true;
     switch (outcome.path) {
     case HandRangeCalculatorPath::PreflopTables:
+        outcome.strRefusedTable = DescribeRefusedPreflopTable(EquityStreetRiver);
+        if (!outcome.strRefusedTable.empty())
+            return outcome;
         bCompleted = RunPreflopTables(input, from, pProgress, outcome.result);
         break;
     case HandRangeCalculatorPath::ExactTable:

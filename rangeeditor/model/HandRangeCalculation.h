@@ -60,6 +60,9 @@ struct HandRangeCalculatorOutcome
     // The qualifying hands with the weights they have in the from-range.
     CHandRangeBase result;
     bool bCancelled = false;
+    // The preflop tables' route when the program refused the river's table: nothing is computed and this
+    // names the file ("" otherwise).
+    std::string strRefusedTable;
 };
 
 HandRangeCalculatorPath ChooseHandRangeCalculatorPath(const HandRangeCalculatorInput& input);

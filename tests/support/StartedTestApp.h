@@ -4,8 +4,11 @@
 // TApp (a CWindowApp) that has done the window start-up (shared objects from the build's program folder,
 // settings from a fresh data folder, fonts, brushes, engine), so windows reach the shared objects as in the
 // program.
+#include "common/AppSettings.h"
 #include "common/ui/MessageBox.h"
 #include "tests/support/GuiTestApp.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdio>
 

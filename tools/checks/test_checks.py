@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Plants each kind of fault the source checks exist for in a scratch copy of the tree and expects the check to
-name it; the unplanted copy passes. Usage: test_checks.py <source root>
+name it; the unplanted copy passes. Usage: test_checks.py <source root> [<build folder>]
+With a configured build folder the header check is tried too, on headers with and without their includes.
 """
 import os
 import re
@@ -118,6 +119,19 @@ PLANTS = [
      r"pop-up menu not ended from in \S+ and not listed: CFlopFilterDialog::PlantedMenu"),
 ]
 
+HEADERS = "check_headers.py"
+# (what is planted, header, old text, new text, expected fault): each header compiled on its own in a scratch
+# copy of the tree, with the options of a configured build (the second argument).
+HEADER_PLANTS = [
+    ("a header that names std::string without <string>", "common/PlantedHeader.h", None,
+     "#pragma once\n\nstd::string PlantedName();\n",
+     r"common/PlantedHeader\.h: does not compile on its own\n.*string"),
+    ("a model header that uses size_t without <cstddef>", "ev/model/EVShowdownDeals.h", "#include <cstddef>\n", "",
+     r"ev/model/EVShowdownDeals\.h: does not compile on its own\n.*size_t"),
+    ("a window header that uses a class it only declares", "controls/PPToolTip.h", "#include <wx/window.h>\n",
+     "class wxWindow;\n", r"controls/PPToolTip\.h: does not compile on its own\n.*wxWindow"),
+]
+
 # The checks run without a source root: each says how it is used and ends without a traceback.
 WITHOUT_ROOT = [NESTED]
 
@@ -139,7 +153,43 @@ def plant(root, rel, text, where):
     return old
 
 
-def main(root):
+def plant_header(root, rel, old_text, new_text):
+    """Writes the planted header, or replaces a text in one; returns the file's old content (None: new)."""
+    path = os.path.join(root, rel)
+    if old_text is None:
+        with open(path, "w", encoding="utf-8") as header:
+            header.write(new_text)
+        return None
+    with open(path, encoding="utf-8") as header:
+        old = header.read()
+    if old_text not in old:
+        raise ValueError(f"{rel} does not hold {old_text!r}")
+    with open(path, "w", encoding="utf-8") as header:
+        header.write(old.replace(old_text, new_text, 1))
+    return old
+
+
+def check_header_plants(copy, build, failures):
+    """Each header of HEADER_PLANTS passes as it is and fails with its plant."""
+    headers = [rel for _, rel, old_text, _, _ in HEADER_PLANTS if old_text is not None]
+    code, output = run(HEADERS, build, copy, "--jobs", "2", *headers)
+    if code != 0:
+        failures.append(f"{HEADERS} fails on the unplanted headers:\n{output}")
+    for name, rel, old_text, new_text, expected in HEADER_PLANTS:
+        old = plant_header(copy, rel, old_text, new_text)
+        code, output = run(HEADERS, build, copy, rel)
+        if old is None:
+            os.remove(os.path.join(copy, rel))
+        else:
+            with open(os.path.join(copy, rel), "w", encoding="utf-8") as header:
+                header.write(old)
+        if code == 0 or not re.search(expected, output, re.S):
+            failures.append(f"{HEADERS} does not find {name} (exit {code}, expected /{expected}/):\n{output}")
+        else:
+            print(f"found: {name}")
+
+
+def main(root, build=None):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
         copy = os.path.join(scratch, "tree")
@@ -159,15 +209,18 @@ def main(root):
                 failures.append(f"{check} does not find {name} (exit {code}, expected /{expected}/):\n{output}")
             else:
                 print(f"found: {name}")
+        if build:
+            check_header_plants(copy, build, failures)
         for check in WITHOUT_ROOT:
             code, output = run(check, cwd=scratch)
             if code == 0 or "Usage:" not in output or "Traceback" in output:
                 failures.append(f"{check} without a source root does not say its usage (exit {code}):\n{output}")
     for failure in failures:
         print(failure)
-    print(f"{len(PLANTS) - len([f for f in failures if 'does not find' in f])} of {len(PLANTS)} planted faults found")
+    planted = len(PLANTS) + (len(HEADER_PLANTS) if build else 0)
+    print(f"{planted - len([f for f in failures if 'does not find' in f])} of {planted} planted faults found")
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else "."))
+    sys.exit(main(sys.argv[1] if len(sys.argv) > 1 else ".", sys.argv[2] if len(sys.argv) > 2 else None))

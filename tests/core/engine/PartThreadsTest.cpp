@@ -114,7 +114,8 @@ TEST(RunPiecesTest, AStopQuestionOnTheCallingThreadEndsThePieces)
         const bool bAll = RunPieces(kPieces, 4, [&](uint64_t nPiece) {
             ++anRuns[nPiece];
             // Long enough that the calling thread asks between its pieces.
-            for (volatile int n = 0; n < 20000; n = n + 1) {
+            std::atomic<int> nSpin{0};
+            while (nSpin.fetch_add(1, std::memory_order_relaxed) < 20000) {
             }
         });
         int nRun = 0;

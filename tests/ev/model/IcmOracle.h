@@ -2,6 +2,7 @@
 
 // Malmuth-Harville prize equities written out place by place, for checking the EV calculation.
 
+#include <cstddef>
 #include <vector>
 
 // The value of one player: places are handed out from the first, each to a player with chips with a

@@ -16,9 +16,11 @@
 #include "controls/ProgressUploadDialog.h"
 #include "platform/base/NetworkWorker.h"
 #include "platform/ui/EnTabCtrl.h"
+#include "platform/ui/WxText.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/RefusedTableFolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/gui/controls/ControlTestSupport.h"
 #include "tests/support/ScreenPixels.h"
@@ -312,6 +314,35 @@ TEST_F(EquityGraphWindowTest, CalculateNeedsExactlyTwoRangesOnTheCurrentStreet)
             ClickTab(dialog.GetTabs(), 0);
         });
     }
+}
+
+// AcKs against QhQd before the flop is read from the river's precomputed table: with a table the program
+// refused, Calculate names it in one message and the window shows no curve, row or heading count.
+TEST_F(EquityGraphWindowTest, ARefusedTableIsNamedOnceAndNoCurveIsDrawn)
+{
+    Dlg().ClearAll();
+    TypeInto(Rows().Range(0), "AcKs");
+    TypeInto(Rows().Range(1), "QhQd");
+    CMessageBoxRecorder boxes;
+    const CRefusedRiverTableFolder folder(App().m_strRandom);
+    WithGraphWindow(0, [&](CEquityGraphDialog& dialog) {
+        boxes.Clear(); // the start's own message about the table
+        Click(dialog, IDC_EG_CALCULATE);
+        ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, 60000));
+        HandlePendingEvents();
+        EXPECT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(ToUtf8(boxes.GetLastText()),
+                  "No results found. Simulation is either impossible or cannot be completed.\n" +
+                      folder.GetRefusalText());
+        EXPECT_TRUE(dialog.GetGraph()->m_aCombos1.empty());
+        EXPECT_TRUE(dialog.GetGraph()->m_aCombos2.empty());
+        EXPECT_FALSE(dialog.GetGraph()->m_bDataReady);
+        EXPECT_EQ(dialog.GetHeroList()->GetItemCount(), 0);
+        EXPECT_EQ(dialog.GetVillainList()->GetItemCount(), 0);
+        EXPECT_EQ(dialog.FindWindow(IDC_EG_HERO_HEADING)->GetLabel(), "Hero range: -");
+        EXPECT_FALSE(dialog.FindWindow(IDC_EG_SAVE)->IsEnabled());
+        SaveScreen("equity-graph-refused-table");
+    });
 }
 
 // A row holding a percentage token as it stands (set, not typed, so no focus change has rewritten it into

@@ -153,8 +153,9 @@ TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
     evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
         const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
         EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end());
-        if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold)
+        if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold) {
             EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EV: -"), astrFigures.end());
+        }
         for (int i = 0; i < node.GetActionCount(); ++i)
             EXPECT_EQ(m_pView->GetPercentText(*node.m_pActions[i]), "");
     });

@@ -15,6 +15,7 @@
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/WxText.h"
 #include "tests/support/MainDialogDrivers.h"
+#include "tests/support/RefusedTableFolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -244,31 +245,20 @@ TEST_F(EvaluationTest, ImpossibleInputShowsTheMessageAndRecordsNothing)
 // in the message, as the start named it.
 TEST_F(EvaluationTest, ARefusedPreflopTableIsNamedWhenNothingCanBeComputed)
 {
-    const std::string strFolder = CTestEnvironment::MakeScratchFolder("no-river-table");
-    for (const auto& entry : std::filesystem::directory_iterator(GetProgramFolder())) {
-        const std::string strName = entry.path().filename().string();
-        if (strName != "River.bin" && strName.rfind("tests_", 0) != 0)
-            std::filesystem::create_symlink(entry.path(), JoinPath(strFolder, strName));
+    std::string strRefusal;
+    {
+        const CRefusedRiverTableFolder folder(m_pApp->m_strRandom);
+        strRefusal = folder.GetRefusalText();
+        SetRow(0, "AcKs");
+        SetRow(1, "QhQd");
+        m_pDlg->SetEnumerateAll(true);
+        m_pDlg->Evaluate();
+        ProcessPending();
     }
-    const auto restartEngine = [this](const std::string& strProgramFolder) {
-        ShutdownEquityEngine();
-        SetProgramFolderOverride(strProgramFolder);
-        InitEquityEngine(m_pApp->m_strRandom);
-    };
-    restartEngine(strFolder);
-    SetRow(0, "AcKs");
-    SetRow(1, "QhQd");
-    m_pDlg->SetEnumerateAll(true);
-    m_pDlg->Evaluate();
-    ProcessPending();
-    restartEngine("");
     ASSERT_FALSE(m_boxes.GetBoxes().empty());
-    EXPECT_EQ(
-        m_boxes.GetLastText(),
-        "Could not compute any results. Simulation is either impossible or impractical to complete.\nThe "
-        "precomputed preflop equity table " +
-            JoinPath(strFolder, "River.bin") +
-            " is missing, so the program does not read it. Please re-install the application.");
+    EXPECT_EQ(m_boxes.GetLastText(),
+              "Could not compute any results. Simulation is either impossible or impractical to complete.\n" +
+                  strRefusal);
     EXPECT_EQ(m_pApp->m_pHistoryPool->GetSize(), 0);
 }
 

@@ -177,9 +177,11 @@ TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterFromEveryControlOfTheMainWindow
             << "Tab left the focus on " << pFocus->GetId();
     }
     // The Tab key went round the whole window: every row's range field had the focus.
-    for (size_t nRow = 0; nRow < 10; ++nRow)
-        if (Rows().Range(nRow)->IsShownOnScreen())
+    for (size_t nRow = 0; nRow < 10; ++nRow) {
+        if (Rows().Range(nRow)->IsShownOnScreen()) {
             EXPECT_TRUE(visited.count(Rows().Range(nRow))) << "row " << nRow << " was not reached";
+        }
+    }
 }
 
 } // namespace

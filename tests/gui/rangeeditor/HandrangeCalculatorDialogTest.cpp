@@ -1,3 +1,4 @@
+#include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/NativeStyle.h"
@@ -8,6 +9,7 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "sharedobjects/model/SharedObjects.h"
 #include "tests/gui/rangeeditor/HandrangeCalculatorTestSupport.h"
+#include "tests/support/RefusedTableFolder.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowShot.h"
 
@@ -119,6 +121,29 @@ TEST_F(HandrangeCalculatorDialogTest, CalculateWaitsForAnUpperBoundAboveTheLower
     EXPECT_TRUE(PageText(dialog).Contains("equity of 35.00 % or higher:"));
     EXPECT_TRUE(dialog.FindWindow(IDC_RC_TAKE)->IsEnabled());
     SaveWindowShot(&dialog, "handrange-calculator");
+    PressButton(&dialog, IDC_RC_CANCEL);
+}
+
+// Preflop against one range each hand is read from the river's precomputed table: with a table the program
+// refused, Calculate names it in one message and the page shows no hand.
+TEST_F(HandrangeCalculatorDialogTest, ARefusedTableIsNamedOnceAndNoHandIsShown)
+{
+    CMessageBoxRecorder boxes;
+    const CRefusedRiverTableFolder folder(TestWindowContext().Settings().m_strRandom);
+    boxes.Clear(); // the start's own message about the table
+    auto pDialog = Open("AA,KK,AKs", {"", "QQ"}, 0);
+    CHandrangeCalculatorDialog& dialog = *pDialog;
+    TypeInto(dialog, IDC_RC_EQUITY_TO, "100");
+    ClickWindow(dialog.FindWindow(IDC_RC_CALCULATE));
+    ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+    HandlePendingEvents();
+    EXPECT_EQ(boxes.GetBoxes().size(), 1u);
+    EXPECT_EQ(ToUtf8(boxes.GetLastText()),
+              "Could not compute any results. Simulation is either impossible or impractical to complete.\n" +
+                  folder.GetRefusalText());
+    EXPECT_EQ(dialog.GetResult().CountCombos(), 0);
+    EXPECT_EQ(PageText(dialog).Trim().Trim(false), "");
+    EXPECT_FALSE(dialog.HasCalculated());
     PressButton(&dialog, IDC_RC_CANCEL);
 }
 

@@ -2,6 +2,7 @@
 #include "analysis/model/HeatmapScale.h"
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/ui/MessageBox.h"
 #include "controls/EditWithBackground.h"
 #include "controls/InputWithBackground.h"
 #include "controls/OwnerdrawedColoredButton.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/gui/mainwin/analysis/HeatmapTestSupport.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/RefusedTableFolder.h"
 #include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
 
@@ -171,6 +173,31 @@ TEST_F(HeatmapDialogTest, OpenedFromTwoRowsFillsAndTakesTheRangeToTheChosenRow)
     HandlePendingEvents();
     // With the equity window 35 % to 100 % every hand of the range is taken.
     EXPECT_EQ(Rows().Range(2)->GetValue(), "KK+,AKs");
+}
+
+// AcKs against QhQd before the flop is read from the river's precomputed table: with a table the program
+// refused, the counts line names it, in place of the counts and in no further message, and no cell or row
+// shows a figure, also after Start.
+TEST_F(HeatmapDialogTest, ARefusedTableIsNamedAndNoFigureIsShown)
+{
+    CMessageBoxRecorder boxes;
+    const CRefusedRiverTableFolder folder(App().m_strRandom);
+    boxes.Clear(); // the start's own message about the table
+    auto pDialog = Open({"AcKs", "QhQd"});
+    CHeatmapDialog& dialog = *pDialog;
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        SCOPED_TRACE(nRun == 0 ? "opened" : "started again");
+        if (nRun == 1)
+            ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
+        ASSERT_TRUE(WaitFor([&] { return dialog.IsStopped() && !dialog.IsCalculating(); }, kEventLimit));
+        EXPECT_EQ(ToUtf8(dialog.FindWindow(IDC_HM_COUNTS)->GetLabel()), folder.GetRefusalText());
+        EXPECT_EQ(dialog.GetModel().CountValues(), 0);
+        EXPECT_LT(dialog.GetCell(0, 1)->GetEquity(-1, -1), 0.0); // AKo
+        EXPECT_EQ(static_cast<COwnerdrawedListCtrl*>(dialog.FindWindow(IDC_HM_LIST))->GetItemCount(), 0);
+    }
+    SaveWindowShot(&dialog, "heatmap-refused-table");
+    EXPECT_TRUE(boxes.GetBoxes().empty()) << ToUtf8(boxes.GetLastText());
+    PressButton(&dialog, wxID_CANCEL);
 }
 
 // A percentage in a range computes the classes the main window's range field reads for it: those of the

@@ -41,7 +41,7 @@ class MFEDialogTest : public CMainFrameFixture
     }
 
     // Types the ranges into the rows from nFirstRow on and opens the window with Ctrl+F.
-    CMFEDialog* Open(std::initializer_list<const char*> ranges, int nFirstRow = 0)
+    CMFEDialog* Open(const std::vector<const char*>& ranges, int nFirstRow = 0)
     {
         int nRow = nFirstRow;
         for (const char* pszRange : ranges) {
@@ -186,6 +186,46 @@ TEST_F(MFEDialogTest, FlopsSharingACardWithAFixedHandAreSkipped)
     for (size_t i = 0; i < m_pDialog->GetRows().size(); ++i) {
         EXPECT_EQ(m_pDialog->GetRows()[i].nIndex, static_cast<int>(i));
         EXPECT_GT(m_pDialog->GetRows()[i].dEquity, 0.0);
+    }
+}
+
+// Without a range in any row of the main window, or with Hero's alone, the window has nothing to compute:
+// the averages line says which range is missing in place of figures, Evaluate stays off and a click on it
+// adds no row.
+TEST_F(MFEDialogTest, AMissingRangeIsNamedAndNothingIsComputed)
+{
+    struct Case
+    {
+        std::vector<const char*> ranges;
+        const char* pszLine;
+    };
+    const Case aCases[] = {
+        {{}, "No ranges are given in the main window. Please define a hand range for Hero."},
+        {{"AhAd"},
+         "Only Hero's range is given in the main window. Please define a hand range for an opponent."},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.ranges.size()) + " ranges");
+        ASSERT_NE(Open(c.ranges), nullptr);
+        ChooseDeuceTrips();
+        wxWindow* pEvaluate = m_pDialog->FindWindow(IDC_MFE_EVALUATE);
+        EXPECT_EQ(ToUtf8(m_pDialog->FindWindow(IDC_MFE_AVERAGES)->GetLabel()), c.pszLine);
+        EXPECT_FALSE(pEvaluate->IsEnabled());
+        CMessageBoxRecorder boxes;
+        ClickWindow(pEvaluate);
+        HandlePendingEvents();
+        EXPECT_TRUE(m_pDialog->GetRows().empty());
+        EXPECT_EQ(dynamic_cast<COwnerdrawedListCtrl*>(m_pDialog->FindWindow(IDC_MFE_LIST))->GetItemCount(),
+                  0);
+        EXPECT_EQ(ToUtf8(m_pDialog->FindWindow(IDC_MFE_AVERAGES)->GetLabel()), c.pszLine);
+        EXPECT_FALSE(m_pDialog->FindWindow(IDC_MFE_SAVE)->IsEnabled());
+        EXPECT_TRUE(boxes.GetBoxes().empty()) << ToUtf8(boxes.GetLastText());
+        SaveWindowShot(m_pDialog,
+                       ("multiple-flop-equities-" + std::to_string(c.ranges.size()) + "-ranges").c_str());
+        m_pDialog->Destroy();
+        m_pDialog = nullptr;
+        ASSERT_TRUE(WaitFor([] { return FindDialog() == nullptr; }, kEventLimit));
+        HandlePendingEvents();
     }
 }
 

@@ -39,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -1422,9 +1423,11 @@ class CBusyLoad
     {
         for (long i = 0; i < nJobs; ++i) {
             const pid_t pid = ::fork();
-            if (pid == 0)
-                for (volatile unsigned long n = 0;; n = n + 1) {
-                }
+            if (pid == 0) {
+                std::atomic<unsigned long> nSpin{0};
+                for (;;)
+                    nSpin.fetch_add(1, std::memory_order_relaxed);
+            }
             if (pid > 0)
                 m_aPids.push_back(pid);
         }
