@@ -152,8 +152,16 @@ TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterAfterAWindowOverTheMenuBarWasCl
     }
 }
 
-// Every control the Tab key reaches in the main window, each of them holding the focus in turn.
-TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterFromEveryControlOfTheMainWindow)
+// Every control the Tab key reaches in the main window, each of them holding the focus in turn. Each part
+// goes the whole round and presses the letters at every kRoundParts-th stop of it, so that the parts together
+// press every letter at every stop while none of them runs long on a busy machine.
+constexpr int kRoundParts = 5;
+
+class MenuLettersRoundTest : public MenuLettersTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(MenuLettersRoundTest, EveryMenuOpensByItsLetterFromEveryControlOfTheMainWindow)
 {
     // The small screen's main window holds the controls of the larger ones; larger text or not, they are
     // smaller there, and the recent-input lists only buttons.
@@ -169,8 +177,9 @@ TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterFromEveryControlOfTheMainWindow
         ASSERT_NE(pFocus, nullptr);
         if (!visited.insert(pFocus).second)
             break;
-        CheckEveryMenu("from " + wxString(pFocus->GetClassInfo()->GetClassName()).utf8_string() + " " +
-                       std::to_string(pFocus->GetId()) + " \"" + pFocus->GetLabel().utf8_string() + "\"");
+        if (nStep % kRoundParts == GetParam())
+            CheckEveryMenu("from " + wxString(pFocus->GetClassInfo()->GetClassName()).utf8_string() + " " +
+                           std::to_string(pFocus->GetId()) + " \"" + pFocus->GetLabel().utf8_string() + "\"");
         PressKey(WXK_TAB);
         ASSERT_TRUE(
             WaitFor([&] { return wxWindow::FindFocus() != pFocus && wxWindow::FindFocus(); }, kEventLimit))
@@ -183,5 +192,7 @@ TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterFromEveryControlOfTheMainWindow
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, MenuLettersRoundTest, ::testing::Range(0, kRoundParts));
 
 } // namespace
