@@ -15,10 +15,24 @@
 #include "sharedobjects/model/HistoryPool.h"
 #include "tests/support/WindowTestContext.h"
 #include "app/HandHistoryDialog.h"
+#include "controls/OwnerdrawedListBox.h"
 #include "controls/OwnerdrawedListCtrl.h"
 #include "controls/PPHtmlPanel.h"
+#include "controls/TreeCtrlEx.h"
+#include "controls/TreeCtrlExEV.h"
 #include "controls/XHtmlTree.h"
+#include "controls/model/ConditionTreeFile.h"
+#include "controls/model/RangeTreeFile.h"
 #include "controls/model/XHtmlTreeModel.h"
+#include "ev/model/ConditionsEVANDList.h"
+#include "ev/model/ConditionsEVORList.h"
+#include "evranges/EVRangeDialogIds.h"
+#include "evranges/HandRangeDialogEVPostflop.h"
+#include "evranges/HandRangeDialogEVPreflop.h"
+#include "platform/base/FileIO.h"
+#include "platform/base/Folders.h"
+#include "rangeeditor/HandRangeDialog.h"
+#include "sharedobjects/WindowContext.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/UserInput.h"
 #include "tests/support/WindowManager.h"
@@ -26,10 +40,12 @@
 #include <wx/choice.h>
 #include <wx/eventfilter.h>
 #include <wx/popupwin.h>
+#include <wx/treectrl.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -164,6 +180,174 @@ ItemSpots ReducedRangeSpots(wxTopLevelWindow& window)
     return ListSpots(dynamic_cast<COwnerdrawedListCtrl*>(window.FindWindow(IDC_MFRR_LIST)), 4);
 }
 
+// Thirty hands of their own, for lines and ranges that each name other hands.
+std::string NthHand(int n)
+{
+    const std::string strRanks = "AKQJT98765432";
+    return strRanks.substr(size_t(n / 6), 1) + strRanks.substr(size_t(7 + n % 6), 1) + "s";
+}
+
+constexpr int kSavedItems = 30;
+
+// The saved condition lists of the EV window: "Lines" with a line per hand, and a list per hand.
+std::function<void()> SaveConditionLists()
+{
+    std::vector<RangeTreeLine> lines = {{0, "Userdefined conditions", "", "", -1}};
+    CConditionsEVORList all;
+    const auto line = [](int n) {
+        auto pLine = std::make_unique<CConditionsEVANDList>();
+        pLine->AddRangeTextCondition(NthHand(n));
+        return pLine;
+    };
+    for (int n = 0; n < kSavedItems; ++n) {
+        CConditionsEVORList one;
+        one.Add(line(n));
+        lines.push_back({1, "List " + NthHand(n), one.GetSaveText(), "", -1});
+        all.Add(line(n));
+    }
+    lines.insert(lines.begin() + 1, {1, "Lines", all.GetSaveText(), "", -1});
+    EXPECT_TRUE(WriteUserConditionFile(GetUserConditionFilePath(), lines));
+    return [] { RemoveFile(GetUserConditionFilePath()); };
+}
+
+// The main window's range tree read again from the files (the range windows copy it).
+void ReloadRangeTree()
+{
+    CTreeCtrlEx* pTree = ApplicationWindowContext().MainWindow().GetRangeTree();
+    ASSERT_NE(pTree, nullptr);
+    pTree->DeleteAllItemData(pTree->GetFirstRootItem());
+    pTree->DeleteAllItems();
+    pTree->LoadRanges();
+}
+
+// User ranges, each with a note of its own, and the range windows' hints on.
+std::function<void()> SaveNotedRanges()
+{
+    std::string strText =
+        std::string(kUserFileHeader) + "\n" + FormatUserLine({0, "user-defined ranges", "", "", -1}) + "\n";
+    for (int n = 0; n < kSavedItems; ++n)
+        strText += FormatUserLine({1, "Noted " + NthHand(n), NthHand(n), "Note on " + NthHand(n), -1}) + "\n";
+    EXPECT_TRUE(WriteFileAtomic(GetUserRangeFilePath(), EncodeUserRangeFile(strText, false)));
+    ReloadRangeTree();
+    CIniProfile& profile = ApplicationWindowContext().Store();
+    EXPECT_TRUE(profile.WriteInt("HandrangeDialog", "ShowHandrangeHints", 1));
+    return [] {
+        RemoveFile(GetUserRangeFilePath());
+        ReloadRangeTree();
+        EXPECT_TRUE(ApplicationWindowContext().Store().WriteInt("HandrangeDialog", "ShowHandrangeHints", 0));
+    };
+}
+
+// Two items of the tree with tips (fnTipped), in view and with items below them: the middle of their labels.
+ItemSpots TreeSpots(wxTreeCtrl* pTree, const std::function<bool(const wxTreeItemId&)>& fnTipped)
+{
+    if (!pTree)
+        return {};
+    std::vector<wxTreeItemId> aTipped;
+    std::function<void(const wxTreeItemId&)> collect = [&](const wxTreeItemId& parent) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk();
+             item = pTree->GetNextChild(parent, cookie)) {
+            if (fnTipped(item))
+                aTipped.push_back(item);
+            collect(item);
+        }
+    };
+    collect(pTree->GetRootItem());
+    if (aTipped.size() < 8)
+        return {};
+    // The sixth brought into view from above: the ones before it show too, and more follow below.
+    pTree->ScrollTo(aTipped.front());
+    pTree->EnsureVisible(aTipped[5]);
+    const wxSize sizeClient = pTree->GetClientSize();
+    std::vector<wxPoint> aSpots;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            HandlePendingEvents();
+            aSpots.clear();
+            for (const wxTreeItemId& item : aTipped) {
+                wxRect rc;
+                if (aSpots.size() < 2 && pTree->GetBoundingRect(item, rc, true) && rc.y >= 0 &&
+                    rc.GetBottom() < sizeClient.y)
+                    aSpots.push_back(wxPoint(rc.x + std::min(rc.width / 2, 20), rc.y + rc.height / 2));
+            }
+            return aSpots.size() == 2;
+        },
+        kEventLimit))
+        << "no two tipped items in view";
+    if (aSpots.size() < 2)
+        return {};
+    return {pTree, aSpots[1], aSpots[0], [pTree] { return pTree->GetViewStart().y; }};
+}
+
+// A user's range of the range tree with a note.
+std::function<bool(const wxTreeItemId&)> NotedRange(CTreeCtrlEx* pTree)
+{
+    return [pTree](const wxTreeItemId& item) {
+        const RangeTreeItemData* pData = pTree->GetRangeData(item);
+        return pData && pData->m_nKind == RangeTreeItemData::kUserRange && !pData->m_strComment.empty();
+    };
+}
+
+// The noted user ranges of a range window's tree.
+template <class TDialog> ItemSpots NotedRangeSpots(wxTopLevelWindow& window)
+{
+    auto* pDialog = dynamic_cast<TDialog*>(&window);
+    return pDialog ? TreeSpots(pDialog->GetRangeTree(), NotedRange(pDialog->GetRangeTree())) : ItemSpots{};
+}
+
+// The EV window's saved lists: the user's lists of the condition tree.
+ItemSpots SavedListSpots(wxTopLevelWindow& window)
+{
+    auto* pTree = dynamic_cast<CTreeCtrlEx*>(window.FindWindow(IDC_CONDITION_TREE));
+    if (!pTree)
+        return {};
+    return TreeSpots(pTree, [pTree](const wxTreeItemId& item) {
+        const RangeTreeItemData* pData = pTree->GetRangeData(item);
+        return pData && pData->m_nKind == RangeTreeItemData::kUserRange &&
+               pTree->GetItemText(item).StartsWith("List ");
+    });
+}
+
+// The saved list "Lines" taken with a double click: its lines fill the condition list.
+ItemSpots ConditionLineSpots(wxTopLevelWindow& window)
+{
+    auto* pDialog = dynamic_cast<CHandRangeDialogEVPostflop*>(&window);
+    auto* pTree = dynamic_cast<CTreeCtrlEx*>(window.FindWindow(IDC_CONDITION_TREE));
+    auto* pList = dynamic_cast<COwnerdrawedListBox*>(window.FindWindow(IDC_EVR_CONDITION_LIST));
+    if (!pDialog || !pTree || !pList)
+        return {};
+    wxTreeItemId lines;
+    std::function<void(const wxTreeItemId&)> find = [&](const wxTreeItemId& parent) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = pTree->GetFirstChild(parent, cookie); item.IsOk() && !lines.IsOk();
+             item = pTree->GetNextChild(parent, cookie))
+            pTree->GetItemText(item) == "Lines" ? void(lines = item) : find(item);
+    };
+    find(pTree->GetRootItem());
+    if (!lines.IsOk())
+        return {};
+    pTree->EnsureVisible(lines);
+    wxRect rc;
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            HandlePendingEvents();
+            return pTree->GetBoundingRect(lines, rc, true) && rc.y >= 0 &&
+                   rc.GetBottom() < pTree->GetClientSize().y;
+        },
+        kEventLimit));
+    DoubleClickAt(pTree->ClientToScreen(wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2)));
+    if (!WaitFor([&] { return int(pList->GetItemCount()) == kSavedItems; }, kEventLimit))
+        return {};
+    pList->ScrollToRow(0);
+    HandlePendingEvents();
+    // The right end of the lines: the tip opens over the line's start, and would take the wheel there.
+    const int nHeight = pList->GetItemRect(0).height;
+    const int x = pList->GetClientSize().x - 30;
+    return {pList, wxPoint(x, nHeight + nHeight / 2), wxPoint(x, nHeight / 2),
+            [pList] { return int(pList->GetVisibleBegin()); }};
+}
+
 const std::vector<TipItemRoute>& Routes()
 {
     static const std::vector<TipItemRoute> s_routes = {
@@ -224,6 +408,13 @@ const std::vector<TipItemRoute>& Routes()
          FillHistory},
         {"RangeReductionList", "MultipleFlopRangeReduction", nullptr, nullptr, true, ReducedRangeSpots,
          PrepareRangeReduction},
+        {"EVConditionLines", "EVPostflopRange", nullptr, nullptr, true, ConditionLineSpots,
+         SaveConditionLists},
+        {"EVSavedListsTree", "EVPostflopRange", nullptr, nullptr, true, SavedListSpots, SaveConditionLists},
+        {"EVPreflopRangeTree", "EVPreflopRange", nullptr, nullptr, true,
+         NotedRangeSpots<CHandRangeDialogEVPreflop>, SaveNotedRanges},
+        {"RangeTreeNotes", "HandRange", nullptr, nullptr, true, NotedRangeSpots<CHandRangeDialog>,
+         SaveNotedRanges},
     };
     return s_routes;
 }
