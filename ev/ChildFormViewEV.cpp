@@ -86,6 +86,7 @@ CChildFormViewEV::~CChildFormViewEV()
 void CChildFormViewEV::Calculate(bool bForce)
 {
     m_calculator.Calculate(bForce);
+    TellRefusedTable();
     // The computed figures may be wider than the ones the columns were laid out for.
     if (UpdateLayoutNeeds()) {
         m_tree.Relayout();
@@ -97,8 +98,15 @@ void CChildFormViewEV::Calculate(bool bForce)
 
 void CChildFormViewEV::CalculateTree(CEVTreeNode* pNode)
 {
-    if (pNode)
-        m_calculator.CalculateTree(pNode);
+    if (pNode && !m_calculator.CalculateTree(pNode))
+        TellRefusedTable();
+}
+
+void CChildFormViewEV::TellRefusedTable()
+{
+    if (!m_calculator.GetRefusedTable().empty())
+        ShowMessageBoxEVText(m_pFrame->GetDialogParent(), NoResultsText(m_calculator.GetRefusedTable()),
+                             MB_OK | MB_ICONINFORMATION);
 }
 
 void CChildFormViewEV::ResetTree()

@@ -169,6 +169,8 @@ class CChildFormViewEV : public wxScrolledCanvas
     int m_nDiagramHeight = 0;
 
   private:
+    // The message naming the precomputed table the last run could not use, when it could not.
+    void TellRefusedTable();
     // Where an action's arrow, label and range line go, in diagram coordinates.
     struct ActionGeometry
     {

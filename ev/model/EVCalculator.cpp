@@ -111,6 +111,11 @@ int CEVEquitySource::CalculateHeadsUpShowdown(const std::string& strRange0, cons
     return nResult;
 }
 
+std::string CEVEquitySource::DescribeRefusedTable()
+{
+    return DescribeRefusedPreflopTable(EquityStreetRiver);
+}
+
 CEVCalculator::CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProfile* pProfile)
     : m_tree(tree), m_settings(settings), m_pProfile(pProfile)
 {
@@ -203,6 +208,8 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
             break;
         while (k < n && aNodes[k]->m_bCalculated)
             ++k;
+        if (k < n && aNodes[k]->m_strEquityBoard.empty())
+            NoteRefusedTable();
         ++k; // the record that could not be dealt keeps cleared results
     }
 }
@@ -263,6 +270,7 @@ void CEVCalculator::Calculate(bool bForce)
 {
     const bool bWasForced = m_bForceAutomatic;
     m_bForceAutomatic = m_bForceAutomatic || bForce;
+    m_strRefusedTable.clear();
     if (m_tree.m_pRoot)
         CalculateTree(m_tree.m_pRoot);
     m_bForceAutomatic = bWasForced;
@@ -356,6 +364,12 @@ void CEVCalculator::CloseProgress()
     m_bProgressOpen = false;
 }
 
+void CEVCalculator::NoteRefusedTable()
+{
+    if (m_strRefusedTable.empty())
+        m_strRefusedTable = m_pSource->DescribeRefusedTable();
+}
+
 bool CEVCalculator::ShowBoardWarning(const std::string& strText, int nX, int nY)
 {
     if (!m_pWarning || (m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0))
@@ -380,6 +394,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     m_conditionedDeals.clear();
     m_conditionedRecords.clear();
     m_nConditionedSeed = m_nConditionedDeals = 0;
+    m_strRefusedTable.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
     if (!m_bOwnSeed) {
@@ -505,6 +520,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     }
     (void)pNode;
 
+    // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
+    bOk = bOk && m_strRefusedTable.empty();
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
         ComputeAllActionFrequencies(pRoot);
@@ -515,8 +532,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
             ComputeCashGameEVs(pRoot);
         else
             ComputeTournamentEVs(pRoot);
-        // A stop anywhere leaves parts undone: no figure of the run is shown.
-        bOk = !stopQuestion.IsStopped();
+        // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
+        // figure of the run is shown.
+        bOk = !stopQuestion.IsStopped() && m_strRefusedTable.empty();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);

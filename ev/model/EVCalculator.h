@@ -40,6 +40,9 @@ class CEVEquitySource
     // engine's error code.
     virtual int CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
                                          const std::string& strBoard, double adWin[2], double adTie[2]);
+    // Why the river's precomputed preflop table, which the entries read without a board, cannot be used,
+    // naming the file; "" when it can.
+    virtual std::string DescribeRefusedTable();
 };
 
 // The progress window of a run: opened once the run starts, closed when it ends.
@@ -100,9 +103,12 @@ class CEVCalculator
     // CalculateTree (root); with bForce, automatic calculation counts as on during the call.
     void Calculate(bool bForce);
     // Recomputes the whole tree (pNode: where the two-player preflop computation starts; null = root).
-    // Returns true when the results were computed, false when the run ended cleared (stopped, or
-    // automatic calculation off).
+    // Returns true when the results were computed, false when the run ended cleared (stopped, automatic
+    // calculation off, or a precomputed table the run needed was refused).
     bool CalculateTree(CEVTreeNode* pNode);
+    // After a run that ended cleared because it needed a precomputed table the program refused: the
+    // sentence naming that table; "" otherwise.
+    const std::string& GetRefusedTable() const { return m_strRefusedTable; }
     // Depth first, children before their parent: appends each node of a selected street.
     static void CollectNodes(CEVTreeNode* pNode, bool bPreflop, bool bFlop, bool bTurn, bool bRiver,
                              NodeList& list);
@@ -310,4 +316,7 @@ class CEVCalculator
     // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
     bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
                             const std::string& strBoard, double& dWin, double& dTie);
+    // After an entry failed without a board: keeps the first refused table of the run, if any.
+    void NoteRefusedTable();
+    std::string m_strRefusedTable;
 };

@@ -667,8 +667,11 @@ bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::
     if (it == m_headsUpShowdowns.end()) {
         double adWin[2] = {};
         double adTie[2] = {};
-        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0)
+        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0) {
+            if (strBoard.empty())
+                NoteRefusedTable();
             return false;
+        }
         it = m_headsUpShowdowns.emplace(key, std::array<double, 2>{adWin[0], adTie[0]}).first;
     }
     dWin = it->second[0];

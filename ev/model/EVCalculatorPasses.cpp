@@ -54,8 +54,9 @@ void CEVCalculator::CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop)
         double adWin[2] = {};
         double adTie[2] = {};
         const std::string strHero = input.aSeats[P].strRange;
-        m_pSource->CalculateHeadsUpPreflopEquity(input.aSeats[nOpponent].strRange, strHero, adEquity, adWin,
-                                                 adTie);
+        if (m_pSource->CalculateHeadsUpPreflopEquity(input.aSeats[nOpponent].strRange, strHero, adEquity,
+                                                     adWin, adTie) != 0)
+            NoteRefusedTable();
         EVSeatRecord& opponent = input.aSeats[nOpponent];
         opponent.dEquity = adEquity[0];
         opponent.dWin = adWin[0];

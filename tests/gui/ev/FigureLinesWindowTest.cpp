@@ -2,6 +2,7 @@
 // both sides of 0, figures a stopped run did not compute reading "-", decisions without actions reading
 // their own equity or "-", the equity tips of decisions, and the F7 note's tick kept.
 #include "common/CardText.h"
+#include "common/ScopedValue.h"
 #include "common/Formatting.h"
 #include "common/ui/MessageBox.h"
 #include "controls/ProgressDialog.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/WxText.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
+#include "tests/support/RefusedTableFolder.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
@@ -60,6 +62,20 @@ class CFigureLinesWindowTest : public CTreeEditingTest
         while (pNode && pNode->GetActionCount() > 0)
             pNode = pNode->m_pActions[0]->m_pChild;
         return pNode;
+    }
+
+    // Every node reads "EQ: -" and, but at the ends of the hand, "EV: -"; no action shows a share.
+    void ExpectNoFigures() const
+    {
+        evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+            const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
+            EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end());
+            if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold) {
+                EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EV: -"), astrFigures.end());
+            }
+            for (int i = 0; i < node.GetActionCount(); ++i)
+                EXPECT_EQ(m_pView->GetPercentText(*node.m_pActions[i]), "");
+        });
     }
 
     // The menu's "Run the calculation" over the diagram, its boxes answered.
@@ -150,18 +166,57 @@ TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
     EXPECT_TRUE(stopper.m_bStopped);
     m_pView->Refresh();
     SaveWindowShot(m_pFrame, "ev-after-stop");
-    evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
-        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
-        EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end());
-        if (!node.m_bFoldEnd && !node.m_bShowdown && !node.m_bAutoFold) {
-            EXPECT_NE(std::find(astrFigures.begin(), astrFigures.end(), "EV: -"), astrFigures.end());
-        }
-        for (int i = 0; i < node.GetActionCount(); ++i)
-            EXPECT_EQ(m_pView->GetPercentText(*node.m_pActions[i]), "");
-    });
+    ExpectNoFigures();
 
     RunCalculation();
     expectComputed();
+}
+
+// Two seats' equities before the flop are read from the river's precomputed table: with a table the program
+// refused, F5 names it in one message and no node shows a figure or share; with the table back, F5 computes
+// them again.
+TEST_F(CFigureLinesWindowTest, ARefusedTableIsNamedOnceAndNoFigureIsShown)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    // The small blind pushes and the big blind calls: a showdown before the flop.
+    CEVTreeNode* pBigBlind = editor.InsertAction(*m_pRoot, CEVTreeAction::kBetRaise, 100.0);
+    ASSERT_NE(pBigBlind, nullptr);
+    ASSERT_NE(editor.InsertAction(*pBigBlind, CEVTreeAction::kCall), nullptr);
+    m_pView->UpdateDiagram();
+    const CScopedValue<int> automatic(TestWindowContext().Settings().m_nEVAutomaticMW, 1);
+    const auto pressF5 = [&](CMessageBoxRecorder& boxes) {
+        boxes.Clear();
+        m_pView->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
+        PressKey(WXK_F5);
+    };
+    {
+        CMessageBoxRecorder boxes;
+        const CRefusedRiverTableFolder folder(TestWindowContext().Settings().m_strRandom);
+        pressF5(boxes);
+        ASSERT_TRUE(WaitFor([&] { return !boxes.GetBoxes().empty(); }, kEventLimit));
+        HandlePendingEvents();
+        EXPECT_EQ(boxes.GetBoxes().size(), 1u);
+        EXPECT_EQ(
+            ToUtf8(boxes.GetLastText()),
+            "Could not compute any results. Simulation is either impossible or impractical to complete.\n" +
+                folder.GetRefusalText());
+        EXPECT_FALSE(m_pRoot->m_bEVCalculated);
+        ExpectNoFigures();
+        m_pView->Refresh();
+        SaveWindowShot(m_pFrame, "ev-refused-table");
+    }
+    CMessageBoxRecorder boxes;
+    pressF5(boxes);
+    ASSERT_TRUE(WaitFor([&] { return m_pRoot->m_bEVCalculated != 0; }, kEventLimit));
+    EXPECT_TRUE(boxes.GetBoxes().empty());
+    // The push itself was played against nobody yet: the root's "EQ: -" stays.
+    evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
+        if (&node != m_pRoot)
+            EXPECT_EQ(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end())
+                << m_tree.DescribeNode(node);
+    });
 }
 
 // Ticking "Don't show this message again" in F7's note keeps it away like the other notes of the window.
