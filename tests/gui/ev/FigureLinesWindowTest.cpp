@@ -213,9 +213,10 @@ TEST_F(CFigureLinesWindowTest, ARefusedTableIsNamedOnceAndNoFigureIsShown)
     // The push itself was played against nobody yet: the root's "EQ: -" stays.
     evview::ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
         const std::vector<std::string> astrFigures = m_pView->GetFigureTexts(node);
-        if (&node != m_pRoot)
+        if (&node != m_pRoot) {
             EXPECT_EQ(std::find(astrFigures.begin(), astrFigures.end(), "EQ: -"), astrFigures.end())
                 << m_tree.DescribeNode(node);
+        }
     });
 }
 
