@@ -24,8 +24,9 @@ fi
 build_dir=${BRANTEL_BUILD_DIR:-build}
 # Sources compiled in batches of eight and lightly optimized test code shorten a full build (about a sixth
 # of the processor time of one source at a time with precompiled system headers, BRANTEL_UNITY_BUILD=OFF).
+# A compiler warning stops the build, tests included.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANTEL_FAST_BUILD="${BRANTEL_FAST_BUILD:-ON}" \
-    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}"
+    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}" -DBRANTEL_WERROR="${BRANTEL_WERROR:-ON}"
 cmake --build "$build_dir" -j "$(nproc)"
 
 case "$mode" in
