@@ -7,6 +7,7 @@
 #include "core/engine/WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -64,33 +65,93 @@ class CComboDraw
     std::vector<std::uint32_t> m_anAlias;
 };
 
-} // namespace
+// The most seats whose cards a deal passes to the weighed lists.
+constexpr size_t kMaxDealtSeats = 10;
 
-long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
-                             const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
-                             std::map<std::vector<int>, double>& outcomes)
+// The weight of a list's combinations that share no card with a set of cards, by inclusion and exclusion
+// over the cards of the set: all weight, less that of the combinations holding each card, plus that of the
+// combination of each two cards.
+class CFreeWeight
 {
+  public:
+    explicit CFreeWeight(const std::vector<DealCombo>& aCombos) : m_adPair(52 * 52, 0.0)
+    {
+        for (const DealCombo& c : aCombos) {
+            m_dAll += c.dWeight;
+            m_adCard[size_t(c.c1)] += c.dWeight;
+            m_adCard[size_t(c.c2)] += c.dWeight;
+            m_adPair[size_t(c.c1 * 52 + c.c2)] += c.dWeight;
+            m_adPair[size_t(c.c2 * 52 + c.c1)] += c.dWeight;
+        }
+    }
+
+    // pnPairs: the pairs of the set as indexes card x 52 + card.
+    double Free(const int* pnCards, size_t nCards, const int* pnPairs, size_t nPairs) const
+    {
+        // Independent sums, so that the additions need not wait for each other.
+        double ad[4] = {m_dAll, 0.0, 0.0, 0.0};
+        for (size_t i = 0; i < nCards; ++i)
+            ad[i & 1] -= m_adCard[size_t(pnCards[i])];
+        size_t j = 0;
+        for (; j + 4 <= nPairs; j += 4)
+            for (size_t k = 0; k < 4; ++k)
+                ad[k] += m_adPair[size_t(pnPairs[j + k])];
+        for (; j < nPairs; ++j)
+            ad[j & 3] += m_adPair[size_t(pnPairs[j])];
+        return std::max(0.0, (ad[0] + ad[1]) + (ad[2] + ad[3]));
+    }
+
+  private:
+    double m_dAll = 0.0;
+    std::array<double, 52> m_adCard{};
+    std::vector<double> m_adPair;
+};
+
+// Per piece and list: the weight of each order (packed four bits a player), the weights' sum and the sum
+// of their squares.
+struct PieceOrders
+{
+    std::unordered_map<std::uint64_t, double> counts;
+    double dWeight = 0.0;
+    double dSquares = 0.0;
+};
+
+// The deals of DealShowdownOrders; with weighed lists, each deal counts once per list with its free
+// weight, without them once with weight 1. Returns per list the orders summed over the pieces in their
+// order, so that the sums do not depend on the order the pieces finished in.
+std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
+                                      const CardMask& fixedBoard, int nFixed, long long nDeals,
+                                      std::uint64_t nSeed,
+                                      const std::vector<std::vector<DealCombo>>& aWeighed)
+{
+    const size_t nLists = std::max<size_t>(aWeighed.size(), 1);
+    std::vector<WeighedOrders> aResult(nLists);
     if (nRanked == 0 || nRanked > aCombos.size() || nDeals <= 0)
-        return 0;
+        return aResult;
     for (const std::vector<DealCombo>& list : aCombos)
         if (list.empty())
-            return 0;
+            return aResult;
     const size_t nSeats = aCombos.size();
     const size_t nPlayers = nRanked;
     std::vector<CComboDraw> aDraws;
     aDraws.reserve(nSeats);
     for (const std::vector<DealCombo>& list : aCombos)
         aDraws.emplace_back(list);
+    std::vector<CFreeWeight> aFree;
+    aFree.reserve(aWeighed.size());
+    for (const std::vector<DealCombo>& list : aWeighed)
+        aFree.emplace_back(list);
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
-    // Per piece the deals of each order, the order packed four bits a player.
-    std::vector<std::unordered_map<std::uint64_t, double>> aPieceOutcomes(static_cast<size_t>(nPieces));
-    std::vector<long long> anPieceDealt(static_cast<size_t>(nPieces), 0);
+    std::vector<std::vector<PieceOrders>> aPieces(static_cast<size_t>(nPieces),
+                                                  std::vector<PieceOrders>(nLists));
     RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
-        std::unordered_map<std::uint64_t, double>& counts = aPieceOutcomes[size_t(nPiece)];
+        std::vector<PieceOrders>& piece = aPieces[size_t(nPiece)];
         std::vector<int> anHole(nSeats * 2);
         std::vector<HandValue> anValue(nPlayers);
+        int anDealt[2 * kMaxDealtSeats + 5];
+        int anPairs[(2 * kMaxDealtSeats + 5) * (2 * kMaxDealtSeats + 4) / 2];
         long long nDealt = 0;
         for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
             CardMask used = fixedBoard;
@@ -105,12 +166,15 @@ long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
             if (bClash)
                 continue;
             CardMask board = fixedBoard;
+            size_t nCards = std::min(nSeats, kMaxDealtSeats) * 2;
+            std::copy(anHole.begin(), anHole.begin() + std::ptrdiff_t(nCards), anDealt);
             for (int n = nFixed; n < 5;) {
                 const int c = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
                 if (used.Contains(c))
                     continue;
                 used = used | CardMaskOf(c);
                 board = board | CardMaskOf(c);
+                anDealt[nCards++] = c;
                 ++n;
             }
             for (size_t i = 0; i < nPlayers; ++i)
@@ -122,21 +186,54 @@ long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
                     nBetter += anValue[j] > anValue[i] ? 1 : 0;
                 nOrder |= nBetter << (4 * i);
             }
-            counts[nOrder] += 1.0;
+            size_t nPairs = 0;
+            for (size_t i = 0; !aFree.empty() && i < nCards; ++i)
+                for (size_t j = i + 1; j < nCards; ++j)
+                    anPairs[nPairs++] = anDealt[i] * 52 + anDealt[j];
+            for (size_t k = 0; k < nLists; ++k) {
+                const double w = aFree.empty() ? 1.0 : aFree[k].Free(anDealt, nCards, anPairs, nPairs);
+                if (w <= 0.0)
+                    continue;
+                piece[k].counts[nOrder] += w;
+                piece[k].dWeight += w;
+                piece[k].dSquares += w * w;
+            }
             ++nDealt;
         }
-        anPieceDealt[size_t(nPiece)] = nDealt;
     });
-    // Whole counts: the sums do not depend on the order the pieces finished in.
-    long long nDealt = 0;
-    for (size_t p = 0; p < aPieceOutcomes.size(); ++p) {
-        for (const auto& [nOrder, dCount] : aPieceOutcomes[p]) {
-            std::vector<int> anRank(nPlayers);
-            for (size_t i = 0; i < nPlayers; ++i)
-                anRank[i] = int((nOrder >> (4 * i)) & 15u);
-            outcomes[anRank] += dCount;
+    for (const std::vector<PieceOrders>& piece : aPieces) {
+        for (size_t k = 0; k < nLists; ++k) {
+            for (const auto& [nOrder, dCount] : piece[k].counts) {
+                std::vector<int> anRank(nPlayers);
+                for (size_t i = 0; i < nPlayers; ++i)
+                    anRank[i] = int((nOrder >> (4 * i)) & 15u);
+                aResult[k].outcomes[anRank] += dCount;
+            }
+            aResult[k].dWeight += piece[k].dWeight;
+            aResult[k].dSquares += piece[k].dSquares;
         }
-        nDealt += anPieceDealt[p];
     }
-    return nDealt;
+    return aResult;
+}
+
+} // namespace
+
+long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
+                             const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
+                             std::map<std::vector<int>, double>& outcomes)
+{
+    const WeighedOrders dealt = DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, {}).front();
+    for (const auto& [anRank, dCount] : dealt.outcomes)
+        outcomes[anRank] += dCount;
+    return (long long)dealt.dWeight;
+}
+
+std::vector<WeighedOrders> DealWeighedShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
+                                                     size_t nRanked, const CardMask& fixedBoard, int nFixed,
+                                                     long long nDeals, std::uint64_t nSeed,
+                                                     const std::vector<std::vector<DealCombo>>& aWeighed)
+{
+    if (aWeighed.empty())
+        return {};
+    return DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, aWeighed);
 }
