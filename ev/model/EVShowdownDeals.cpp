@@ -70,41 +70,105 @@ constexpr size_t kMaxDealtSeats = 10;
 
 // The weight of a list's combinations that share no card with a set of cards, by inclusion and exclusion
 // over the cards of the set: all weight, less that of the combinations holding each card, plus that of the
-// combination of each two cards.
+// combinations of two of its cards. A list of few distinct weights counts those pairs by bit masks (per
+// weight and card the higher cards it is combined with), others pair by pair.
 class CFreeWeight
 {
   public:
-    explicit CFreeWeight(const std::vector<DealCombo>& aCombos) : m_adPair(52 * 52, 0.0)
+    explicit CFreeWeight(const std::vector<DealCombo>& aCombos)
     {
         for (const DealCombo& c : aCombos) {
             m_dAll += c.dWeight;
             m_adCard[size_t(c.c1)] += c.dWeight;
             m_adCard[size_t(c.c2)] += c.dWeight;
-            m_adPair[size_t(c.c1 * 52 + c.c2)] += c.dWeight;
-            m_adPair[size_t(c.c2 * 52 + c.c1)] += c.dWeight;
+        }
+        for (const DealCombo& c : aCombos) {
+            auto it = std::find_if(m_aLevels.begin(), m_aLevels.end(),
+                                   [&](const Level& level) { return level.dWeight == c.dWeight; });
+            if (it == m_aLevels.end()) {
+                if (m_aLevels.size() == kMaxLevels)
+                    break;
+                it = m_aLevels.insert(it, Level{c.dWeight, {}});
+            }
+            const int nLow = std::min(c.c1, c.c2);
+            it->anHigher[size_t(nLow)] |= std::uint64_t(1) << std::max(c.c1, c.c2);
+        }
+        if (std::any_of(aCombos.begin(), aCombos.end(), [&](const DealCombo& c) {
+                return std::none_of(m_aLevels.begin(), m_aLevels.end(),
+                                    [&](const Level& level) { return level.dWeight == c.dWeight; });
+            })) {
+            m_aLevels.clear();
+            m_adPair.assign(52 * 52, 0.0);
+            for (const DealCombo& c : aCombos) {
+                m_adPair[size_t(c.c1 * 52 + c.c2)] += c.dWeight;
+                m_adPair[size_t(c.c2 * 52 + c.c1)] += c.dWeight;
+            }
+        }
+        // A list of most hands: its most common weight's pairs counted as all pairs less the others and
+        // those of no combination, so that every mask holds few bits.
+        if (aCombos.size() > 52 * 51 / 4 && !m_aLevels.empty() && m_adPair.empty()) {
+            std::array<std::uint64_t, 52> anAny{};
+            for (const Level& level : m_aLevels)
+                for (size_t c = 0; c < 52; ++c)
+                    anAny[c] |= level.anHigher[c];
+            Level absent{0.0, {}};
+            for (size_t c = 0; c < 52; ++c)
+                absent.anHigher[c] =
+                    ~anAny[c] & ~((std::uint64_t(2) << c) - 1) & ((std::uint64_t(1) << 52) - 1);
+            size_t nTop = 0;
+            std::vector<int> anCount(m_aLevels.size(), 0);
+            for (const DealCombo& c : aCombos)
+                for (size_t l = 0; l < m_aLevels.size(); ++l)
+                    anCount[l] += m_aLevels[l].dWeight == c.dWeight ? 1 : 0;
+            for (size_t l = 1; l < m_aLevels.size(); ++l)
+                nTop = anCount[l] > anCount[nTop] ? l : nTop;
+            m_dCommon = m_aLevels[nTop].dWeight;
+            m_aLevels.erase(m_aLevels.begin() + std::ptrdiff_t(nTop));
+            m_aLevels.push_back(absent);
         }
     }
 
-    // pnPairs: the pairs of the set as indexes card x 52 + card.
-    double Free(const int* pnCards, size_t nCards, const int* pnPairs, size_t nPairs) const
+    // nSet: the cards as bits (card c as bit c).
+    double Free(const int* pnCards, size_t nCards, std::uint64_t nSet) const
     {
-        // Independent sums, so that the additions need not wait for each other.
-        double ad[4] = {m_dAll, 0.0, 0.0, 0.0};
+        double d = m_dAll;
         for (size_t i = 0; i < nCards; ++i)
-            ad[i & 1] -= m_adCard[size_t(pnCards[i])];
-        size_t j = 0;
-        for (; j + 4 <= nPairs; j += 4)
-            for (size_t k = 0; k < 4; ++k)
-                ad[k] += m_adPair[size_t(pnPairs[j + k])];
-        for (; j < nPairs; ++j)
-            ad[j & 3] += m_adPair[size_t(pnPairs[j])];
-        return std::max(0.0, (ad[0] + ad[1]) + (ad[2] + ad[3]));
+            d -= m_adCard[size_t(pnCards[i])];
+        if (m_adPair.empty()) {
+            // The pairs of the common weight, where counted as the rest: all pairs less the others.
+            int nCommon = int(nCards * (nCards - 1) / 2);
+            for (const Level& level : m_aLevels) {
+                int nPairs = 0;
+                // Few bits each: cleared one by one (no popcount instruction in a generic build).
+                for (size_t i = 0; i < nCards; ++i)
+                    for (std::uint64_t n = level.anHigher[size_t(pnCards[i])] & nSet; n; n &= n - 1)
+                        ++nPairs;
+                d += level.dWeight * nPairs;
+                nCommon -= nPairs;
+            }
+            d += m_dCommon * nCommon;
+        } else {
+            for (size_t i = 0; i < nCards; ++i) {
+                const double* pRow = &m_adPair[size_t(pnCards[i]) * 52];
+                for (size_t j = i + 1; j < nCards; ++j)
+                    d += pRow[pnCards[j]];
+            }
+        }
+        return std::max(0.0, d);
     }
 
   private:
+    static constexpr size_t kMaxLevels = 8;
+    struct Level
+    {
+        double dWeight;
+        std::array<std::uint64_t, 52> anHigher;
+    };
     double m_dAll = 0.0;
+    double m_dCommon = 0.0; // the weight of the pairs the levels leave (0: none counted so)
     std::array<double, 52> m_adCard{};
-    std::vector<double> m_adPair;
+    std::vector<Level> m_aLevels;
+    std::vector<double> m_adPair; // per two cards the weight of their combination, without levels
 };
 
 // Per piece and list: the weight of each order (packed four bits a player), the weights' sum and the sum
@@ -151,7 +215,6 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
         std::vector<int> anHole(nSeats * 2);
         std::vector<HandValue> anValue(nPlayers);
         int anDealt[2 * kMaxDealtSeats + 5];
-        int anPairs[(2 * kMaxDealtSeats + 5) * (2 * kMaxDealtSeats + 4) / 2];
         long long nDealt = 0;
         for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
             CardMask used = fixedBoard;
@@ -186,12 +249,11 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
                     nBetter += anValue[j] > anValue[i] ? 1 : 0;
                 nOrder |= nBetter << (4 * i);
             }
-            size_t nPairs = 0;
+            std::uint64_t nSet = 0;
             for (size_t i = 0; !aFree.empty() && i < nCards; ++i)
-                for (size_t j = i + 1; j < nCards; ++j)
-                    anPairs[nPairs++] = anDealt[i] * 52 + anDealt[j];
+                nSet |= std::uint64_t(1) << anDealt[i];
             for (size_t k = 0; k < nLists; ++k) {
-                const double w = aFree.empty() ? 1.0 : aFree[k].Free(anDealt, nCards, anPairs, nPairs);
+                const double w = aFree.empty() ? 1.0 : aFree[k].Free(anDealt, nCards, nSet);
                 if (w <= 0.0)
                     continue;
                 piece[k].counts[nOrder] += w;

@@ -442,14 +442,26 @@ TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
         ASSERT_EQ(DealShowdownOrders(aCombos, c.nRanked, board, 5, nDeals, 11, dealt), nDeals);
         expectShares(exactOrders(aCombos, c.nRanked), dealt, double(nDeals), double(nDeals));
 
-        // The last seat weighed: its own list and the other one from one deal of the rest.
-        const std::vector<std::vector<DealCombo>> aWeighed{aCombos.back(), listOf(c.aOtherLast)};
+        // The last seat weighed: its own list, the other one, a list of most hands in two weights and one
+        // of many weights, from one deal of the rest.
+        std::vector<DealCombo> aMost;
+        std::vector<DealCombo> aManyWeights;
+        for (int c1 = 0; c1 < 52; ++c1)
+            for (int c2 = c1 + 1; c2 < 52; ++c2)
+                if (!board.Contains(c1) && !board.Contains(c2)) {
+                    if ((c1 + c2) % 5 != 0)
+                        aMost.push_back({c1, c2, c1 % 13 == 12 ? 40.0 : 100.0});
+                    if (c2 == c1 + 1 && c1 % 3 == 0)
+                        aManyWeights.push_back({c1, c2, 5.0 + 4.0 * double(aManyWeights.size())});
+                }
+        const std::vector<std::vector<DealCombo>> aWeighed{aCombos.back(), listOf(c.aOtherLast), aMost,
+                                                           aManyWeights};
         std::vector<std::vector<DealCombo>> aRest(aCombos.begin(), aCombos.end() - 1);
         const std::vector<WeighedOrders> aDealt =
             DealWeighedShowdownOrders(aRest, c.nRanked, board, 5, nDeals, 11, aWeighed);
         ASSERT_EQ(aDealt.size(), aWeighed.size());
         for (size_t k = 0; k < aWeighed.size(); ++k) {
-            SCOPED_TRACE(k == 0 ? "its own list weighed" : "the other list weighed");
+            SCOPED_TRACE(testing::Message() << "weighed list " << k);
             aRest.push_back(aWeighed[k]);
             ASSERT_GT(aDealt[k].dWeight, 0.0);
             // Weights that differ are worth fewer deals than there were, never more.
