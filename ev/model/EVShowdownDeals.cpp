@@ -263,18 +263,23 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             ++nDealt;
         }
     });
+    // Summed by packed order first, so that each order is unpacked once.
+    std::vector<std::map<std::uint64_t, double>> aPacked(nLists);
     for (const std::vector<PieceOrders>& piece : aPieces) {
         for (size_t k = 0; k < nLists; ++k) {
-            for (const auto& [nOrder, dCount] : piece[k].counts) {
-                std::vector<int> anRank(nPlayers);
-                for (size_t i = 0; i < nPlayers; ++i)
-                    anRank[i] = int((nOrder >> (4 * i)) & 15u);
-                aResult[k].outcomes[anRank] += dCount;
-            }
+            for (const auto& [nOrder, dCount] : piece[k].counts)
+                aPacked[k][nOrder] += dCount;
             aResult[k].dWeight += piece[k].dWeight;
             aResult[k].dSquares += piece[k].dSquares;
         }
     }
+    for (size_t k = 0; k < nLists; ++k)
+        for (const auto& [nOrder, dCount] : aPacked[k]) {
+            std::vector<int> anRank(nPlayers);
+            for (size_t i = 0; i < nPlayers; ++i)
+                anRank[i] = int((nOrder >> (4 * i)) & 15u);
+            aResult[k].outcomes.emplace(std::move(anRank), dCount);
+        }
     return aResult;
 }
 
