@@ -68,6 +68,39 @@ class CComboDraw
 // The most seats whose cards a deal passes to the weighed lists.
 constexpr size_t kMaxDealtSeats = 10;
 
+// The bits of anHigher[card] & nSet over the cards: with the processor's popcount instruction where it
+// has one (a generic build does not use it), else bit by bit.
+int CountPairsBitwise(const std::uint64_t* anHigher, const int* pnCards, size_t nCards, std::uint64_t nSet)
+{
+    int nPairs = 0;
+    for (size_t i = 0; i < nCards; ++i)
+        for (std::uint64_t n = anHigher[pnCards[i]] & nSet; n; n &= n - 1)
+            ++nPairs;
+    return nPairs;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("popcnt"))) int CountPairsPopcnt(const std::uint64_t* anHigher, const int* pnCards,
+                                                       size_t nCards, std::uint64_t nSet)
+{
+    int nPairs = 0;
+    for (size_t i = 0; i < nCards; ++i)
+        nPairs += __builtin_popcountll(anHigher[pnCards[i]] & nSet);
+    return nPairs;
+}
+
+const bool g_bPopcnt = __builtin_cpu_supports("popcnt");
+#endif
+
+int CountPairs(const std::uint64_t* anHigher, const int* pnCards, size_t nCards, std::uint64_t nSet)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (g_bPopcnt)
+        return CountPairsPopcnt(anHigher, pnCards, nCards, nSet);
+#endif
+    return CountPairsBitwise(anHigher, pnCards, nCards, nSet);
+}
+
 // The weight of a list's combinations that share no card with a set of cards, by inclusion and exclusion
 // over the cards of the set: all weight, less that of the combinations holding each card, plus that of the
 // combinations of two of its cards. A list of few distinct weights counts those pairs by bit masks (per
@@ -138,11 +171,7 @@ class CFreeWeight
             // The pairs of the common weight, where counted as the rest: all pairs less the others.
             int nCommon = int(nCards * (nCards - 1) / 2);
             for (const Level& level : m_aLevels) {
-                int nPairs = 0;
-                // Few bits each: cleared one by one (no popcount instruction in a generic build).
-                for (size_t i = 0; i < nCards; ++i)
-                    for (std::uint64_t n = level.anHigher[size_t(pnCards[i])] & nSet; n; n &= n - 1)
-                        ++nPairs;
+                const int nPairs = CountPairs(level.anHigher.data(), pnCards, nCards, nSet);
                 d += level.dWeight * nPairs;
                 nCommon -= nPairs;
             }
