@@ -284,19 +284,28 @@ class CEVCalculator
     const CEVTreeAction* m_pFoldedAs = nullptr;
     int m_nFoldedAsSeat = -1;
     std::string m_strFoldedAs;
+    // The hands of a tournament seat that folded on the way to an end of the hand (pEnd, nFolder as in
+    // GetEndWorths) for its fold (null action) and for each action its fold is valued against: the end is
+    // dealt once for all of them. Returns the seat, -1 where the end is not valued so.
+    struct FoldVariant
+    {
+        const CEVTreeAction* pAction;
+        std::string strRange;
+    };
+    int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
     // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
     std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
     // A record of two seats' ranges gets their exact showdown figures on the board; other records and
     // records not dealt are left as they are.
     void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
     // Two ranges' showdown on the board with the hands of the seats that folded (their ranges): win and tie
-    // of the first (fractions), exact (nDealt 0) or dealt. The same figures for the same ranges all run
+    // of the first (fractions), exact (dDeals 0) or dealt. The same figures for the same ranges all run
     // long, for the EVs and the equities shown. False when no folded range changes it or no deal fits.
     struct FoldedShowdown
     {
         double dWin = 0.0;
         double dTie = 0.0;
-        long long nDealt = 0;
+        double dDeals = 0.0; // deals, or what weighed deals are worth
         // The standard error of the first's equity (percent): one deal's share (1 a win, 1/2 a tie).
         double EquityError() const;
     };
@@ -308,11 +317,18 @@ class CEVCalculator
     // Two seats' figures with the folded hands counted (dealt where not exact); false where no folded hand
     // changes them.
     bool SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
-                                 const std::vector<std::string>& astrFolded, const std::string& strBoard);
-    // bMayDeal false: only an exact count or figures dealt before.
+                                 const std::vector<std::string>& astrFolded, const std::string& strBoard,
+                                 const CEVTreeNode* pNode);
+    // The variants of GetFoldVariants for GetFoldedShowdown: the folded entry of the seat among the seats
+    // in the game out of the hand at the end, and the ranges; false without them.
+    bool GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end, size_t& nVaried,
+                                std::vector<std::string>& astrVariants) const;
+    // bMayDeal false: only an exact count or figures dealt before. Where the folded entry nVaried stands for
+    // one of astrVariants on a board of fewer than three cards, one deal gives the figures of each variant.
     bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
                            const std::vector<std::string>& astrFolded, const CardMask& board,
-                           FoldedShowdown& out, bool bMayDeal);
+                           FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
+                           const std::vector<std::string>& astrVariants = {});
     // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
     bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
                             const std::string& strBoard, double& dWin, double& dTie);

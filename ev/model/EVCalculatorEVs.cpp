@@ -464,6 +464,10 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         astrRanges.push_back(GetSeatRangeText(pNode, s));
     // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
     // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
+    // A seat whose fold is valued against its other actions as well: its hands are weighed, not dealt, so
+    // that one deal serves the end for each of them.
+    std::vector<FoldVariant> aVariants;
+    const int nVaried = anPlayers.size() >= 3 ? GetFoldVariants(pNode, nFolder, aVariants) : -1;
     std::vector<std::vector<DealCombo>> aFolded;
     std::vector<std::string> astrFolded;
     for (int s = 0; s < kEVSeats; ++s) {
@@ -471,7 +475,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
             continue;
         astrFolded.push_back(GetSeatRangeText(pNode, s));
         std::vector<DealCombo> aHands = DealableCombos(astrFolded.back(), m_settings.m_strRandom, fixedBoard);
-        if (!aHands.empty() && !HoldsEveryHand(aHands, nFixed))
+        if (s != nVaried && !aHands.empty() && !HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
     // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
@@ -559,12 +563,15 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
     if (anPlayers.size() == 2) {
         FoldedShowdown showdown;
-        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown, true)) {
+        size_t nVariedEntry = size_t(-1);
+        std::vector<std::string> astrVariants;
+        GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
+        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown, true,
+                              nVariedEntry, astrVariants)) {
             addHeadsUp(showdown.dWin, showdown.dTie);
-            for (int s = 0; showdown.nDealt > 0 && s < kEVSeats; ++s) {
+            for (int s = 0; showdown.dDeals > 0.0 && s < kEVSeats; ++s) {
                 const double dMean = result[size_t(s)].dValue;
-                result[size_t(s)].dVariance =
-                    std::max(0.0, adSquares[s] - dMean * dMean) / double(showdown.nDealt);
+                result[size_t(s)].dVariance = std::max(0.0, adSquares[s] - dMean * dMean) / showdown.dDeals;
             }
             return m_endWorths[key] = result;
         }
@@ -580,42 +587,125 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     }
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
-    std::map<std::vector<int>, double> outcomes;
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
+    // The worths of one list of dealt orders, each order's weight, their sum and the deals they are worth.
+    auto worths = [&](const std::map<std::vector<int>, double>& outcomes, double dTotal, double dDeals) {
+        result = {};
+        std::fill(std::begin(adSquares), std::end(adSquares), 0.0);
+        if (!(dTotal > 0.0)) {
+            // No deal fits the ranges: the pots are shared.
+            addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0);
+            return result;
+        }
+        for (const auto& [anOrder, dCount] : outcomes)
+            addOutcome(anOrder, dCount / dTotal);
+        // The sampled mean's variance: the spread of one deal's value over the number of deals.
+        for (int s = 0; s < kEVSeats; ++s) {
+            const double dMean = result[size_t(s)].dValue;
+            result[size_t(s)].dVariance = std::max(0.0, adSquares[s] - dMean * dMean) / dDeals;
+        }
+        return result;
+    };
+    if (nVaried >= 0) {
+        std::vector<std::vector<DealCombo>> aWeighed;
+        for (const FoldVariant& variant : aVariants)
+            aWeighed.push_back(DealableCombos(variant.strRange, m_settings.m_strRandom, fixedBoard));
+        const std::vector<WeighedOrders> aDealt =
+            bDealable ? DealWeighedShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
+                                                  m_dealRandom(), aWeighed)
+                      : std::vector<WeighedOrders>(aWeighed.size());
+        for (size_t k = 0; k < aVariants.size(); ++k)
+            m_endWorths.emplace(std::make_tuple(pNode, nFolder, aVariants[k].pAction),
+                                worths(aDealt[k].outcomes, aDealt[k].dWeight, aDealt[k].EffectiveDeals()));
+        return m_endWorths[key];
+    }
+    std::map<std::vector<int>, double> outcomes;
     const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
                                                             nDeals, m_dealRandom(), outcomes)
                                        : 0;
-    if (nDealt == 0) {
-        // No deal fits the ranges: the pots are shared.
-        addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0);
-        return m_endWorths[key] = result;
+    return m_endWorths[key] = worths(outcomes, double(nDealt), double(nDealt));
+}
+
+int CEVCalculator::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
+                                   std::vector<FoldVariant>& aVariants) const
+{
+    aVariants.clear();
+    if (!pEnd || m_tree.m_bCashGame)
+        return -1;
+    // The decision of the seat that folds: the end itself (a decision without a fold, played out as it
+    // stands) or the decision whose fold leads to it.
+    const CEVTreeNode* pDecision = pEnd;
+    if (nFolder < 0) {
+        const int nIndex = pEnd->GetIndexInParent();
+        if (!pEnd->m_pParent || nIndex < 0 ||
+            pEnd->m_pParent->m_pActions[nIndex]->m_nKind != CEVTreeAction::kFold)
+            return -1;
+        pDecision = pEnd->m_pParent;
+        aVariants.push_back({nullptr, GetActionRangeText(*pDecision, nIndex)});
+    } else if (FoldChild(*pEnd)) {
+        return -1;
     }
-    for (const auto& [anOrder, dCount] : outcomes)
-        addOutcome(anOrder, dCount / double(nDealt));
-    // The sampled mean's variance: the spread of one deal's value over the number of deals.
-    for (int s = 0; s < kEVSeats; ++s) {
-        const double dMean = result[size_t(s)].dValue;
-        result[size_t(s)].dVariance = std::max(0.0, adSquares[s] - dMean * dMean) / double(nDealt);
+    const int nSeat = pDecision->m_nPlayer;
+    if (nSeat < 0 || nSeat >= kEVSeats || (nFolder >= 0 && nFolder != nSeat) ||
+        CountHandEnds(FoldChild(*pDecision)) > kFoldedAsEnds || IsBelowBoardDivide(pDecision)) {
+        aVariants.clear();
+        return -1;
     }
-    return m_endWorths[key] = result;
+    // As ComputeNodeTournamentEV values the fold.
+    for (int i = 0; i < kMaxEVActions && pDecision->m_pActions[i]; ++i)
+        if (IsValued(*pDecision->m_pActions[i]))
+            aVariants.push_back({pDecision->m_pActions[i], GetActionRangeText(*pDecision, i)});
+    // The end asked for must be one of them.
+    const CEVTreeAction* pAsked = m_pFoldedAs && m_nFoldedAsSeat == nSeat ? m_pFoldedAs : nullptr;
+    const bool bAsked = std::any_of(aVariants.begin(), aVariants.end(),
+                                    [&](const FoldVariant& v) { return v.pAction == pAsked; });
+    if (!bAsked || aVariants.size() < 2) {
+        aVariants.clear();
+        return -1;
+    }
+    return nSeat;
+}
+
+bool CEVCalculator::GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end,
+                                           size_t& nVaried, std::vector<std::string>& astrVariants) const
+{
+    std::vector<FoldVariant> aVariants;
+    const int nSeat = GetFoldVariants(pEnd, nFolder, aVariants);
+    if (nSeat < 0 || !end.abInGame[nSeat] || end.abInHand[nSeat])
+        return false;
+    nVaried = 0;
+    for (int s = 0; s < nSeat; ++s)
+        nVaried += end.abInGame[s] && !end.abInHand[s] ? 1 : 0;
+    astrVariants.clear();
+    for (const FoldVariant& variant : aVariants)
+        astrVariants.push_back(variant.strRange);
+    return true;
 }
 
 bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
                                       const std::vector<std::string>& astrFolded, const CardMask& board,
-                                      FoldedShowdown& out, bool bMayDeal)
+                                      FoldedShowdown& out, bool bMayDeal, size_t nVaried,
+                                      const std::vector<std::string>& astrVariants)
 {
     std::string strBoard = MaskToText(board);
     strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
     const int nFixed = int(strBoard.size() / 2);
-    std::string strKey = strRange0 + "|" + strRange1 + "|" + strBoard;
+    // The key of the figures and the folded hands that change them (entry nSkip left out of the hands).
+    auto folded = [&](const std::vector<std::string>& astrList,
+                      std::vector<std::vector<DealCombo>>& aHandsOut, size_t nSkip) {
+        std::string strListKey = strRange0 + "|" + strRange1 + "|" + strBoard;
+        for (size_t i = 0; i < astrList.size(); ++i) {
+            std::vector<DealCombo> aHands = DealableCombos(astrList[i], m_settings.m_strRandom, board);
+            if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
+                continue;
+            strListKey += "|" + astrList[i];
+            if (i != nSkip)
+                aHandsOut.push_back(std::move(aHands));
+        }
+        return strListKey;
+    };
     std::vector<std::vector<DealCombo>> aFolded;
-    for (const std::string& strFolded : astrFolded) {
-        std::vector<DealCombo> aHands = DealableCombos(strFolded, m_settings.m_strRandom, board);
-        if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
-            continue;
-        strKey += "|" + strFolded;
-        aFolded.push_back(std::move(aHands));
-    }
+    const std::string strKey = folded(astrFolded, aFolded, size_t(-1));
     if (aFolded.empty())
         return false;
     if (const auto it = m_foldedShowdowns.find(strKey); it != m_foldedShowdowns.end()) {
@@ -636,27 +726,62 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
     }
     if (!bMayDeal)
         return false;
+    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
+    // A folded seat that stands for several ranges on a board still to come: its hands weighed for each,
+    // one deal of the others for all of them.
+    if (nVaried < astrFolded.size() && nFixed < 3 &&
+        std::find(astrVariants.begin(), astrVariants.end(), astrFolded[nVaried]) != astrVariants.end()) {
+        std::vector<std::vector<DealCombo>> aOthers;
+        folded(astrFolded, aOthers, nVaried);
+        for (std::vector<DealCombo>& aHands : aOthers)
+            aCombos.push_back(std::move(aHands));
+        std::vector<std::vector<DealCombo>> aWeighed;
+        std::vector<std::string> astrKeys;
+        for (const std::string& strVariant : astrVariants) {
+            std::vector<std::string> astrList = astrFolded;
+            astrList[nVaried] = strVariant;
+            std::vector<std::vector<DealCombo>> aUnused;
+            astrKeys.push_back(folded(astrList, aUnused, size_t(-1)));
+            aWeighed.push_back(DealableCombos(strVariant, m_settings.m_strRandom, board));
+        }
+        const std::vector<WeighedOrders> aDealt =
+            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
+        for (size_t k = 0; k < aDealt.size(); ++k) {
+            const WeighedOrders& dealt = aDealt[k];
+            auto share = [&](const std::vector<int>& anOrder) {
+                const auto it = dealt.outcomes.find(anOrder);
+                return it == dealt.outcomes.end() ? 0.0 : it->second / dealt.dWeight;
+            };
+            if (dealt.dWeight > 0.0)
+                m_foldedShowdowns.emplace(
+                    astrKeys[k], FoldedShowdown{share({0, 1}), share({0, 0}), dealt.EffectiveDeals()});
+        }
+        const auto it = m_foldedShowdowns.find(strKey);
+        if (it == m_foldedShowdowns.end())
+            return false;
+        out = it->second;
+        return true;
+    }
     // Otherwise dealt: each folded seat's hand with the players' (a deal where two share a card is thrown
     // away), the board cards not given at random.
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
-    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
     const long long nDealt = DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes);
     if (nDealt == 0)
         return false;
-    out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), nDealt};
+    out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
     m_foldedShowdowns[strKey] = out;
     return true;
 }
 
 double CEVCalculator::FoldedShowdown::EquityError() const
 {
-    if (nDealt <= 0)
+    if (dDeals <= 0.0)
         return 0.0;
     const double dEquity = dWin + dTie / 2.0;
     const double dSquares = dWin + dTie / 4.0;
-    return 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / double(nDealt));
+    return 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / dDeals);
 }
 
 bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,

@@ -3,6 +3,10 @@
 
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
+#include "core/engine/PartThreads.h"
+#include "core/engine/RandomGenerators.h"
+#include "core/engine/SampledPieces.h"
+#include "core/engine/WorkerPool.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVDiagramTexts.h"
 
@@ -410,29 +414,49 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
         bool bDealable = true;
         for (const auto& aCombos : aOpponents)
             bDealable = bDealable && !aCombos.empty();
-        std::vector<const Combo*> aDealt(aOpponents.size());
-        for (long long d = 0; d < nDeals && bDealable; ++d) {
-            if ((d & 4095) == 0 && AskStop())
-                break;
-            bool bClash = false;
-            for (size_t j = 0; j < aOpponents.size(); ++j) {
-                aDealt[j] = &aOpponents[j][NextRandom128() % aOpponents[j].size()];
-                for (size_t k = 0; k < j && !bClash; ++k)
-                    bClash = ShareCard(*aDealt[j], *aDealt[k]);
-                // A combination of part weight is kept in that share of its draws.
-                if (aDealt[j]->dWeight < 100.0)
-                    bClash = bClash || NextRandom128() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
+        // Dealt in pieces on the worker pool, each from a stream of its own: the same counts whatever the
+        // number of threads.
+        constexpr long long kDealsPerPiece = 4096;
+        const long long nPieces = bDealable ? (nDeals + kDealsPerPiece - 1) / kDealsPerPiece : 0;
+        const std::uint64_t nSeed = (std::uint64_t(NextRandom128()) << 32) | NextRandom128();
+        std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
+        std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
+        RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+            SplitMix64 random{PieceSeed(nSeed, nPiece)};
+            auto next = [&] { return std::uint32_t(random.Next() >> 32); };
+            std::array<double, 169>& adPieceFree = aPieceFree[size_t(nPiece)];
+            std::array<double, 169>& adPieceCounted = aPieceCounted[size_t(nPiece)];
+            adPieceFree.fill(0.0);
+            adPieceCounted.fill(0.0);
+            std::vector<const Combo*> aDealt(aOpponents.size());
+            const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
+            for (long long d = 0; d < nWanted; ++d) {
+                bool bClash = false;
+                for (size_t j = 0; j < aOpponents.size(); ++j) {
+                    aDealt[j] = &aOpponents[j][next() % aOpponents[j].size()];
+                    for (size_t k = 0; k < j && !bClash; ++k)
+                        bClash = ShareCard(*aDealt[j], *aDealt[k]);
+                    // A combination of part weight is kept in that share of its draws.
+                    if (aDealt[j]->dWeight < 100.0)
+                        bClash = bClash || next() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
+                }
+                if (bClash)
+                    continue;
+                const Combo& h = aHero[next() % aHero.size()];
+                bool bBlocked = false;
+                for (const Combo* pOpponent : aDealt)
+                    bBlocked = bBlocked || ShareCard(h, *pOpponent);
+                adPieceCounted[size_t(ClassOf(h))] += 1.0;
+                if (!bBlocked)
+                    adPieceFree[size_t(ClassOf(h))] += 1.0;
             }
-            if (bClash)
-                continue;
-            const Combo& h = aHero[NextRandom128() % aHero.size()];
-            bool bBlocked = false;
-            for (const Combo* pOpponent : aDealt)
-                bBlocked = bBlocked || ShareCard(h, *pOpponent);
-            adCounted[size_t(ClassOf(h))] += 1.0;
-            if (!bBlocked)
-                adFree[size_t(ClassOf(h))] += 1.0;
-        }
+        });
+        // Whole counts: the sums do not depend on the order the pieces finished in.
+        for (size_t p = 0; p < aPieceFree.size(); ++p)
+            for (size_t c = 0; c < adFree.size(); ++c) {
+                adFree[c] += aPieceFree[p][c];
+                adCounted[c] += aPieceCounted[p][c];
+            }
     }
 
     // Each hero combination's weight scaled by its class's unblocked ratio (0 for a class never counted).

@@ -58,7 +58,7 @@ void CEVCalculator::CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput
 
 bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
                                             const std::vector<std::string>& astrFolded,
-                                            const std::string& strBoard)
+                                            const std::string& strBoard, const CEVTreeNode* pNode)
 {
     if (anSeats.size() != 2 || astrFolded.empty())
         return false;
@@ -66,8 +66,12 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
     CardMask board{};
     CardsTextToMask(strBoard, board);
+    // The same deal as the EVs of the end, where it serves the folded seat's other actions too.
+    size_t nVaried = size_t(-1);
+    std::vector<std::string> astrVariants;
+    GetFoldedVariantRanges(pNode, -1, GetHandEnd(pNode), nVaried, astrVariants);
     FoldedShowdown showdown;
-    if (!GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true))
+    if (!GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried, astrVariants))
         return false;
     a.dWin = showdown.dWin * 100.0;
     a.dTie = b.dTie = showdown.dTie * 100.0;
@@ -105,7 +109,7 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
             return;
     for (int s : anSeats)
         input.aSeats[size_t(s)].nHero = record.aSeats[size_t(s)].nHero;
-    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, GetShowdownBoard()))
+    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, GetShowdownBoard(), pNode))
         return;
     for (int s : anSeats)
         record.aSeats[size_t(s)] = input.aSeats[size_t(s)];
@@ -158,7 +162,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         return;
     }
     if (!bConditioned && anSeats.size() == 2 &&
-        !SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard)) {
+        !SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard, pNode)) {
         EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;

@@ -7,6 +7,7 @@
 #include "core/engine/WorkerPool.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -64,33 +65,185 @@ class CComboDraw
     std::vector<std::uint32_t> m_anAlias;
 };
 
-} // namespace
+// The most seats whose cards a deal passes to the weighed lists.
+constexpr size_t kMaxDealtSeats = 10;
 
-long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
-                             const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
-                             std::map<std::vector<int>, double>& outcomes)
+// The bits of anHigher[card] & nSet over the cards: with the processor's popcount instruction where it
+// has one (a generic build does not use it), else bit by bit.
+int CountPairsBitwise(const std::uint64_t* anHigher, const int* pnCards, size_t nCards, std::uint64_t nSet)
 {
+    int nPairs = 0;
+    for (size_t i = 0; i < nCards; ++i)
+        for (std::uint64_t n = anHigher[pnCards[i]] & nSet; n; n &= n - 1)
+            ++nPairs;
+    return nPairs;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+__attribute__((target("popcnt"))) int CountPairsPopcnt(const std::uint64_t* anHigher, const int* pnCards,
+                                                       size_t nCards, std::uint64_t nSet)
+{
+    int nPairs = 0;
+    for (size_t i = 0; i < nCards; ++i)
+        nPairs += __builtin_popcountll(anHigher[pnCards[i]] & nSet);
+    return nPairs;
+}
+
+const bool g_bPopcnt = __builtin_cpu_supports("popcnt");
+#endif
+
+int CountPairs(const std::uint64_t* anHigher, const int* pnCards, size_t nCards, std::uint64_t nSet)
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (g_bPopcnt)
+        return CountPairsPopcnt(anHigher, pnCards, nCards, nSet);
+#endif
+    return CountPairsBitwise(anHigher, pnCards, nCards, nSet);
+}
+
+// The weight of a list's combinations that share no card with a set of cards, by inclusion and exclusion
+// over the cards of the set: all weight, less that of the combinations holding each card, plus that of the
+// combinations of two of its cards. A list of few distinct weights counts those pairs by bit masks (per
+// weight and card the higher cards it is combined with), others pair by pair.
+class CFreeWeight
+{
+  public:
+    explicit CFreeWeight(const std::vector<DealCombo>& aCombos)
+    {
+        for (const DealCombo& c : aCombos) {
+            m_dAll += c.dWeight;
+            m_adCard[size_t(c.c1)] += c.dWeight;
+            m_adCard[size_t(c.c2)] += c.dWeight;
+        }
+        for (const DealCombo& c : aCombos) {
+            auto it = std::find_if(m_aLevels.begin(), m_aLevels.end(),
+                                   [&](const Level& level) { return level.dWeight == c.dWeight; });
+            if (it == m_aLevels.end()) {
+                if (m_aLevels.size() == kMaxLevels)
+                    break;
+                it = m_aLevels.insert(it, Level{c.dWeight, {}});
+            }
+            const int nLow = std::min(c.c1, c.c2);
+            it->anHigher[size_t(nLow)] |= std::uint64_t(1) << std::max(c.c1, c.c2);
+        }
+        if (std::any_of(aCombos.begin(), aCombos.end(), [&](const DealCombo& c) {
+                return std::none_of(m_aLevels.begin(), m_aLevels.end(),
+                                    [&](const Level& level) { return level.dWeight == c.dWeight; });
+            })) {
+            m_aLevels.clear();
+            m_adPair.assign(52 * 52, 0.0);
+            for (const DealCombo& c : aCombos) {
+                m_adPair[size_t(c.c1 * 52 + c.c2)] += c.dWeight;
+                m_adPair[size_t(c.c2 * 52 + c.c1)] += c.dWeight;
+            }
+        }
+        // A list of most hands: its most common weight's pairs counted as all pairs less the others and
+        // those of no combination, so that every mask holds few bits.
+        if (aCombos.size() > 52 * 51 / 4 && !m_aLevels.empty() && m_adPair.empty()) {
+            std::array<std::uint64_t, 52> anAny{};
+            for (const Level& level : m_aLevels)
+                for (size_t c = 0; c < 52; ++c)
+                    anAny[c] |= level.anHigher[c];
+            Level absent{0.0, {}};
+            for (size_t c = 0; c < 52; ++c)
+                absent.anHigher[c] =
+                    ~anAny[c] & ~((std::uint64_t(2) << c) - 1) & ((std::uint64_t(1) << 52) - 1);
+            size_t nTop = 0;
+            std::vector<int> anCount(m_aLevels.size(), 0);
+            for (const DealCombo& c : aCombos)
+                for (size_t l = 0; l < m_aLevels.size(); ++l)
+                    anCount[l] += m_aLevels[l].dWeight == c.dWeight ? 1 : 0;
+            for (size_t l = 1; l < m_aLevels.size(); ++l)
+                nTop = anCount[l] > anCount[nTop] ? l : nTop;
+            m_dCommon = m_aLevels[nTop].dWeight;
+            m_aLevels.erase(m_aLevels.begin() + std::ptrdiff_t(nTop));
+            m_aLevels.push_back(absent);
+        }
+    }
+
+    // nSet: the cards as bits (card c as bit c).
+    double Free(const int* pnCards, size_t nCards, std::uint64_t nSet) const
+    {
+        double d = m_dAll;
+        for (size_t i = 0; i < nCards; ++i)
+            d -= m_adCard[size_t(pnCards[i])];
+        if (m_adPair.empty()) {
+            // The pairs of the common weight, where counted as the rest: all pairs less the others.
+            int nCommon = int(nCards * (nCards - 1) / 2);
+            for (const Level& level : m_aLevels) {
+                const int nPairs = CountPairs(level.anHigher.data(), pnCards, nCards, nSet);
+                d += level.dWeight * nPairs;
+                nCommon -= nPairs;
+            }
+            d += m_dCommon * nCommon;
+        } else {
+            for (size_t i = 0; i < nCards; ++i) {
+                const double* pRow = &m_adPair[size_t(pnCards[i]) * 52];
+                for (size_t j = i + 1; j < nCards; ++j)
+                    d += pRow[pnCards[j]];
+            }
+        }
+        return std::max(0.0, d);
+    }
+
+  private:
+    static constexpr size_t kMaxLevels = 8;
+    struct Level
+    {
+        double dWeight;
+        std::array<std::uint64_t, 52> anHigher;
+    };
+    double m_dAll = 0.0;
+    double m_dCommon = 0.0; // the weight of the pairs the levels leave (0: none counted so)
+    std::array<double, 52> m_adCard{};
+    std::vector<Level> m_aLevels;
+    std::vector<double> m_adPair; // per two cards the weight of their combination, without levels
+};
+
+// Per piece and list: the weight of each order (packed four bits a player), the weights' sum and the sum
+// of their squares.
+struct PieceOrders
+{
+    std::unordered_map<std::uint64_t, double> counts;
+    double dWeight = 0.0;
+    double dSquares = 0.0;
+};
+
+// The deals of DealShowdownOrders; with weighed lists, each deal counts once per list with its free
+// weight, without them once with weight 1. Returns per list the orders summed over the pieces in their
+// order, so that the sums do not depend on the order the pieces finished in.
+std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
+                                      const CardMask& fixedBoard, int nFixed, long long nDeals,
+                                      std::uint64_t nSeed,
+                                      const std::vector<std::vector<DealCombo>>& aWeighed)
+{
+    const size_t nLists = std::max<size_t>(aWeighed.size(), 1);
+    std::vector<WeighedOrders> aResult(nLists);
     if (nRanked == 0 || nRanked > aCombos.size() || nDeals <= 0)
-        return 0;
+        return aResult;
     for (const std::vector<DealCombo>& list : aCombos)
         if (list.empty())
-            return 0;
+            return aResult;
     const size_t nSeats = aCombos.size();
     const size_t nPlayers = nRanked;
     std::vector<CComboDraw> aDraws;
     aDraws.reserve(nSeats);
     for (const std::vector<DealCombo>& list : aCombos)
         aDraws.emplace_back(list);
+    std::vector<CFreeWeight> aFree;
+    aFree.reserve(aWeighed.size());
+    for (const std::vector<DealCombo>& list : aWeighed)
+        aFree.emplace_back(list);
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
-    // Per piece the deals of each order, the order packed four bits a player.
-    std::vector<std::unordered_map<std::uint64_t, double>> aPieceOutcomes(static_cast<size_t>(nPieces));
-    std::vector<long long> anPieceDealt(static_cast<size_t>(nPieces), 0);
+    std::vector<std::vector<PieceOrders>> aPieces(static_cast<size_t>(nPieces),
+                                                  std::vector<PieceOrders>(nLists));
     RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
-        std::unordered_map<std::uint64_t, double>& counts = aPieceOutcomes[size_t(nPiece)];
+        std::vector<PieceOrders>& piece = aPieces[size_t(nPiece)];
         std::vector<int> anHole(nSeats * 2);
         std::vector<HandValue> anValue(nPlayers);
+        int anDealt[2 * kMaxDealtSeats + 5];
         long long nDealt = 0;
         for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
             CardMask used = fixedBoard;
@@ -105,12 +258,15 @@ long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
             if (bClash)
                 continue;
             CardMask board = fixedBoard;
+            size_t nCards = std::min(nSeats, kMaxDealtSeats) * 2;
+            std::copy(anHole.begin(), anHole.begin() + std::ptrdiff_t(nCards), anDealt);
             for (int n = nFixed; n < 5;) {
                 const int c = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
                 if (used.Contains(c))
                     continue;
                 used = used | CardMaskOf(c);
                 board = board | CardMaskOf(c);
+                anDealt[nCards++] = c;
                 ++n;
             }
             for (size_t i = 0; i < nPlayers; ++i)
@@ -122,21 +278,58 @@ long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
                     nBetter += anValue[j] > anValue[i] ? 1 : 0;
                 nOrder |= nBetter << (4 * i);
             }
-            counts[nOrder] += 1.0;
+            std::uint64_t nSet = 0;
+            for (size_t i = 0; !aFree.empty() && i < nCards; ++i)
+                nSet |= std::uint64_t(1) << anDealt[i];
+            for (size_t k = 0; k < nLists; ++k) {
+                const double w = aFree.empty() ? 1.0 : aFree[k].Free(anDealt, nCards, nSet);
+                if (w <= 0.0)
+                    continue;
+                piece[k].counts[nOrder] += w;
+                piece[k].dWeight += w;
+                piece[k].dSquares += w * w;
+            }
             ++nDealt;
         }
-        anPieceDealt[size_t(nPiece)] = nDealt;
     });
-    // Whole counts: the sums do not depend on the order the pieces finished in.
-    long long nDealt = 0;
-    for (size_t p = 0; p < aPieceOutcomes.size(); ++p) {
-        for (const auto& [nOrder, dCount] : aPieceOutcomes[p]) {
+    // Summed by packed order first, so that each order is unpacked once.
+    std::vector<std::map<std::uint64_t, double>> aPacked(nLists);
+    for (const std::vector<PieceOrders>& piece : aPieces) {
+        for (size_t k = 0; k < nLists; ++k) {
+            for (const auto& [nOrder, dCount] : piece[k].counts)
+                aPacked[k][nOrder] += dCount;
+            aResult[k].dWeight += piece[k].dWeight;
+            aResult[k].dSquares += piece[k].dSquares;
+        }
+    }
+    for (size_t k = 0; k < nLists; ++k)
+        for (const auto& [nOrder, dCount] : aPacked[k]) {
             std::vector<int> anRank(nPlayers);
             for (size_t i = 0; i < nPlayers; ++i)
                 anRank[i] = int((nOrder >> (4 * i)) & 15u);
-            outcomes[anRank] += dCount;
+            aResult[k].outcomes.emplace(std::move(anRank), dCount);
         }
-        nDealt += anPieceDealt[p];
-    }
-    return nDealt;
+    return aResult;
+}
+
+} // namespace
+
+long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
+                             const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
+                             std::map<std::vector<int>, double>& outcomes)
+{
+    const WeighedOrders dealt = DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, {}).front();
+    for (const auto& [anRank, dCount] : dealt.outcomes)
+        outcomes[anRank] += dCount;
+    return (long long)dealt.dWeight;
+}
+
+std::vector<WeighedOrders> DealWeighedShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
+                                                     size_t nRanked, const CardMask& fixedBoard, int nFixed,
+                                                     long long nDeals, std::uint64_t nSeed,
+                                                     const std::vector<std::vector<DealCombo>>& aWeighed)
+{
+    if (aWeighed.empty())
+        return {};
+    return DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, aWeighed);
 }

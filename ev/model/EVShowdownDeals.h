@@ -25,3 +25,23 @@ struct DealCombo
 long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
                              const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
                              std::map<std::vector<int>, double>& outcomes);
+
+// The orders of one list of weighed hands: per order the weight of its deals, the weights' sum and the sum
+// of their squares.
+struct WeighedOrders
+{
+    std::map<std::vector<int>, double> outcomes;
+    double dWeight = 0.0;
+    double dSquares = 0.0;
+    // How many plain deals the weighed ones are worth: the weights' sum squared over their squares' sum.
+    double EffectiveDeals() const { return dSquares > 0.0 ? dWeight * dWeight / dSquares : 0.0; }
+};
+
+// Deals as DealShowdownOrders with one seat more whose hand is not dealt: each deal counts once per list of
+// aWeighed, weighing the weight of the list's combinations that share no card with the deal, as if that
+// seat's hand had been dealt from the list with the others. One deal serves every list (the hands a folded
+// seat holds for each of its actions). Per list of aWeighed, in its order.
+std::vector<WeighedOrders> DealWeighedShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
+                                                     size_t nRanked, const CardMask& fixedBoard, int nFixed,
+                                                     long long nDeals, std::uint64_t nSeed,
+                                                     const std::vector<std::vector<DealCombo>>& aWeighed);

@@ -336,7 +336,9 @@ TEST(CEVShowdownDealsTest, FoldedSeatsTakeCardsButGetNoPlace)
 }
 
 // Every seat's hand is dealt by the weights of its list among the deals whose hands share no card: the
-// chance of each order of the players on a given board, counted over every fitting deal one by one.
+// chance of each order of the players on a given board, counted over every fitting deal one by one. The
+// last folded seat weighed rather than dealt gives, for each of its lists, the chances that seat dealt
+// from that list gives.
 TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
 {
     struct Hand
@@ -349,39 +351,41 @@ TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
         const char* pszName;
         std::vector<std::vector<Hand>> aSeats; // the players' lists, then the folded seats'
         size_t nRanked;
+        std::vector<Hand> aOtherLast; // another list of the last folded seat, weighed beside its own
     };
     const Case aCases[] = {
         {"two players, one folded seat holding their cards often",
          {{{"AhAs", 100}, {"KhKs", 40}, {"AdKd", 70}},
           {{"AhKh", 100}, {"AsAc", 25}, {"KcKd", 60}, {"QhQs", 80}},
           {{"AcKc", 100}, {"AdAc", 50}, {"KsQc", 90}, {"3h4h", 10}}},
-         2},
+         2,
+         {{"AsKs", 100}, {"KhQh", 30}, {"AhQd", 60}}},
         {"three players, two folded seats",
          {{{"AhAs", 10}, {"KhKs", 90}, {"7h7s", 50}},
           {{"AhKh", 100}, {"AsKs", 5}, {"QcQd", 60}, {"JcTc", 30}},
           {{"KcKd", 30}, {"AcAd", 70}, {"QhQs", 100}},
           {{"AcQc", 100}, {"KdQd", 100}, {"5h6h", 20}},
           {{"AsAd", 20}, {"KsKc", 80}, {"8h8s", 40}}},
-         3},
+         3,
+         {{"AhAd", 100}, {"QsQd", 50}, {"7s7c", 25}}},
     };
     const std::vector<int> anBoard = CardsOf("2c7d9sJh3s");
     CardMask board;
     for (int c : anBoard)
         board = board | CardMaskOf(c);
-    for (const Case& c : aCases) {
-        SCOPED_TRACE(c.pszName);
-        std::vector<std::vector<DealCombo>> aCombos;
-        for (const std::vector<Hand>& seat : c.aSeats) {
-            aCombos.emplace_back();
-            for (const Hand& h : seat) {
-                const std::vector<int> an = CardsOf(h.pszCards);
-                aCombos.back().push_back({an[0], an[1], h.dWeight});
-            }
+    auto listOf = [](const std::vector<Hand>& seat) {
+        std::vector<DealCombo> aList;
+        for (const Hand& h : seat) {
+            const std::vector<int> an = CardsOf(h.pszCards);
+            aList.push_back({an[0], an[1], h.dWeight});
         }
-        // The exact chance of each order: every tuple of hands, weighted, that shares no card.
+        return aList;
+    };
+    // The exact chance of each order: every tuple of hands, weighted, that shares no card.
+    auto exactOrders = [&](const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked) {
         std::map<std::vector<int>, double> exact;
         double dExactTotal = 0.0;
-        std::vector<size_t> anPick(c.aSeats.size(), 0);
+        std::vector<size_t> anPick(aCombos.size(), 0);
         for (;;) {
             CardMask used = board;
             double dWeight = 1.0;
@@ -393,9 +397,9 @@ TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
                 dWeight *= h.dWeight;
             }
             if (bFits) {
-                std::vector<int> anOrder(c.nRanked, 0);
-                for (size_t i = 0; i < c.nRanked; ++i)
-                    for (size_t j = 0; j < c.nRanked; ++j) {
+                std::vector<int> anOrder(nRanked, 0);
+                for (size_t i = 0; i < nRanked; ++i)
+                    for (size_t j = 0; j < nRanked; ++j) {
                         const DealCombo& a = aCombos[i][anPick[i]];
                         const DealCombo& b = aCombos[j][anPick[j]];
                         anOrder[i] += EvaluateMask(board | CardMaskOf(b.c1) | CardMaskOf(b.c2)) >
@@ -412,16 +416,60 @@ TEST(CEVShowdownDealsTest, DealsFollowTheWeightsOfEveryFittingDeal)
             if (k == anPick.size())
                 break;
         }
-        ASSERT_GT(dExactTotal, 0.0);
+        EXPECT_GT(dExactTotal, 0.0);
+        for (auto& [anOrder, dWeight] : exact)
+            dWeight /= dExactTotal;
+        return exact;
+    };
+    // The dealt shares against the exact chances, within the deals' error.
+    auto expectShares = [](const std::map<std::vector<int>, double>& exact,
+                           const std::map<std::vector<int>, double>& dealt, double dTotal, double dDeals) {
+        for (const auto& [anOrder, dCount] : dealt)
+            EXPECT_GT(exact.count(anOrder), 0u) << "an order no fitting deal gives";
+        for (const auto& [anOrder, p] : exact) {
+            const auto it = dealt.find(anOrder);
+            const double dShare = it == dealt.end() ? 0.0 : it->second / dTotal;
+            EXPECT_NEAR(dShare, p, 4.5 * std::sqrt(p * (1.0 - p) / dDeals) + 1e-12);
+        }
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::vector<std::vector<DealCombo>> aCombos;
+        for (const std::vector<Hand>& seat : c.aSeats)
+            aCombos.push_back(listOf(seat));
         const long long nDeals = 200000;
         std::map<std::vector<int>, double> dealt;
         ASSERT_EQ(DealShowdownOrders(aCombos, c.nRanked, board, 5, nDeals, 11, dealt), nDeals);
-        for (const auto& [anOrder, dCount] : dealt)
-            EXPECT_GT(exact.count(anOrder), 0u) << "an order no fitting deal gives";
-        for (const auto& [anOrder, dWeight] : exact) {
-            const double p = dWeight / dExactTotal;
-            const double dShare = dealt[anOrder] / double(nDeals);
-            EXPECT_NEAR(dShare, p, 4.5 * std::sqrt(p * (1.0 - p) / double(nDeals)) + 1e-12);
+        expectShares(exactOrders(aCombos, c.nRanked), dealt, double(nDeals), double(nDeals));
+
+        // The last seat weighed: its own list, the other one, a list of most hands in two weights and one
+        // of many weights, from one deal of the rest.
+        std::vector<DealCombo> aMost;
+        std::vector<DealCombo> aManyWeights;
+        for (int c1 = 0; c1 < 52; ++c1)
+            for (int c2 = c1 + 1; c2 < 52; ++c2)
+                if (!board.Contains(c1) && !board.Contains(c2)) {
+                    if ((c1 + c2) % 5 != 0)
+                        aMost.push_back({c1, c2, c1 % 13 == 12 ? 40.0 : 100.0});
+                    if (c2 == c1 + 1 && c1 % 3 == 0)
+                        aManyWeights.push_back({c1, c2, 5.0 + 4.0 * double(aManyWeights.size())});
+                }
+        const std::vector<std::vector<DealCombo>> aWeighed{aCombos.back(), listOf(c.aOtherLast), aMost,
+                                                           aManyWeights};
+        std::vector<std::vector<DealCombo>> aRest(aCombos.begin(), aCombos.end() - 1);
+        const std::vector<WeighedOrders> aDealt =
+            DealWeighedShowdownOrders(aRest, c.nRanked, board, 5, nDeals, 11, aWeighed);
+        ASSERT_EQ(aDealt.size(), aWeighed.size());
+        for (size_t k = 0; k < aWeighed.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "weighed list " << k);
+            aRest.push_back(aWeighed[k]);
+            ASSERT_GT(aDealt[k].dWeight, 0.0);
+            // Weights that differ are worth fewer deals than there were, never more.
+            EXPECT_LE(aDealt[k].EffectiveDeals(), double(nDeals) + 1e-6);
+            EXPECT_GT(aDealt[k].EffectiveDeals(), 0.3 * double(nDeals));
+            expectShares(exactOrders(aRest, c.nRanked), aDealt[k].outcomes, aDealt[k].dWeight,
+                         aDealt[k].EffectiveDeals());
+            aRest.pop_back();
         }
     }
 }
