@@ -388,20 +388,22 @@ void CPPToolTip::ShowTip()
     m_pTipWindow->Layout();
     m_pTipWindow->Fit();
     // Beside the pointer, never under it (a tip under the pointer takes it from the tool, which hides the
-    // tip at once), on the display of the pointer; a place the owner chose is only kept on the display.
+    // tip at once, and takes the wheel from the tool's window), on the display of the pointer; a place the
+    // owner chose is kept on the display, and given up for one beside the pointer where it would cover it.
     wxPoint pt = event.m_ptDisplay;
     const wxSize size = m_pTipWindow->GetSize();
     const int nDisplay = wxDisplay::GetFromPoint(ptPointer);
     const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
-    if (pt == ptBelow) {
+    if (pt != ptBelow) {
+        pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
+        pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
+    }
+    if (pt == ptBelow || wxRect(pt, size).Contains(ptPointer)) {
         const TipPosition pos = PlaceTipBesidePointer(
             ptPointer.x, ptPointer.y, size.x, size.y,
             PlacementRect{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height},
             s_nPointerWidth, s_nBelowPointer);
         pt = wxPoint(pos.nX, pos.nY);
-    } else {
-        pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
-        pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
     }
     m_pTipWindow->Move(pt);
     m_rcTip = wxRect(pt, size);

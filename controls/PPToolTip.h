@@ -30,7 +30,8 @@ class CPPToolTipDisplayEvent : public wxEvent
 
     wxWindow* m_pToolWindow = nullptr; // the window the tool belongs to
     int m_nToolId = 0;                 // the tool's id (the control id for a whole-window tool)
-    wxPoint m_ptDisplay;               // where the tip will stand, screen coordinates (writable)
+    wxPoint m_ptDisplay;               // where the tip will stand, screen coordinates (writable; a place
+                                       // covering the pointer gives way to one beside it)
     wxPoint m_ptMouse;                 // the mouse position, client coordinates of m_pToolWindow
     wxString m_strText;                // the tool's HTML text (writable)
     int m_nEffect = 0;                 // background effect, granularity and colours (writable)
@@ -44,8 +45,9 @@ wxDECLARE_EVENT(WM_TOOLTIP_DISPLAY, CPPToolTipDisplayEvent);
 // control (tree rows), with a fixed HTML text or with a text the owner supplies in the display
 // notification. When the mouse rests on a tool for the initial delay the tip appears beside the mouse
 // pointer (below it where it fits, else above, right or left of it; never under it, which would take the
-// pointer from the tool), drawn by the HTML engine on the background effect; it vanishes after the display
-// time, when the mouse leaves the tool or on a click. Tools are dropped automatically when their window is
+// pointer and the wheel from the tool), or where the owner places it unless it would cover the pointer there,
+// drawn by the HTML engine on the background effect; it vanishes after the display time, when the mouse
+// leaves the tool or on a click. Tools are dropped automatically when their window is
 // destroyed. The tips draw with the tooltip's drawing. User-interface thread only.
 // A tip belongs to its owner's top-level window: it goes (and a tip still waiting for its delay is dropped)
 // when that window is deactivated, minimised or covered by another window of the program, when a modal

@@ -110,7 +110,7 @@ void CHandRangeDialogEVPostflop::OnToolTipDisplay(CPPToolTipDisplayEvent& event)
             GetHintedLine(event.m_ptMouse.y, nHeight, int(m_pList->GetVisibleBegin()), m_pList->GetCount());
         event.m_strText = ToWx(BuildConditionLineHint(m_editor.GetLine(nLine), bLong, nDecimals, fnName));
         if (!event.m_strText.empty()) {
-            // The tip opens over the hovered line.
+            // The tip opens over the hovered line (beside the pointer where it would cover it there).
             const wxRect rcWindow = m_pList->GetScreenRect();
             const int nRow = nLine - int(m_pList->GetVisibleBegin());
             event.m_ptDisplay = wxPoint(rcWindow.x + 1, rcWindow.y + nRow * nHeight + 2);

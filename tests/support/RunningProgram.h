@@ -13,6 +13,7 @@
 #include "tests/support/WindowManager.h"
 #include "tests/support/WindowTestSupport.h"
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -93,8 +94,19 @@ class CRunningProgram
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 2, m_strErrorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
-        m_tStart = std::chrono::steady_clock::now();
-        if (posix_spawn(&m_pid, strProgram.c_str(), &actions, nullptr, apszArgs.data(), apszEnv.data()) != 0)
+        // On a machine loaded with processes the system may refuse a new one for a while (no process slot or
+        // memory for it), and a program file that another process still holds open for writing (a copy or a
+        // link beside) refuses to run: the start is tried again until it succeeds or fails otherwise.
+        WaitFor(
+            [&] {
+                m_tStart = std::chrono::steady_clock::now();
+                m_nStartError = posix_spawn(&m_pid, strProgram.c_str(), &actions, nullptr, apszArgs.data(),
+                                            apszEnv.data());
+                return m_nStartError == 0 || (m_nStartError != EAGAIN && m_nStartError != ENOMEM &&
+                                              m_nStartError != ETXTBSY && m_nStartError != EINTR);
+            },
+            kStartLimit);
+        if (m_nStartError != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -110,6 +122,11 @@ class CRunningProgram
     CRunningProgram& operator=(const CRunningProgram&) = delete;
 
     bool IsStarted() const { return m_pid > 0; }
+    // Why the program did not start, for a failure's message; "" once it has.
+    std::string GetStartError() const
+    {
+        return IsStarted() ? std::string() : "the start failed: " + std::string(std::strerror(m_nStartError));
+    }
     const std::string& GetDataFolder() const { return m_strDataFolder; }
 
     // The first visible window of the program whose title is strTitle (bWhole) or holds it, 0 when none.
@@ -459,7 +476,11 @@ class CRunningProgram
         int (*m_pNext)(void*, Event*) = nullptr;
     };
 
+    // How long a start refused for want of processes or memory is tried again.
+    static constexpr long kStartLimit = 60000;
+
     pid_t m_pid = -1;
+    int m_nStartError = 0;               // posix_spawn's answer to the last try
     mutable std::vector<long> m_aListed; // the windows FindWindows read last, at m_tListed
     mutable std::chrono::steady_clock::time_point m_tListed; // the clock's start before the first read
     std::string m_strDataFolder;

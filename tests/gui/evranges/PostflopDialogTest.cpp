@@ -16,7 +16,9 @@
 #include "sharedobjects/model/SharedObjects.h"
 #include "tests/support/DefaultDecimals.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/support/ScreenshotSupport.h"
 #include "tests/support/UserInput.h"
+#include "tests/support/WindowManager.h"
 #include "tests/support/WindowShot.h"
 #include "tests/support/WindowTestContext.h"
 
@@ -510,11 +512,18 @@ TEST_F(CPostflopDialogTest, TheTextToolsFillTheTextInput)
         });
 }
 
-TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
+// The pointer resting on a line of a scrolled list shows that line's hint beside the pointer, not over it:
+// the wheel turned there then scrolls the list, and the line that comes under the pointer gets its hint.
+TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAndTheWheelScrollsTheList)
 {
+    static const std::vector<std::string> s_aHands = {"AA", "KK", "QQ", "JJ", "TT", "99",  "88",  "77",
+                                                      "66", "55", "44", "33", "22", "AKs", "AQs", "AJs"};
     Run(
         [](PostflopDialog& dialog) {
-            dialog.m_Conditions = Conditions("AA|KK|QQ|JJ|TT|99|88|77|66|55|44|33|22|AKs|AQs|AJs");
+            std::string strLines;
+            for (const std::string& strHand : s_aHands)
+                strLines += (strLines.empty() ? "" : "|") + strHand;
+            dialog.m_Conditions = Conditions(strLines.c_str());
         },
         [](PostflopDialog& dialog) {
             auto* pList = Control<COwnerdrawedListBox>(dialog, IDC_EVR_CONDITION_LIST);
@@ -522,21 +531,41 @@ TEST_F(CPostflopDialogTest, HoveringALineOfAScrolledListShowsItsHintAtThatLine)
             pList->ScrollToRow(6);
             HandlePendingEvents();
             ASSERT_EQ(pList->GetVisibleBegin(), 6u);
-            // The third visible line is line 8: "66".
+            // The third visible line is line 8: "66". The pointer rests on its text, where the hint would
+            // stand over the line.
             const int nHeight = pList->GetItemRect(6).height;
+            const wxPoint ptRest = pList->ClientToScreen(wxPoint(8, 2 * nHeight + nHeight / 2));
             // Away from the list (the click ended its tip) and back onto the third visible line.
             wxUIActionSimulator simulator;
             simulator.MouseMove(dialog.FindWindow(IDC_EVR_ADD_OR)->GetScreenRect().GetPosition() +
                                 wxPoint(4, 4));
             HandlePendingEvents();
-            simulator.MouseMove(pList->ClientToScreen(wxPoint(40, 2 * nHeight + nHeight / 2)));
+            simulator.MouseMove(ptRest);
             const CPPToolTip* pTip = dialog.GetToolTip();
             ASSERT_TRUE(WaitFor([&] { return pTip->IsTipShown(); }, kEventLimit));
             EXPECT_NE(pTip->GetShownText().Find("66"), wxNOT_FOUND) << pTip->GetShownText();
             EXPECT_EQ(pTip->GetShownText().Find("QQ"), wxNOT_FOUND); // the line at that height unscrolled
-            EXPECT_EQ(pTip->GetTipWindow()->GetScreenPosition().y,
-                      pList->GetScreenRect().y + 2 * nHeight + 2);
-            SaveWindowShot(&dialog, "ev-postflop-hint");
+            EXPECT_FALSE(pTip->GetTipWindow()->GetScreenRect().Contains(ptRest))
+                << "the hint covers the pointer";
+            // The whole screen (the hint may stand outside the dialog), taken without a nested event loop
+            // that would take the focus from the dialog, which shows hints only while it has it.
+            SaveScreenshot("ev-postflop-hint.png");
+            // The wheel up a notch where the pointer rests, the hint shown: the list scrolls.
+            ASSERT_TRUE(CWindowManager::PointAndRun(ptRest.x, ptRest.y, "click 4"));
+            SyncWithDisplay();
+            ASSERT_TRUE(WaitFor([&] { return pList->GetVisibleBegin() < 6u; }, kEventLimit))
+                << "the wheel did not scroll the list";
+            const std::string& strUnder = s_aHands[pList->GetVisibleBegin() + 2];
+            EXPECT_TRUE(WaitFor(
+                [&] {
+                    return pTip->IsTipShown() && pTip->GetShownText().Find(ToWx(strUnder)) != wxNOT_FOUND &&
+                           pTip->GetShownText().Find("66") == wxNOT_FOUND;
+                },
+                kEventLimit))
+                << "the hint shows " << pTip->GetShownText() << " over " << strUnder;
+            EXPECT_FALSE(pTip->GetTipWindow()->GetScreenRect().Contains(ptRest))
+                << "the hint covers the pointer";
+            SaveScreenshot("ev-postflop-hint-scrolled.png");
             PressButton(&dialog, IDC_EVR_CLOSE);
         });
 }

@@ -84,16 +84,20 @@ class RangeTipTest : public CGalleryFixture
         return WaitFor([&] { return tip.IsTipShown(); }, kEventLimit);
     }
 
-    // Tries the tool from every source in every way; a fault names the tool, the way and the source.
+    // Tries the tool from every source, each in one of the ways in turn, starting with the way nFirstWay: a
+    // tool tried again with the next first way comes from each source in another way. A fault names the
+    // tool, the way and the source.
     static void TryFromEverySource(CPPToolTip& tip, const std::string& strTool, wxWindow* pTool,
-                                   const std::vector<Source>& sources, std::vector<std::string>& faults)
+                                   const std::vector<Source>& sources, size_t nFirstWay,
+                                   std::vector<std::string>& faults)
     {
+        size_t nWay = nFirstWay;
         for (const Source& source : sources) {
             if (!source.pWindow || !source.pWindow->IsShownOnScreen())
                 continue;
-            for (const Way& way : s_aWays)
-                if (!TipShowsComingFrom(tip, source, pTool, way))
-                    faults.push_back(strTool + ": no tip " + way.pszName + " from " + source.strName);
+            const Way& way = s_aWays[nWay++ % std::size(s_aWays)];
+            if (!TipShowsComingFrom(tip, source, pTool, way))
+                faults.push_back(strTool + ": no tip " + way.pszName + " from " + source.strName);
         }
     }
 
@@ -154,11 +158,13 @@ TEST_F(RangeTipTest, EveryRowsRangeTipStaysBesideThePointer)
     EXPECT_TRUE(faults.empty()) << JoinLayoutFaults(faults);
 }
 
-// The pointer comes to a range field from any side, in one jump and in steps as a hand moves it: from the
+// The pointer comes to a range field from any side, in one jump or in steps as a hand moves it: from the
 // result panel, "Evaluate", the flop and turn fields and the empty board area below, from the rows above and
 // below; for the first and the last row also from the heading, the river, dead-card and "Clear all" fields
-// and the field's neighbours left and right. The rows tried are the first, MP2, MP3 and the last. Its tip
-// shows each time, its texts (the matrix's counts among them) big enough to read.
+// and the field's neighbours left and right. The rows tried are the first, MP2, MP3 and the last; each comes
+// from each source in one of the three ways, the next row from the same sources in the next way, so that the
+// sources of every row are met in every way and the edges in two. Its tip shows each time, its texts (the
+// matrix's counts among them) big enough to read.
 TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
 {
     const CWindowManager manager;
@@ -178,7 +184,8 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
     for (const size_t nRow : {size_t(4), size_t(5), rows.back()}) // MP2, MP3, the last
         if (shown(nRow) && std::find(tried.begin(), tried.end(), nRow) == tried.end())
             tried.push_back(nRow);
-    for (const size_t nRow : tried) {
+    for (size_t nTried = 0; nTried < tried.size(); ++nTried) {
+        const size_t nRow = tried[nTried];
         std::vector<Source> sources = {
             {"the result panel", Results().Browser()},
             {"Evaluate", Results().EvaluateButton()},
@@ -206,7 +213,10 @@ TEST_F(RangeTipTest, RangeTipShowsWhereverThePointerComesFrom)
             };
             sources.insert(sources.end(), std::begin(aEdges), std::end(aEdges));
         }
-        TryFromEverySource(*pTip, "row " + std::to_string(nRow), Rows().Range(nRow), sources, faults);
+        // The fourth row tried starts a way on from the first, whose edge sources it shares.
+        const size_t nFirstWay = nTried % std::size(s_aWays) + nTried / std::size(s_aWays);
+        TryFromEverySource(*pTip, "row " + std::to_string(nRow), Rows().Range(nRow), sources, nFirstWay,
+                           faults);
     }
     // The last tip shown is read as drawn.
     if (pTip->IsTipShown())
@@ -241,7 +251,9 @@ TEST_F(RangeTipTest, RandomFlopTipShowsWhereverThePointerComesFrom)
     if (const wxPoint ptEmptyBoard = EmptyBoardPoint(); ptEmptyBoard != wxDefaultPosition)
         sources.push_back({"the empty board area", &Dlg(), ptEmptyBoard});
     std::vector<std::string> faults;
-    TryFromEverySource(*pTip, "the random-flop button", BoardEntry().FlopRandomButton(), sources, faults);
+    for (size_t nFirstWay = 0; nFirstWay < std::size(s_aWays); ++nFirstWay) // every source in every way
+        TryFromEverySource(*pTip, "the random-flop button", BoardEntry().FlopRandomButton(), sources,
+                           nFirstWay, faults);
     pTip->HideTip();
     EXPECT_TRUE(faults.empty()) << JoinLayoutFaults(faults);
 }

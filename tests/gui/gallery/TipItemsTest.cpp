@@ -341,9 +341,10 @@ ItemSpots ConditionLineSpots(wxTopLevelWindow& window)
         return {};
     pList->ScrollToRow(0);
     HandlePendingEvents();
-    // The right end of the lines: the tip opens over the line's start, and would take the wheel there.
+    // On the lines' text, where the tip opens over the line unless it would cover the pointer there: it
+    // stands beside the pointer then, and the wheel reaches the list.
     const int nHeight = pList->GetItemRect(0).height;
-    const int x = pList->GetClientSize().x - 30;
+    const int x = 8;
     return {pList, wxPoint(x, nHeight + nHeight / 2), wxPoint(x, nHeight / 2),
             [pList] { return int(pList->GetVisibleBegin()); }};
 }

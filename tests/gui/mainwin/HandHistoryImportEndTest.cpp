@@ -39,7 +39,7 @@ TEST_P(HandHistoryImportEndTest, TheProgramEndsWhileALargeImportRuns)
     options.strIni =
         "[Global]\r\nWebSiteURL=http://127.0.0.1:" + std::to_string(loopback::RefusingPort()) + "\r\n";
     CRunningProgram program(options);
-    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     const long nMain = program.WaitForMainWindowId();
     ASSERT_NE(nMain, 0) << program.Describe();
     CWindowManager::Run("xdotool mousemove 0 0");

@@ -39,7 +39,7 @@ TEST(LargeRangeTreeStartTest, MainWindowAnswersAndSigtermEndsWithTheTreeKept)
         ASSERT_TRUE(WriteFileAtomic(strDataFolder + "/PreflopUserdefined.ini", bytes));
     };
     CRunningProgram program(options);
-    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     const double dMapped = program.WaitForMainWindow();
     ASSERT_GE(dMapped, 0) << program.Describe();
     const long nMain = program.WaitForWindow("Brantel", true);

@@ -80,14 +80,14 @@ TEST(ProgramRunTest, MainWindowMapsWhileTheServerIsSilentAndSigtermEndsEveryWind
     double dClosed = 0;
     {
         CRunningProgram program(SiteAt("http://127.0.0.1:" + std::to_string(loopback::RefusingPort())));
-        ASSERT_TRUE(program.IsStarted());
+        ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
         dClosed = program.WaitForMainWindow();
         ASSERT_GE(dClosed, 0);
         EXPECT_TRUE(Terminate(program));
     }
     CUnansweringServer server;
     CRunningProgram program(SiteAt("http://127.0.0.1:" + std::to_string(server.GetPort())));
-    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     const double dSilent = program.WaitForMainWindow();
     ASSERT_GE(dSilent, 0);
     std::printf("main window mapped after %.1f s with the port closed, %.1f s with a silent server\n",
@@ -120,7 +120,7 @@ void RunWithABrokenTheme()
     if (!pszDirs)
         ::unsetenv("XDG_DATA_DIRS");
     ::unsetenv("GTK_THEME");
-    ASSERT_TRUE(program.IsStarted());
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     ASSERT_GE(program.WaitForMainWindow(), 0);
     Terminate(program);
 }

@@ -1352,7 +1352,7 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     int nTry = 1;
     for (;; ++nTry) {
         auto pStarted = std::make_unique<CRunningProgram>(options);
-        ASSERT_TRUE(pStarted->IsStarted());
+        ASSERT_TRUE(pStarted->IsStarted()) << pStarted->GetStartError();
         if ((nTry > 1 || !PlantHang(*pStarted)) && state.fnReach(*pStarted) != 0) {
             pProgram = std::move(pStarted);
             break;
@@ -1468,7 +1468,7 @@ TEST(EVCalculationEndTest, AnEVCalculationEndsWithinHalfASecondOnABusyMachine)
             EXPECT_FALSE(error) << error.message();
         };
         CRunningProgram program(options);
-        ASSERT_TRUE(program.IsStarted());
+        ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
         CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
         // What the machine adds to any answer of the program: the longest of a few event round trips (two
         // pings each) to it before it computes, beside the same load. The program's own stop comes on top.

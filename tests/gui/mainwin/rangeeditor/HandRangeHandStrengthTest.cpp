@@ -7,6 +7,8 @@
 #include "platform/ui/RegisteredMessages.h"
 #include "tests/support/WindowTestContext.h"
 
+#include <set>
+
 namespace {
 
 class HandRangeHandStrengthTest : public HandRangeDialogTest
@@ -69,6 +71,17 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     CHandRangeDialog* p = OpenRow(7, "AA,KK,AKs");
     ASSERT_NE(p, nullptr);
     ClickTab(p, IDC_HR_TAB_HANDRANGE, 1);
+    // The hands that AA's cell is drawn blinking with: each paint of the cell while the blink is on counts
+    // and keeps them. The blink is on for 400 ms at a time, which a busy machine may let pass between two
+    // looks at the cell; its paints all come.
+    COwnerDrawButton* pAA = CMatrixDriver(*p).Cell(0, 0);
+    std::set<int> lit;
+    const CEventWatch litPaints({wxEVT_PAINT}, [&](wxEvent& event) {
+        if (event.GetEventObject() != pAA || !pAA->GetHighlightRange())
+            return false;
+        lit = Classes(*pAA->GetHighlightRange());
+        return true;
+    });
     // The tree's tool-tip notification for the "Set" item (pairs) and then for none.
     const CHandStrengthDriver page(*p);
     const int nSet = page.FindItem("Set");
@@ -78,15 +91,13 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
     SendPrivateMessage(pTree->GetParent(), show);
     EXPECT_TRUE(page.IsBlinking());
     // The highlight reaches the cells on the timer: AA blinks, AKs (no set possible) does not.
-    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
-    CHandRangeBase* pHighlight = CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange();
-    ASSERT_NE(pHighlight, nullptr);
-    EXPECT_EQ(Classes(*pHighlight), Classes("AA,KK"));
+    ASSERT_TRUE(WaitFor([&] { return litPaints.GetCount() > 0; }, kEventLimit)) << "AA was never drawn lit";
+    EXPECT_EQ(lit, Classes("AA,KK"));
     CMessageEvent hide(WM_XHTMLTREE_DISPLAY_TOOLTIP);
     hide.m_payload = XHTMLTREEMSGDATA{pTree, pTree->GetId(), -1};
     SendPrivateMessage(pTree->GetParent(), hide);
     EXPECT_FALSE(page.IsBlinking());
-    EXPECT_EQ(CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange(), nullptr);
+    EXPECT_EQ(pAA->GetHighlightRange(), nullptr);
 
     // The mouse resting on the info icon of a shown item with hits brings up the tree's tip, and the
     // item's hands blink. The info icons stand where the tree's last paint put them.
@@ -103,11 +114,13 @@ TEST_F(HandRangeHandStrengthTest, AConditionsTipMakesItsHandsBlink)
         ++nItem;
     ASSERT_LT(nItem, tree.GetCount());
     const wxRect rcInfo = pTree->GetInfoRect(nItem);
+    const int nLitBefore = litPaints.GetCount();
     RestMouseAt(pTree, wxPoint(rcInfo.x + 4, rcInfo.y + rcInfo.height / 2));
     // Waits for the tip and the blink themselves; the limits only end a run where they never come.
-    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, 30000)) << nItem;
+    EXPECT_TRUE(WaitFor([&] { return pTree->GetToolTip()->IsTipShown(); }, kEventLimit)) << nItem;
     EXPECT_TRUE(page.IsBlinking());
-    EXPECT_TRUE(WaitFor([&] { return CMatrixDriver(*p).Cell(0, 0)->GetHighlightRange() != nullptr; }, 30000));
+    EXPECT_TRUE(WaitFor([&] { return litPaints.GetCount() > nLitBefore; }, kEventLimit))
+        << "AA was never drawn lit under the tip";
 }
 
 } // namespace
