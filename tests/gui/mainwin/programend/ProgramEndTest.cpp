@@ -50,6 +50,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1422,9 +1423,14 @@ class CBusyLoad
   public:
     explicit CBusyLoad(long nJobs)
     {
+        const pid_t parent = ::getpid();
         for (long i = 0; i < nJobs; ++i) {
             const pid_t pid = ::fork();
             if (pid == 0) {
+                // A test killed on its way (a time-out) takes its jobs with it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent)
+                    ::_exit(0);
                 std::atomic<unsigned long> nSpin{0};
                 for (;;)
                     nSpin.fetch_add(1, std::memory_order_relaxed);
