@@ -128,6 +128,10 @@ std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree)
             const CEVTreeBetting betting(tree);
             betting.SeatRootPlayer(*tree.m_pRoot);
             betting.FillRootNode(*tree.m_pRoot);
+            // The end nodes are read again with the seat in the hand: one at which it now owes an answer is
+            // its decision, as reading the saved tree makes it.
+            CEVTreeData::RebuildFoldNodeFlags(tree.m_pRoot);
+            betting.ReopenUnansweredBets(tree.m_pRoot);
             astrLines.push_back(strName + ": put into the tree, the game's table holds the seat");
         } else {
             tree.m_pRoot->m_bUsed[s] = 0;

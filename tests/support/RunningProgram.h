@@ -28,6 +28,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -154,6 +155,20 @@ class CRunningProgram
         for (const long nWindow : FindWindows())
             str += " " + std::to_string(nWindow) + " \"" + GetWindowName(nWindow) + "\"";
         return str;
+    }
+
+    // The processor seconds the program has used so far, user and system time together: all its threads'
+    // (ended ones included) and its main thread's; negative when it is not running.
+    struct ProcessorTime
+    {
+        double dAll = -1;
+        double dMainThread = -1;
+    };
+    ProcessorTime GetProcessorTime() const
+    {
+        const std::string strProc = "/proc/" + std::to_string(m_pid);
+        return {ReadProcessorSeconds(strProc + "/stat"),
+                ReadProcessorSeconds(strProc + "/task/" + std::to_string(m_pid) + "/stat")};
     }
 
     // How the ended program ended (its exit status or signal), looked at without reaping it; "" while it
@@ -339,6 +354,27 @@ class CRunningProgram
             if (std::smatch match; std::regex_search(strLine, match, s_message) && IsToolkitDomain(match[1]))
                 ADD_FAILURE() << "the program wrote: " << strLine;
         }
+    }
+
+    // The user and system times of a process's or thread's stat file, in seconds; negative when unread.
+    double ReadProcessorSeconds(const std::string& strStatFile) const
+    {
+        std::string strStat;
+        std::getline(std::ifstream(strStatFile), strStat);
+        // The fields after the name in parentheses, from the state on: the times (in clock ticks) are the
+        // 12th and 13th.
+        const size_t nState = strStat.rfind(") ");
+        if (m_pid <= 0 || nState == std::string::npos)
+            return -1;
+        std::istringstream fields(strStat.substr(nState + 2));
+        std::string strField;
+        for (int nField = 0; nField < 11; ++nField)
+            fields >> strField;
+        unsigned long long nUser = 0;
+        unsigned long long nSystem = 0;
+        if (!(fields >> nUser >> nSystem))
+            return -1;
+        return static_cast<double>(nUser + nSystem) / static_cast<double>(::sysconf(_SC_CLK_TCK));
     }
 
     ProgramExit WaitForExit(std::chrono::steady_clock::time_point tFrom, long nMaxMilliseconds)

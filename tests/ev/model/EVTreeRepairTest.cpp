@@ -147,6 +147,25 @@ TEST_F(CEVTreeRepairTest, LoadedTreesLoseUnplayedSeatsAndDuplicateFolds)
              EXPECT_EQ(t.m_pRoot->m_nPlayer, 6); // the CO opens
              EXPECT_TRUE(SeatActs(t.m_pRoot, 6));
          }},
+        // Read without the BB, the BU's fold ended the hand; with the BB put in, the SB owes the BB an answer
+        // there, as reading the saved tree finds.
+        {"a BB whom the root leaves out, behind the BU's fold of the remaining hands",
+         [](CEVTreeData& t, CEVTreeNode&) {
+             CEVTreeNode& root = *t.m_pRoot;
+             RemoveAllActions(root);
+             CEVTreeAction& kept = *root.AddAction();
+             MakeCatchAllFold(kept);
+             kept.m_pChild = new CEVTreeNode();
+             kept.m_pChild->m_pParent = &root;
+             root.m_bUsed[9] = 0;
+         },
+         {"BB (stack 100): put into the tree, the game's table holds the seat"},
+         [](const CEVTreeData& t) {
+             const CEVTreeNode& after = *t.m_pRoot->m_pActions[0]->m_pChild;
+             EXPECT_EQ(after.m_nPlayer, 8);
+             EXPECT_EQ(after.m_dToCall, 0.5);
+             EXPECT_FALSE(after.m_bFoldEnd || after.m_bShowdown || after.m_bAutoFold);
+         }},
         // The BU's second fold leads on to the blinds' decisions: the fold kept goes on with them.
         {"two folds before the flop, the second followed by the blinds' line",
          [](CEVTreeData& t, CEVTreeNode&) {

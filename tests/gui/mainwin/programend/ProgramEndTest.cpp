@@ -29,6 +29,7 @@
 #include "rangeeditor/HandrangeCalculatorDialog.h"
 #include "rangetools/ColorThemeDialogGrouping.h"
 #include "rangetools/MatrixDrawingOptionsDialog.h"
+#include "core/engine/EquityEngine.h"
 #include "tests/support/WindowTestContext.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
@@ -49,6 +50,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1421,9 +1423,14 @@ class CBusyLoad
   public:
     explicit CBusyLoad(long nJobs)
     {
+        const pid_t parent = ::getpid();
         for (long i = 0; i < nJobs; ++i) {
             const pid_t pid = ::fork();
             if (pid == 0) {
+                // A test killed on its way (a time-out) takes its jobs with it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent)
+                    ::_exit(0);
                 std::atomic<unsigned long> nSpin{0};
                 for (;;)
                     nSpin.fetch_add(1, std::memory_order_relaxed);
@@ -1446,66 +1453,111 @@ class CBusyLoad
     std::vector<pid_t> m_aPids;
 };
 
+// How far the computation has gone when the request to end comes, counted in the processor time the program
+// has used since its progress window came: all its threads' (the run has begun) or only that of the threads
+// beside the main one (the worker pool deals and plays showdowns).
+struct CalculationDepth
+{
+    const char* pszName;
+    bool bWorkersOnly;
+    double dSeconds;
+};
+
+const CalculationDepth kDepths[] = {{"begun", false, 2.0}, {"on_the_worker_pool", true, 4.0}};
+
+class EVCalculationEndTest : public ::testing::TestWithParam<std::tuple<size_t, EndBy>>
+{
+};
+
 // The six-handed push/fold tree computing in the EV window with EVIterations=10000 (ten million trials a
-// pass), beside twice as many busy jobs as the machine has processors: the main window's close box and
-// SIGTERM end the computation (its progress window goes) within half a second of the program's answer to
-// any event on the machine as loaded, and then the program cleanly. The times are printed.
-TEST(EVCalculationEndTest, AnEVCalculationEndsWithinHalfASecondOnABusyMachine)
+// pass), beside twice as many busy jobs as the machine has processors: once the computation is under way to
+// the depth, the main window's close box or SIGTERM ends it (its progress window goes) within half a second
+// of the program's answer to any event on the machine as loaded, and then the program cleanly. The times
+// are printed.
+TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
 {
     constexpr double kEndSeconds = 0.5;
+    const CalculationDepth& depth = kDepths[std::get<0>(GetParam())];
+    const EndBy endBy = std::get<1>(GetParam());
+    // On one processor the worker pool has no thread of its own.
+    if (depth.bWorkersOnly && CountAvailableProcessors() < 2)
+        GTEST_SKIP() << "one processor";
     const std::vector<Step> aComputing =
         Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
                         {kEVTitle, "alt+f l", "Load"},
                         ChoosingFile("Load", "$DATA/tree.bev", "calculation ...")});
-    for (const EndBy endBy : {EndBy::CloseBox, EndBy::Sigterm}) {
-        SCOPED_TRACE(NameOf(endBy));
-        CRunningProgram::Options options;
-        options.strIni = BaseIni() + "[EV]\r\nEVIterations=10000\r\n";
-        options.fnPrepare = [](const std::string& strDataFolder) {
-            std::error_code error;
-            std::filesystem::copy_file(std::string(BRANTEL_BENCH_DATA) + "/push-fold-6-handed.bev",
-                                       strDataFolder + "/tree.bev", error);
-            EXPECT_FALSE(error) << error.message();
-        };
-        CRunningProgram program(options);
-        ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
-        CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
-        // What the machine adds to any answer of the program: the longest of a few event round trips (two
-        // pings each) to it before it computes, beside the same load. The program's own stop comes on top.
-        const long nIdle = program.WaitForMainWindowId();
-        ASSERT_NE(nIdle, 0) << program.Describe();
-        double dRoundTrip = 0.0;
-        for (int nTrip = 0; nTrip < 3; ++nTrip) {
-            const auto tSent = std::chrono::steady_clock::now();
-            ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nIdle));
-            dRoundTrip = std::max(
-                dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
-        }
-        // The loaded tree is computed at once, behind its progress window.
-        const long nProgress = Steps(aComputing)(program);
-        ASSERT_NE(nProgress, 0) << program.GetDoing() << "; " << program.Describe();
-        ASSERT_TRUE(CWindowManager::IsViewable(static_cast<unsigned long>(nProgress)));
-        const long nMain = program.WaitForWindow("Brantel", true);
-        ASSERT_NE(nMain, 0);
-        const auto tAsked = std::chrono::steady_clock::now();
-        if (endBy == EndBy::CloseBox)
-            ASSERT_TRUE(program.SendCloseRequest(nMain));
-        else
-            program.SendSignal(SIGTERM);
-        EXPECT_TRUE(WaitFor(
-            [&] { return !CWindowManager::IsViewable(static_cast<unsigned long>(nProgress)); }, kEndLimitMs));
-        const double dComputed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - tAsked).count();
-        const ProgramExit exit = program.WaitForEnd(kEndLimitMs);
-        std::printf(
-            "EV calculation, %-9s computation ended after %.3f s (event round trip %.3f s), program %s "
-            "after %.3f s\n",
-            NameOf(endBy), dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds);
-        EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
-        // The request's way in, the progress window's way out and the test's own turn each take about a round
-        // trip on a machine loaded beyond the test's own jobs.
-        EXPECT_LT(dComputed, kEndSeconds + 3.0 * dRoundTrip);
+    CRunningProgram::Options options;
+    options.strIni = BaseIni() + "[EV]\r\nEVIterations=10000\r\n";
+    options.fnPrepare = [](const std::string& strDataFolder) {
+        std::error_code error;
+        std::filesystem::copy_file(std::string(BRANTEL_BENCH_DATA) + "/push-fold-6-handed.bev",
+                                   strDataFolder + "/tree.bev", error);
+        EXPECT_FALSE(error) << error.message();
+    };
+    CRunningProgram program(options);
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
+    CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
+    // What the machine adds to any answer of the program: the longest of a few event round trips (two pings
+    // each) to it before it computes, beside the same load. The program's own stop comes on top.
+    const long nIdle = program.WaitForMainWindowId();
+    ASSERT_NE(nIdle, 0) << program.Describe();
+    double dRoundTrip = 0.0;
+    for (int nTrip = 0; nTrip < 3; ++nTrip) {
+        const auto tSent = std::chrono::steady_clock::now();
+        ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nIdle));
+        dRoundTrip = std::max(
+            dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
     }
+    // The loaded tree is computed at once, behind its progress window.
+    const long nProgress = Steps(aComputing)(program);
+    ASSERT_NE(nProgress, 0) << program.GetDoing() << "; " << program.Describe();
+    const auto isComputing = [&] {
+        return CWindowManager::IsViewable(static_cast<unsigned long>(nProgress));
+    };
+    ASSERT_TRUE(isComputing());
+    const long nMain = program.WaitForWindow("Brantel", true);
+    ASSERT_NE(nMain, 0);
+    const auto used = [&] {
+        const CRunningProgram::ProcessorTime time = program.GetProcessorTime();
+        return depth.bWorkersOnly ? time.dAll - time.dMainThread : time.dAll;
+    };
+    const double dShown = used();
+    ASSERT_GE(dShown, 0.0) << program.Describe();
+    // The main thread's start-up and the steps before come to the depth's count on a loaded machine
+    // only after minutes.
+    constexpr long kDepthLimitMs = 600000;
+    double dUsed = 0.0;
+    WaitFor([&] { return (dUsed = used() - dShown) >= depth.dSeconds || !isComputing(); }, kDepthLimitMs);
+    ASSERT_TRUE(isComputing()) << "the computation ended before the request, after " << dUsed
+                               << " processor seconds";
+    ASSERT_GE(dUsed, depth.dSeconds) << "the computation did not come so far; the program "
+                                     << program.Describe();
+    const auto tAsked = std::chrono::steady_clock::now();
+    if (endBy == EndBy::CloseBox)
+        ASSERT_TRUE(program.SendCloseRequest(nMain));
+    else
+        program.SendSignal(SIGTERM);
+    EXPECT_TRUE(WaitFor([&] { return !isComputing(); }, kEndLimitMs));
+    const double dComputed = std::chrono::duration<double>(std::chrono::steady_clock::now() - tAsked).count();
+    const ProgramExit exit = program.WaitForEnd(kEndLimitMs);
+    std::printf(
+        "EV calculation %-18s %-9s (%.1f processor s in): computation ended after %.3f s (event round "
+        "trip %.3f s), program %s after %.3f s\n",
+        depth.pszName, NameOf(endBy), dUsed, dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds);
+    EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
+    // The request's way in, the progress window's way out and the test's own turn each take about a round
+    // trip on a machine loaded beyond the test's own jobs.
+    EXPECT_LT(dComputed, kEndSeconds + 3.0 * dRoundTrip);
 }
+
+INSTANTIATE_TEST_SUITE_P(Depths, EVCalculationEndTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kDepths)),
+                                            ::testing::Values(EndBy::CloseBox, EndBy::Sigterm)),
+                         [](const ::testing::TestParamInfo<EVCalculationEndTest::ParamType>& info) {
+                             std::string strName = std::string(kDepths[std::get<0>(info.param)].pszName) +
+                                                   "_" + NameOf(std::get<1>(info.param));
+                             std::replace(strName.begin(), strName.end(), ' ', '_');
+                             return strName;
+                         });
 
 } // namespace
