@@ -374,9 +374,11 @@ TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
     while (nPage < pBook->GetPageCount() && pBook->GetPageText(nPage) != "Equity / Range %")
         ++nPage;
     ASSERT_LT(nPage, pBook->GetPageCount());
-    pBook->SetSelection(nPage);
     wxWindow* pPage = pBook->GetPage(nPage);
-    ASSERT_TRUE(WaitFor([&] { return pPage->IsShownOnScreen(); }, kEventLimit));
+    // Drawn, the page has its size.
+    const CEventWatch painted({wxEVT_PAINT}, [&](wxEvent& event) { return event.GetEventObject() == pPage; });
+    pBook->SetSelection(nPage);
+    ASSERT_TRUE(painted.Wait()) << "the page was never drawn";
     HandlePendingEvents();
     const wxRect rcView(pPage->GetClientSize());
     for (const int nId : {IDC_HR_HEATMAP, IDC_HR_EQUITY_GRAPH}) {
