@@ -384,25 +384,41 @@ void CPPToolTip::ShowTip()
     }
     m_pPanel->SetBackground(event.m_nEffect, event.m_nGranularity, event.m_crBegin, event.m_crMid,
                             event.m_crEnd);
-    m_pPanel->SetHtml(event.m_strText, m_nMaxWidth);
-    m_pTipWindow->Layout();
-    m_pTipWindow->Fit();
+    const auto layOut = [&](int nMaxWidth) {
+        m_pPanel->SetHtml(event.m_strText, nMaxWidth);
+        m_pTipWindow->Layout();
+        m_pTipWindow->Fit();
+        return m_pTipWindow->GetSize();
+    };
+    wxSize size = layOut(m_nMaxWidth);
     // Beside the pointer, never under it (a tip under the pointer takes it from the tool, which hides the
     // tip at once, and takes the wheel from the tool's window), on the display of the pointer; a place the
     // owner chose is kept on the display, and given up for one beside the pointer where it would cover it.
     wxPoint pt = event.m_ptDisplay;
-    const wxSize size = m_pTipWindow->GetSize();
     const int nDisplay = wxDisplay::GetFromPoint(ptPointer);
     const wxRect rcScreen = wxDisplay(nDisplay == wxNOT_FOUND ? 0u : unsigned(nDisplay)).GetClientArea();
+    const PlacementRect rcArea{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width,
+                               rcScreen.y + rcScreen.height};
+    const auto fits = [&](const wxSize& sizeTip) {
+        return TipFitsBesidePointer(ptPointer.x, ptPointer.y, sizeTip.x, sizeTip.y, rcArea, s_nPointerWidth,
+                                    s_nBelowPointer);
+    };
+    const int nWideLines = rcScreen.width * 9 / 10;
+    if (pt == ptBelow && !fits(size) && m_nMaxWidth > 0 && nWideLines > m_nMaxWidth) {
+        // Too large for every side of the pointer (a long range over its matrix on a small screen): lines
+        // nearly as wide as the display make it shorter, to fit above or below the pointer.
+        if (const wxSize sizeWide = layOut(nWideLines); fits(sizeWide))
+            size = sizeWide;
+        else
+            size = layOut(m_nMaxWidth);
+    }
     if (pt != ptBelow) {
         pt.x = std::max(rcScreen.x, std::min(pt.x, rcScreen.GetRight() + 1 - size.x));
         pt.y = std::max(rcScreen.y, std::min(pt.y, rcScreen.GetBottom() + 1 - size.y));
     }
     if (pt == ptBelow || wxRect(pt, size).Contains(ptPointer)) {
-        const TipPosition pos = PlaceTipBesidePointer(
-            ptPointer.x, ptPointer.y, size.x, size.y,
-            PlacementRect{rcScreen.x, rcScreen.y, rcScreen.x + rcScreen.width, rcScreen.y + rcScreen.height},
-            s_nPointerWidth, s_nBelowPointer);
+        const TipPosition pos = PlaceTipBesidePointer(ptPointer.x, ptPointer.y, size.x, size.y, rcArea,
+                                                      s_nPointerWidth, s_nBelowPointer);
         pt = wxPoint(pos.nX, pos.nY);
     }
     m_pTipWindow->Move(pt);

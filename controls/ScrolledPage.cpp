@@ -1,6 +1,7 @@
 #include "controls/ScrolledPage.h"
 
 #include "platform/ui/ScrollBars.h"
+#include "platform/ui/ToolkitCalls.h"
 
 #include <wx/sizer.h>
 
@@ -15,22 +16,76 @@ CScrolledPage::CScrolledPage(wxWindow* pParent, long nStyle)
     // focus: the page scrolls to the control itself.
     Bind(wxEVT_CHILD_FOCUS, [this](wxChildFocusEvent& event) {
         event.Skip(); // the pages around it show it too
-        ScrollToShow(event.GetWindow());
+        // A page first shown gives the focus to a control before it has its size: measured against the size
+        // it was created with, every control would lie out of view and the page would scroll away from its
+        // top, laying its controls out in a few pixels' width.
+        if (AwaitsFirstSize())
+            m_pShowWhenSized = event.GetWindow();
+        else
+            ScrollToShow(event.GetWindow());
     });
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        // After the page has laid its controls out at the new size.
+        if (m_pShowWhenSized)
+            CallAfter([this] {
+                wxWindow* pChild = m_pShowWhenSized.get();
+                if (!pChild || AwaitsFirstSize())
+                    return;
+                m_pShowWhenSized = nullptr;
+                if (pChild->IsDescendant(wxWindow::FindFocus()))
+                    ScrollToShow(pChild);
+            });
+    });
+}
+
+bool CScrolledPage::AwaitsFirstSize() const
+{
+#ifdef __WXGTK__
+    // The toolkit's allocation before the first one: 1 x 1 at (-1, -1).
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    using GetAllocation = void (*)(void* pWidget, Allocation* pAllocation);
+    static const auto s_pGetAllocation = FindToolkitCall<GetAllocation>("gtk_widget_get_allocation");
+    if (void* pWidget = GetHandle(); s_pGetAllocation && pWidget) {
+        Allocation allocation{};
+        s_pGetAllocation(pWidget, &allocation);
+        return allocation.x == -1 && allocation.y == -1 && allocation.width == 1 && allocation.height == 1;
+    }
+#endif
+    return false;
 }
 
 void CScrolledPage::ScrollWindow(int, int, const wxRect*)
 {
     // Called with the scroll bars at their new place, the helper's own position may follow only afterwards:
     // the controls are placed by the bars.
-    if (wxSizer* pSizer = GetSizer()) {
-        int nUnitX = 0, nUnitY = 0;
-        GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
-        const wxSize virtualSize = GetVirtualSize();
-        pSizer->SetDimension(-GetScrollPos(wxHORIZONTAL) * nUnitX, -GetScrollPos(wxVERTICAL) * nUnitY,
-                             virtualSize.x, virtualSize.y);
-    }
+    PlaceControls();
     Refresh();
+}
+
+bool CScrolledPage::Layout()
+{
+    return PlaceControls() || wxScrolled<wxPanel>::Layout();
+}
+
+bool CScrolledPage::PlaceControls()
+{
+    wxSizer* pSizer = GetSizer();
+    if (!pSizer)
+        return false;
+    int nUnitX = 0, nUnitY = 0;
+    GetScrollPixelsPerUnit(&nUnitX, &nUnitY);
+    // Until the page has its first size its view is a few pixels wide and high: the controls keep their
+    // least size, which the toolkit would refuse to go below with a critical message when the page shows.
+    wxSize size = GetVirtualSize();
+    if (AwaitsFirstSize())
+        size.IncTo(pSizer->GetMinSize());
+    pSizer->SetDimension(-GetScrollPos(wxHORIZONTAL) * nUnitX, -GetScrollPos(wxVERTICAL) * nUnitY, size.x,
+                         size.y);
+    return true;
 }
 
 void CScrolledPage::DoSetVirtualSize(int nWidth, int nHeight)

@@ -46,7 +46,8 @@ TipPosition PlaceTipBesidePointer(int nX, int nY, int nWidth, int nHeight, const
                 return pos;
     }
 
-    // Larger than the area: the side with the most room, the tip's start kept inside the area.
+    // No place off the hot spot inside the area: the side with the most room, cut by the area's edge there,
+    // the tip's start kept inside the area along the other axis.
     const int nRoomBelow = nBottom - nBelow;
     const int nRoomAbove = nY - kGap - rcArea.top;
     const int nRoomRight = nRight - nRightOf;
@@ -55,8 +56,15 @@ TipPosition PlaceTipBesidePointer(int nX, int nY, int nWidth, int nHeight, const
     if (nBest == nRoomRight)
         return {nRightOf, std::max(rcArea.top, nAlongY)};
     if (nBest == nRoomLeft)
-        return {std::max(rcArea.left, nLeftOf), std::max(rcArea.top, nAlongY)};
+        return {nLeftOf, std::max(rcArea.top, nAlongY)};
     if (nBest == nRoomBelow)
         return {std::max(rcArea.left, nAlongX), nBelow};
-    return {std::max(rcArea.left, nAlongX), std::max(rcArea.top, nAbove)};
+    return {std::max(rcArea.left, nAlongX), nAbove};
+}
+
+bool TipFitsBesidePointer(int nX, int nY, int nWidth, int nHeight, const PlacementRect& rcArea,
+                          int nPointerWidth, int nPointerHeight)
+{
+    return nY + nPointerHeight + nHeight <= rcArea.bottom || nY - kGap - nHeight >= rcArea.top ||
+           nX + nPointerWidth + nWidth <= rcArea.right || nX - kGap - nWidth >= rcArea.left;
 }

@@ -37,6 +37,7 @@ TEST(TipPlacementTest, GoesBelowAboveRightOrLeftOfThePointerWhereItFits)
         EXPECT_EQ(pos.nX, c.nExpectedX);
         EXPECT_EQ(pos.nY, c.nExpectedY);
         EXPECT_FALSE(Covers(pos, c.nWidth, c.nHeight, c.nX, c.nY, 16, 20));
+        EXPECT_TRUE(TipFitsBesidePointer(c.nX, c.nY, c.nWidth, c.nHeight, rcArea));
     }
 }
 
@@ -58,6 +59,23 @@ TEST(TipPlacementTest, ATipThatFitsOnNoSideStaysInsideTheAreaOffTheHotSpot)
     const TipPosition pos = PlaceTipBesidePointer(450, 300, 570, 530, PlacementRect{0, 0, 1024, 768});
     EXPECT_EQ(pos.nX, 454);
     EXPECT_EQ(pos.nY, 238);
+}
+
+TEST(TipPlacementTest, ATipThatFitsOffTheHotSpotNowhereGoesBesideThePointerCutByTheEdge)
+{
+    // A 560 x 579 range tip for a list row at (528, 569) on a 1024 x 768 screen: every place inside the
+    // screen covers the hot spot. Above has the most room (569 - 4 = 565 against 480 right, 524 left and 179
+    // below): the tip ends 4 pixels above the pointer, its top 14 pixels above the screen.
+    const PlacementRect rcArea{0, 0, 1024, 768};
+    EXPECT_FALSE(TipFitsBesidePointer(528, 569, 560, 579, rcArea));
+    const TipPosition pos = PlaceTipBesidePointer(528, 569, 560, 579, rcArea);
+    EXPECT_EQ(pos.nX, 464); // 1024 - 560
+    EXPECT_EQ(pos.nY, -14); // 569 - 4 - 579
+    EXPECT_FALSE(Covers(pos, 560, 579, 528, 569, 16, 20));
+    // Near the screen's right edge the left has the most room: the tip ends left of the pointer.
+    const TipPosition posLeft = PlaceTipBesidePointer(1000, 400, 1010, 700, rcArea);
+    EXPECT_EQ(posLeft.nX, -14); // 1000 - 4 - 1010
+    EXPECT_FALSE(Covers(posLeft, 1010, 700, 1000, 400, 16, 20));
 }
 
 TEST(TipPlacementTest, KeepsToAWorkAreaThatDoesNotStartAtZero)

@@ -109,6 +109,36 @@ bool HasScrolledTabs(wxBookCtrlBase* pBook)
     return false;
 }
 
+// The least size the toolkit gives the control (its size request); (0, 0) where it cannot be read.
+wxSize LeastSize(wxWindow* pControl)
+{
+    using GetPreferred = void (*)(void* pWidget, int* pMinimum, int* pNatural);
+    static const auto s_pGetWidth = FindToolkitCall<GetPreferred>("gtk_widget_get_preferred_width");
+    static const auto s_pGetHeight = FindToolkitCall<GetPreferred>("gtk_widget_get_preferred_height");
+    wxSize size;
+    int nNatural = 0;
+    if (s_pGetWidth && s_pGetHeight && pControl->GetHandle()) {
+        s_pGetWidth(pControl->GetHandle(), &size.x, &nNatural);
+        s_pGetHeight(pControl->GetHandle(), &size.y, &nNatural);
+    }
+    return size;
+}
+
+// Every check box shown in the window is at least as large as the toolkit needs it, which gives a critical
+// message when it lays one out smaller.
+void ExpectCheckBoxesWhole(wxWindow* pWindow)
+{
+    for (wxWindow* pChild : pWindow->GetChildren()) {
+        if (dynamic_cast<wxCheckBox*>(pChild) && pChild->IsShownOnScreen()) {
+            const wxSize least = LeastSize(pChild);
+            EXPECT_TRUE(pChild->GetSize().x >= least.x && pChild->GetSize().y >= least.y)
+                << "\"" << pChild->GetLabel().utf8_string() << "\" is " << pChild->GetSize().x << "x"
+                << pChild->GetSize().y << ", needs " << least.x << "x" << least.y;
+        }
+        ExpectCheckBoxesWhole(pChild);
+    }
+}
+
 class CrowdedPagesTest : public CGalleryFixture
 {
   protected:
@@ -246,7 +276,8 @@ TEST_F(CrowdedPagesTest, TabArrowsPageThroughTheRangeWindowsNotebooks)
 }
 
 // The upper notebook of the range window shows all its tab titles at once on every screen, on two or three
-// lines where the room beside the matrix is narrow: none of them is scrolled out of the tab strip.
+// lines where the room beside the matrix is narrow: none of them is scrolled out of the tab strip. Each
+// page's check boxes stand whole.
 TEST_F(CrowdedPagesTest, RangeWindowShowsEveryUpperTabAtOnce)
 {
     const CWindowManager manager;
@@ -259,6 +290,7 @@ TEST_F(CrowdedPagesTest, RangeWindowShowsEveryUpperTabAtOnce)
         ASSERT_TRUE(WaitFor([&] { return pBook->GetPage(nPage)->IsShownOnScreen(); }, kEventLimit));
         HandlePendingEvents();
         EXPECT_FALSE(HasScrolledTabs(pBook)) << "the tab strip scrolls on " << ScreenName();
+        ExpectCheckBoxesWhole(pBook->GetPage(nPage));
         SaveWindowShot(wxGetTopLevelParent(pBook),
                        ("UpperTabs-" + std::to_string(nPage) + "-" + ScreenName()).c_str());
     }
@@ -326,13 +358,15 @@ TEST_F(CrowdedPagesTest, EquityGraphListsDrawTheWeightBesideTheHand)
 } // namespace
 
 // The "Equity / Range %" page scrolls up and down beside its bar: the buttons at its right edge stand whole
-// inside the part of the page in view, clear of the bar.
+// inside the part of the page in view, clear of the bar. First shown in the active window, the page takes
+// the focus before it has its size: it opens at its top, every check box at its whole size.
 TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     wxTopLevelWindow* pWindow = OpenFramed(GalleryEntry("HandRange"));
     ASSERT_NE(pWindow, nullptr);
+    ASSERT_TRUE(WaitUntilActive(*pWindow));
     dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_HANDRANGE))->SetSelection(2);
     auto* pBook = dynamic_cast<wxBookCtrlBase*>(pWindow->FindWindow(IDC_HR_TAB_SELECTION));
     ASSERT_NE(pBook, nullptr);
@@ -340,9 +374,11 @@ TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
     while (nPage < pBook->GetPageCount() && pBook->GetPageText(nPage) != "Equity / Range %")
         ++nPage;
     ASSERT_LT(nPage, pBook->GetPageCount());
-    pBook->SetSelection(nPage);
     wxWindow* pPage = pBook->GetPage(nPage);
-    ASSERT_TRUE(WaitFor([&] { return pPage->IsShownOnScreen(); }, kEventLimit));
+    // Drawn, the page has its size.
+    const CEventWatch painted({wxEVT_PAINT}, [&](wxEvent& event) { return event.GetEventObject() == pPage; });
+    pBook->SetSelection(nPage);
+    ASSERT_TRUE(painted.Wait()) << "the page was never drawn";
     HandlePendingEvents();
     const wxRect rcView(pPage->GetClientSize());
     for (const int nId : {IDC_HR_HEATMAP, IDC_HR_EQUITY_GRAPH}) {
@@ -352,6 +388,11 @@ TEST_F(CrowdedPagesTest, EquityPageKeepsItsButtonsClearOfItsBar)
         EXPECT_LE(pButton->GetRect().GetRight(), rcView.GetRight())
             << "the page's view is " << rcView.width << " wide beside its bar";
     }
+    auto* pScrolled = dynamic_cast<wxScrolled<wxPanel>*>(pPage);
+    ASSERT_NE(pScrolled, nullptr);
+    EXPECT_EQ(pScrolled->GetViewStart().y, 0) << "the page opened scrolled";
+    EXPECT_EQ(pPage->FindWindow(IDC_HR_OTHER_RANGES_LABEL)->GetPosition().y, 4);
+    ExpectCheckBoxesWhole(pWindow);
     SaveWindowShot(pWindow, ("EquityPage-" + ScreenName()).c_str());
 }
 
@@ -386,6 +427,7 @@ TEST_F(CrowdedPagesTest, TabBringsTheFocusedControlOfAScrolledPageIntoView)
             pBook->SetSelection(nPage);
             ASSERT_TRUE(WaitFor([&] { return pPage->IsShownOnScreen(); }, kEventLimit));
             HandlePendingEvents();
+            ExpectCheckBoxesWhole(pPage);
             if (pPage->GetVirtualSize().y <= pPage->GetClientSize().y)
                 continue;
             wxString strTitle = pBook->GetPageText(nPage);

@@ -52,17 +52,27 @@
 
 namespace {
 
-// The text of the HTML tip shown now among the window's children; empty when none shows.
-wxString ShownTipText(wxWindow* pWindow)
+// The HTML tip shown now among the window's children; null when none shows.
+wxPopupWindow* ShownTip(wxWindow* pWindow)
 {
     for (wxWindow* pChild : pWindow->GetChildren()) {
         if (auto* pPopup = dynamic_cast<wxPopupWindow*>(pChild); pPopup && pPopup->IsShown())
             for (wxWindow* pInner : pPopup->GetChildren())
-                if (auto* pPanel = dynamic_cast<CPPHtmlPanel*>(pInner))
-                    return pPanel->GetHtml();
-        if (const wxString strText = ShownTipText(pChild); !strText.empty())
-            return strText;
+                if (dynamic_cast<CPPHtmlPanel*>(pInner))
+                    return pPopup;
+        if (wxPopupWindow* pPopup = ShownTip(pChild))
+            return pPopup;
     }
+    return nullptr;
+}
+
+// The text of the HTML tip shown now among the window's children; empty when none shows.
+wxString ShownTipText(wxWindow* pWindow)
+{
+    if (wxPopupWindow* pPopup = ShownTip(pWindow))
+        for (wxWindow* pInner : pPopup->GetChildren())
+            if (auto* pPanel = dynamic_cast<CPPHtmlPanel*>(pInner))
+                return pPanel->GetHtml();
     return wxString();
 }
 
@@ -497,11 +507,15 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
     }
 
     // Turns the wheel one notch with the pointer resting on the spot (button 5 down, 4 up) and waits until
-    // the window has scrolled.
+    // the window has scrolled. The tip shown for the spot stands beside the pointer: over it, it would take
+    // the wheel (a range's tip over its matrix is taller than the room above or below a row at 1024x768).
     static void TurnWheel(const ItemSpots& spots, bool bDown)
     {
         const int nRowBefore = spots.fnFirstRow();
         const wxPoint ptScreen = spots.pTool->ClientToScreen(spots.ptFirst + wxPoint(2, 0));
+        if (wxPopupWindow* pTip = ShownTip(wxGetTopLevelParent(spots.pTool)))
+            EXPECT_FALSE(pTip->GetScreenRect().Contains(ptScreen))
+                << "the tip stands over the pointer at " << ptScreen.x << "," << ptScreen.y;
         EXPECT_TRUE(CWindowManager::PointAndRun(ptScreen.x, ptScreen.y, bDown ? "click 5" : "click 4"));
         SyncWithDisplay();
         EXPECT_TRUE(WaitFor([&] { return spots.fnFirstRow() != nRowBefore; }, kEventLimit))
