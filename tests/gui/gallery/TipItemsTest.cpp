@@ -513,9 +513,10 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
     {
         const int nRowBefore = spots.fnFirstRow();
         const wxPoint ptScreen = spots.pTool->ClientToScreen(spots.ptFirst + wxPoint(2, 0));
-        if (wxPopupWindow* pTip = ShownTip(wxGetTopLevelParent(spots.pTool)))
+        if (wxPopupWindow* pTip = ShownTip(wxGetTopLevelParent(spots.pTool))) {
             EXPECT_FALSE(pTip->GetScreenRect().Contains(ptScreen))
                 << "the tip stands over the pointer at " << ptScreen.x << "," << ptScreen.y;
+        }
         EXPECT_TRUE(CWindowManager::PointAndRun(ptScreen.x, ptScreen.y, bDown ? "click 5" : "click 4"));
         SyncWithDisplay();
         EXPECT_TRUE(WaitFor([&] { return spots.fnFirstRow() != nRowBefore; }, kEventLimit))
