@@ -388,6 +388,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (!pNode)
         pNode = pRoot;
     m_headsUpShowdowns.clear();
+    m_dealableCombos.clear();
     m_foldedShowdowns.clear();
     m_handCountVariance.clear();
     m_openBoardDivides.clear();

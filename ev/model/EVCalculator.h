@@ -3,6 +3,7 @@
 #include "core/cards/CardMask.h"
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
+#include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVTreeData.h"
 
 #include <array>
@@ -295,6 +296,10 @@ class CEVCalculator
     int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
     // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
     std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
+    // The combinations of a range text clear of a set of cards, with their weights, of this run by text and
+    // cards: each text is read once however many ends deal it.
+    std::map<std::pair<std::string, std::uint64_t>, std::vector<DealCombo>> m_dealableCombos;
+    const std::vector<DealCombo>& GetDealableCombos(const std::string& strRange, const CardMask& dead);
     // A record of two seats' ranges gets their exact showdown figures on the board; other records and
     // records not dealt are left as they are.
     void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);

@@ -474,7 +474,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         if (!end.abInGame[s] || end.abInHand[s])
             continue;
         astrFolded.push_back(GetSeatRangeText(pNode, s));
-        std::vector<DealCombo> aHands = DealableCombos(astrFolded.back(), m_settings.m_strRandom, fixedBoard);
+        std::vector<DealCombo> aHands = GetDealableCombos(astrFolded.back(), fixedBoard);
         if (s != nVaried && !aHands.empty() && !HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
@@ -582,7 +582,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
-        aCombos.push_back(DealableCombos(strRange, m_settings.m_strRandom, fixedBoard));
+        aCombos.push_back(GetDealableCombos(strRange, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
     for (std::vector<DealCombo>& aHands : aFolded)
@@ -609,7 +609,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     if (nVaried >= 0) {
         std::vector<std::vector<DealCombo>> aWeighed;
         for (const FoldVariant& variant : aVariants)
-            aWeighed.push_back(DealableCombos(variant.strRange, m_settings.m_strRandom, fixedBoard));
+            aWeighed.push_back(GetDealableCombos(variant.strRange, fixedBoard));
         const std::vector<WeighedOrders> aDealt =
             bDealable ? DealWeighedShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
                                                   m_dealRandom(), aWeighed)
@@ -695,7 +695,7 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
                       std::vector<std::vector<DealCombo>>& aHandsOut, size_t nSkip) {
         std::string strListKey = strRange0 + "|" + strRange1 + "|" + strBoard;
         for (size_t i = 0; i < astrList.size(); ++i) {
-            std::vector<DealCombo> aHands = DealableCombos(astrList[i], m_settings.m_strRandom, board);
+            std::vector<DealCombo> aHands = GetDealableCombos(astrList[i], board);
             if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
                 continue;
             strListKey += "|" + astrList[i];
@@ -712,8 +712,8 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
         out = it->second;
         return true;
     }
-    std::vector<std::vector<DealCombo>> aCombos{DealableCombos(strRange0, m_settings.m_strRandom, board),
-                                                DealableCombos(strRange1, m_settings.m_strRandom, board)};
+    std::vector<std::vector<DealCombo>> aCombos{GetDealableCombos(strRange0, board),
+                                                GetDealableCombos(strRange1, board)};
     if (aCombos[0].empty() || aCombos[1].empty())
         return false;
     double dWin = 0.0;
@@ -742,7 +742,7 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
             astrList[nVaried] = strVariant;
             std::vector<std::vector<DealCombo>> aUnused;
             astrKeys.push_back(folded(astrList, aUnused, size_t(-1)));
-            aWeighed.push_back(DealableCombos(strVariant, m_settings.m_strRandom, board));
+            aWeighed.push_back(GetDealableCombos(strVariant, board));
         }
         const std::vector<WeighedOrders> aDealt =
             DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
@@ -782,6 +782,16 @@ double CEVCalculator::FoldedShowdown::EquityError() const
     const double dEquity = dWin + dTie / 2.0;
     const double dSquares = dWin + dTie / 4.0;
     return 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / dDeals);
+}
+
+const std::vector<DealCombo>& CEVCalculator::GetDealableCombos(const std::string& strRange,
+                                                               const CardMask& dead)
+{
+    const auto key = std::make_pair(strRange, dead.nBits);
+    auto it = m_dealableCombos.find(key);
+    if (it == m_dealableCombos.end())
+        it = m_dealableCombos.emplace(key, DealableCombos(strRange, m_settings.m_strRandom, dead)).first;
+    return it->second;
 }
 
 bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,

@@ -200,6 +200,14 @@ class CFreeWeight
     std::vector<double> m_adPair; // per two cards the weight of their combination, without levels
 };
 
+// The orders' sums are split into this many shares by a hash of the packed order.
+constexpr size_t kOrderShares = 16;
+
+size_t OrderShare(std::uint64_t nOrder)
+{
+    return size_t((nOrder * 0x9E3779B97F4A7C15ull) >> 60);
+}
+
 // Per piece and list: the weight of each order (packed four bits a player), the weights' sum and the sum
 // of their squares.
 struct PieceOrders
@@ -292,22 +300,33 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             ++nDealt;
         }
     });
-    // Summed by packed order first, so that each order is unpacked once.
-    std::vector<std::map<std::uint64_t, double>> aPacked(nLists);
+    // Summed by packed order first, so that each order is unpacked once: on the pool, each share of the
+    // orders summed over the pieces in their order, as one pass would.
+    const size_t nShares = kOrderShares * nLists;
+    std::vector<std::map<std::uint64_t, double>> aPacked(nShares);
+    RunPieces(nShares, GetSamplingPartCount(), [&](std::uint64_t nShare) {
+        const size_t k = size_t(nShare) / kOrderShares;
+        std::map<std::uint64_t, double>& packed = aPacked[size_t(nShare)];
+        for (const std::vector<PieceOrders>& piece : aPieces)
+            for (const auto& [nOrder, dCount] : piece[k].counts)
+                if (OrderShare(nOrder) == size_t(nShare) % kOrderShares)
+                    packed[nOrder] += dCount;
+    });
     for (const std::vector<PieceOrders>& piece : aPieces) {
         for (size_t k = 0; k < nLists; ++k) {
-            for (const auto& [nOrder, dCount] : piece[k].counts)
-                aPacked[k][nOrder] += dCount;
             aResult[k].dWeight += piece[k].dWeight;
             aResult[k].dSquares += piece[k].dSquares;
         }
     }
-    for (size_t k = 0; k < nLists; ++k)
-        for (const auto& [nOrder, dCount] : aPacked[k]) {
+    // The pieces' tables freed on the pool too.
+    RunPieces(aPieces.size(), GetSamplingPartCount(),
+              [&](std::uint64_t nPiece) { std::vector<PieceOrders>().swap(aPieces[size_t(nPiece)]); });
+    for (size_t nShare = 0; nShare < nShares; ++nShare)
+        for (const auto& [nOrder, dCount] : aPacked[nShare]) {
             std::vector<int> anRank(nPlayers);
             for (size_t i = 0; i < nPlayers; ++i)
                 anRank[i] = int((nOrder >> (4 * i)) & 15u);
-            aResult[k].outcomes.emplace(std::move(anRank), dCount);
+            aResult[nShare / kOrderShares].outcomes.emplace(std::move(anRank), dCount);
         }
     return aResult;
 }
