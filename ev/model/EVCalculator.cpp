@@ -7,6 +7,7 @@
 #include "core/cards/EngineCards.h"
 #include "core/engine/EquityCalculation.h"
 #include "core/engine/HeadsUpPreflopEquity.h"
+#include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/WorkerPool.h"
 
@@ -176,6 +177,7 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
+        PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
             if (AskStop())
                 return;
@@ -212,6 +214,46 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
             NoteRefusedTable();
         ++k; // the record that could not be dealt keeps cleared results
     }
+}
+
+void CEVCalculator::PrefetchHeadsUpShowdowns(const NodeList& list)
+{
+    using Key = std::tuple<std::string, std::string, std::string>;
+    std::vector<Key> aKeys;
+    std::set<Key> wanted;
+    for (CEVTreeNode* pNode : list) {
+        if (!pNode->m_strEquityBoard.empty())
+            continue;
+        for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r) {
+            std::vector<int> anSeats;
+            for (int s = 0; s < kEVSeats; ++s)
+                if (!pInput->aSeats[size_t(s)].strRange.empty())
+                    anSeats.push_back(s);
+            if (anSeats.size() != 2)
+                continue;
+            const EVSeatResult& a = pInput->aSeats[size_t(anSeats[0])];
+            const EVSeatResult& b = pInput->aSeats[size_t(anSeats[1])];
+            Key key{a.strRange, b.strRange, std::string()};
+            if (a.dEquity + b.dEquity <= 0.0 || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
+                continue;
+            aKeys.push_back(std::move(key));
+        }
+    }
+    // Where the engine cannot compute one, it is left to SetExactHeadsUpFigures, which says so.
+    std::vector<std::array<double, 2>> aResults(aKeys.size());
+    std::vector<char> abDone(aKeys.size(), 0);
+    RunPieces(aKeys.size(), GetSamplingPartCount(), [&](std::uint64_t i) {
+        double adWin[2] = {};
+        double adTie[2] = {};
+        const auto& [strRange0, strRange1, strBoard] = aKeys[size_t(i)];
+        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) == 0) {
+            aResults[size_t(i)] = {adWin[0], adTie[0]};
+            abDone[size_t(i)] = 1;
+        }
+    });
+    for (size_t i = 0; i < aKeys.size(); ++i)
+        if (abDone[i])
+            m_headsUpShowdowns.emplace(aKeys[i], aResults[i]);
 }
 
 void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard,

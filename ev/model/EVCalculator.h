@@ -303,6 +303,10 @@ class CEVCalculator
     // A record of two seats' ranges gets their exact showdown figures on the board; other records and
     // records not dealt are left as they are.
     void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
+    // The preflop showdowns of the two-seat records that SetExactHeadsUpFigures will ask for (a preflop
+    // showdown with folded seats is counted without them unless they were dealt before), computed side by
+    // side on the worker pool into m_headsUpShowdowns.
+    void PrefetchHeadsUpShowdowns(const NodeList& list);
     // Two ranges' showdown on the board with the hands of the seats that folded (their ranges): win and tie
     // of the first (fractions), exact (dDeals 0) or dealt. The same figures for the same ranges all run
     // long, for the EVs and the equities shown. False when no folded range changes it or no deal fits.
