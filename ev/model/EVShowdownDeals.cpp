@@ -215,6 +215,23 @@ struct PieceOrders
     std::unordered_map<std::uint64_t, double> counts;
     double dWeight = 0.0;
     double dSquares = 0.0;
+    // The counts when the piece is done, by share of the orders: share s from anShareStart[s] on.
+    std::vector<std::pair<std::uint64_t, double>> aByShare;
+    std::array<std::uint32_t, kOrderShares + 1> anShareStart{};
+
+    void SortByShare()
+    {
+        for (const auto& entry : counts)
+            ++anShareStart[OrderShare(entry.first) + 1];
+        for (size_t i = 1; i <= kOrderShares; ++i)
+            anShareStart[i] += anShareStart[i - 1];
+        aByShare.resize(counts.size());
+        std::array<std::uint32_t, kOrderShares> anNext{};
+        std::copy(anShareStart.begin(), anShareStart.end() - 1, anNext.begin());
+        for (const auto& entry : counts)
+            aByShare[anNext[OrderShare(entry.first)]++] = entry;
+        std::unordered_map<std::uint64_t, double>().swap(counts);
+    }
 };
 
 // The deals of DealShowdownOrders; with weighed lists, each deal counts once per list with its free
@@ -299,6 +316,8 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             }
             ++nDealt;
         }
+        for (PieceOrders& orders : piece)
+            orders.SortByShare();
     });
     // Summed by packed order first, so that each order is unpacked once: on the pool, each share of the
     // orders summed over the pieces in their order, as one pass would.
@@ -306,11 +325,13 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
     std::vector<std::map<std::uint64_t, double>> aPacked(nShares);
     RunPieces(nShares, GetSamplingPartCount(), [&](std::uint64_t nShare) {
         const size_t k = size_t(nShare) / kOrderShares;
+        const size_t nOwn = size_t(nShare) % kOrderShares;
         std::map<std::uint64_t, double>& packed = aPacked[size_t(nShare)];
-        for (const std::vector<PieceOrders>& piece : aPieces)
-            for (const auto& [nOrder, dCount] : piece[k].counts)
-                if (OrderShare(nOrder) == size_t(nShare) % kOrderShares)
-                    packed[nOrder] += dCount;
+        for (const std::vector<PieceOrders>& piece : aPieces) {
+            const PieceOrders& orders = piece[k];
+            for (std::uint32_t i = orders.anShareStart[nOwn]; i < orders.anShareStart[nOwn + 1]; ++i)
+                packed[orders.aByShare[i].first] += orders.aByShare[i].second;
+        }
     });
     for (const std::vector<PieceOrders>& piece : aPieces) {
         for (size_t k = 0; k < nLists; ++k) {
@@ -318,9 +339,6 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             aResult[k].dSquares += piece[k].dSquares;
         }
     }
-    // The pieces' tables freed on the pool too.
-    RunPieces(aPieces.size(), GetSamplingPartCount(),
-              [&](std::uint64_t nPiece) { std::vector<PieceOrders>().swap(aPieces[size_t(nPiece)]); });
     for (size_t nShare = 0; nShare < nShares; ++nShare)
         for (const auto& [nOrder, dCount] : aPacked[nShare]) {
             std::vector<int> anRank(nPlayers);
