@@ -461,8 +461,16 @@ class TipItemsTest : public CGalleryFixture, public ::testing::WithParamInterfac
     // Rests on the spot coming from outside the tool: the tip shown there ("" when none came).
     static wxString FreshRest(wxTopLevelWindow& window, wxWindow* pTool, const wxPoint& pt)
     {
+        // Off the tool its tip goes; the spot may lie on a neighbour with a tip of its own, which may show
+        // before the test looks again on a busy machine.
+        const wxString strOnTool = ShownTipText(&window);
         wxUIActionSimulator().MouseMove(pTool->GetScreenPosition() - wxPoint(30, 30));
-        EXPECT_TRUE(WaitFor([&] { return ShownTipText(&window).empty(); }, kEventLimit));
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const wxString strShown = ShownTipText(&window);
+                return strShown.empty() || strShown != strOnTool;
+            },
+            kEventLimit));
         const CShownTips tips(&window);
         RestMouseAt(pTool, pt);
         WaitFor([&] { return !tips.GetLast().empty(); }, kEventLimit);
