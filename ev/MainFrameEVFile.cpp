@@ -110,6 +110,7 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
             (void)RepairLoadedTree(probe);
         // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
         const std::string strRefusal = bParsed ? CEVTreeGameFit(probe).CheckGameFigures() : std::string();
+        const std::vector<std::string> astrRefused = probe.GetReadFaults().astrRefused;
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {
             ShowMessageBoxEV(
@@ -117,6 +118,15 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
                 "The file %s could not be read completely: it is damaged or cut off.\nIt was not "
                 "opened, so that no part of it can be saved over the whole.",
                 strSource.c_str());
+            return false;
+        }
+        // Values no tree holds: what the file meant is not known, so nothing of it is taken.
+        if (bParsed && !astrRefused.empty()) {
+            ShowMessageBoxEVText(this,
+                                 ToWx(DescribeRecompute("The file " + strSource +
+                                                            " was not opened: it holds values no tree holds:",
+                                                        astrRefused)),
+                                 MB_OK | MB_ICONWARNING);
             return false;
         }
         if (!strRefusal.empty()) {
@@ -147,7 +157,10 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     CEVTreeNode* pRead = ReadAsStored(strText);
     const EVGameFigures read = m_tree.GetGameFigures();
-    const std::vector<std::string> astrRepaired = RepairLoadedTree(m_tree);
+    // Values of the file the reader repaired come first, then the repairs of the tree.
+    std::vector<std::string> astrRepaired = m_tree.GetReadFaults().astrRepaired;
+    for (std::string& strLine : RepairLoadedTree(m_tree))
+        astrRepaired.push_back(std::move(strLine));
     ResolveTreePercentages(m_tree, m_context.Shared().GetRankingChoice());
     CEVTreeGameFit fit(m_tree);
     const bool bFits = fit.FitsItsGame();

@@ -126,6 +126,15 @@ int RunEVTreeBench(int argc, char** argv)
     tree.m_pEmptyBoardRanges = &emptyBoardRanges;
     if (!tree.ParseTreeText(DecodeTreeFileBytes(bytes), {}) || !tree.m_pRoot)
         return std::fprintf(stderr, "%s holds no decision tree\n", strPath.c_str()), 1;
+    // Values no tree holds refuse the file; values the reader repaired are told.
+    for (const std::string& strLine : tree.GetReadFaults().astrRefused)
+        std::fprintf(stderr, "%s: refused, %s\n", strPath.c_str(), strLine.c_str());
+    if (!tree.GetReadFaults().astrRefused.empty()) {
+        CEVTreeData::DeleteTree(tree.m_pRoot);
+        return 1;
+    }
+    for (const std::string& strLine : tree.GetReadFaults().astrRepaired)
+        std::fprintf(stderr, "%s: repaired, %s\n", strPath.c_str(), strLine.c_str());
     // As the window loads it: a game the set-up dialogs refuse is not taken, nodes saved for another game
     // are computed again from the file's own.
     CEVTreeGameFit fit(tree);

@@ -24,6 +24,16 @@ struct EVGameFigures
     bool operator==(const EVGameFigures&) const = default;
 };
 
+// What reading a tree file found in values the file should not hold, one line each ("line 3: player 99 is
+// no seat (0 to 9)"): values no tree holds, for which the window refuses the file, and values the reader
+// repaired ("Board: 3h is given twice (flop card 1 and flop card 2); the flop, turn and river are not
+// given now"), which the window tells with the opened tree.
+struct EVTreeReadFaults
+{
+    std::vector<std::string> astrRefused;
+    std::vector<std::string> astrRepaired;
+};
+
 // The one decision tree of the EV window with its game parameters. Seats 0-9 run from the first player
 // to act before the flop to the big blind (8 small blind, 9 big blind); amounts are in the tree's
 // currency, percentages 0-100. The object owns its root only through the view, which deletes the tree
@@ -84,9 +94,11 @@ class CEVTreeData
                        bool bRepairConditions = true);
     // A new node from one node line of the given version; hands back the parent's number and the index of
     // the parent's action that leads to it.
-    // *pbWhole (optional) says whether every field the record names was there.
+    // *pbWhole (optional) says whether every field the record names was there; pFaults (optional) gets the
+    // record's faults (see EVTreeReadFaults), naming it as line nLine of the file.
     CEVTreeNode* ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                 int* pnIndexInParent, bool* pbWhole = nullptr) const;
+                                 int* pnIndexInParent, bool* pbWhole = nullptr,
+                                 EVTreeReadFaults* pFaults = nullptr, int nLine = 0) const;
     // After ParseTreeText: whether the text was read whole, a header with all its fields, a root, every
     // record with all its fields and attached to its parent, and a line break at the end. A text cut off
     // or damaged gives false; the tree then holds only part of the file.
@@ -95,10 +107,19 @@ class CEVTreeData
     // hands than their texts name ("BB flop: Raise 99"), repaired to select what the texts say
     // (CConditionsEVORList::RepairUnsetOptions); empty when none was.
     const std::vector<std::string>& GetRepairedConditions() const { return m_astrRepairedConditions; }
+    // After ParseTreeText: the values of the file out of their ranges (clamped, so that the tree is safe to
+    // use, but not what the file meant) and the values repaired; both empty for a good file. A board card
+    // that is no card or is given twice takes its street and the later ones out of the board; a margin that
+    // is no number, negative or larger than its figure can be leaves that figure not computed.
+    const EVTreeReadFaults& GetReadFaults() const { return m_readFaults; }
+    // The largest EV margin a figure of the game can have: the chips in play (the starting pot and the
+    // stacks of the seats in use); in a tournament the prizes paid when they are more.
+    double GetEVMarginLimit() const;
     // "|a|b|c|d".
     static std::string FormatIntGroup(int a, int b, int c, int d);
-    // The line of one node followed by the lines of its subtrees; "" for null.
-    static std::string GetNodeTreeText(const CEVTreeNode* pNode);
+    // The line of one node followed by the lines of its subtrees; "" for null. Margins are written within
+    // their limits (100 for the equity, dEVMarginLimit for the EV).
+    static std::string GetNodeTreeText(const CEVTreeNode* pNode, double dEVMarginLimit = 1e300);
     // The download page named in the message about a newer file version.
     std::string m_strDownloadURL;
 
@@ -187,10 +208,15 @@ class CEVTreeData
     // Repairs the conditions of the node's actions and its subtrees stored in the older form, naming each
     // repaired action in m_astrRepairedConditions.
     void RepairStoredConditions(CEVTreeNode* pNode);
+    // The margins field of a node record: each computed figure takes its margin, or, when the field is no
+    // margin of it, is left not computed with a line in pFaults.
+    void ReadMargins(CEVTreeNode& node, const std::string& strEquityError, const std::string& strEVError,
+                     EVTreeReadFaults* pFaults) const;
 
     CIniProfile* m_pProfile;
     const CAppSettings* m_pSettings;
     PlayabilityNameFn m_fnPlayabilityName;
     bool m_bReadWhole = false;
     std::vector<std::string> m_astrRepairedConditions;
+    EVTreeReadFaults m_readFaults;
 };

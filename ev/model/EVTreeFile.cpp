@@ -7,6 +7,7 @@
 #include "ev/model/EVTreeBetting.h"
 #include "common/AppSettings.h"
 #include "ev/model/TreeFileText.h"
+#include "ev/model/TreeFileValues.h"
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
@@ -138,10 +139,22 @@ std::string CEVTreeData::GetTreeText()
     strText += "\n";
     int nCounter = 0;
     NumberNodes(m_pRoot, nCounter);
-    return strText + GetNodeTreeText(m_pRoot);
+    return strText + GetNodeTreeText(m_pRoot, GetEVMarginLimit());
 }
 
-std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
+double CEVTreeData::GetEVMarginLimit() const
+{
+    double dChips = std::isfinite(m_dPot) ? std::max(0.0, m_dPot) : 0.0;
+    double dPrizes = 0.0;
+    for (int s = 0; s < kEVSeats; ++s) {
+        dChips += m_bUsed[s] && std::isfinite(m_dStack[s]) ? std::max(0.0, m_dStack[s]) : 0.0;
+        dPrizes += std::isfinite(m_dPayout[s]) ? std::max(0.0, m_dPayout[s]) : 0.0;
+    }
+    // A tournament's EVs are shares of its prizes.
+    return m_bCashGame ? dChips : std::max(dChips, dPrizes);
+}
+
+std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode, double dEVMarginLimit)
 {
     if (!pNode)
         return std::string();
@@ -187,8 +200,10 @@ std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
     }
     // Standard errors of the equity and the EV where they were dealt at random; none for exact figures.
     const double dEquityError =
-        n.m_bEquityCalculated ? n.m_Seats[std::clamp(n.m_nPlayer, 0, kEVSeats - 1)].dEquityError : 0.0;
-    const double dEVError = n.m_bEVCalculated ? n.m_dEVError : 0.0;
+        n.m_bEquityCalculated
+            ? BoundMargin(n.m_Seats[std::clamp(n.m_nPlayer, 0, kEVSeats - 1)].dEquityError, kMaxEquityMargin)
+            : 0.0;
+    const double dEVError = n.m_bEVCalculated ? BoundMargin(n.m_dEVError, dEVMarginLimit) : 0.0;
     if (dEquityError > 0.0 || dEVError > 0.0) {
         add(kMarginsField);
         add(Number(dEquityError));
@@ -196,12 +211,13 @@ std::string CEVTreeData::GetNodeTreeText(const CEVTreeNode* pNode)
     }
     strLine += "\n";
     for (int i = 0; i < nActions; ++i)
-        strLine += GetNodeTreeText(n.m_pActions[i]->m_pChild);
+        strLine += GetNodeTreeText(n.m_pActions[i]->m_pChild, dEVMarginLimit);
     return strLine;
 }
 
 CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLine, int* pnParentNumber,
-                                          int* pnIndexInParent, bool* pbWhole) const
+                                          int* pnIndexInParent, bool* pbWhole, EVTreeReadFaults* pFaults,
+                                          int nLine) const
 {
     CFields f(strLine);
     bool bCut = false;
@@ -220,8 +236,17 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
         *pnIndexInParent = nIndexInParent;
     if (pnParentNumber)
         *pnParentNumber = nParentNumber;
-    n.m_nStreet = std::clamp(f.Int(), 0, 4);
-    n.m_nPlayer = std::clamp(f.Int(), 0, kEVSeats - 1);
+    const int nStreet = f.Int();
+    const int nPlayer = f.Int();
+    n.m_nStreet = std::clamp(nStreet, 0, 4);
+    n.m_nPlayer = std::clamp(nPlayer, 0, kEVSeats - 1);
+    if (pFaults && nStreet != n.m_nStreet)
+        pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": street " +
+                                       std::to_string(nStreet) +
+                                       " is no street (0 preflop to 3 river, 4 showdown)");
+    if (pFaults && nPlayer != n.m_nPlayer)
+        pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": player " +
+                                       std::to_string(nPlayer) + " is no seat (0 to 9)");
     for (double* pd : {&n.m_dPot, &n.m_dToCall, &n.m_dOdds, &n.m_dStack, &n.m_dEquity, &n.m_dWin, &n.m_dTie})
         *pd = f.Double();
     // A stack below 0 (written by an older build) is no stack at all.
@@ -264,13 +289,10 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 pAction->m_strNote = strNote;
             bCut = bCut || (i + 1 < nActions && f.Remaining() == 0);
         }
-        if (f.Remaining() >= 3 && f.Text() == kMarginsField) {
-            const double dEquityError = f.Double();
-            const double dEVError = f.Double();
-            if (n.m_bEquityCalculated)
-                n.m_Seats[n.m_nPlayer].dEquityError = std::max(0.0, dEquityError);
-            if (n.m_bEVCalculated)
-                n.m_dEVError = std::max(0.0, dEVError);
+        if (f.Remaining() > 0 && f.Text() == kMarginsField) {
+            const std::string strEquityError = f.Text();
+            const std::string strEVError = f.Text();
+            ReadMargins(n, strEquityError, strEVError, pFaults);
         }
         whole();
         return pNode;
@@ -306,6 +328,35 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     return pNode;
 }
 
+void CEVTreeData::ReadMargins(CEVTreeNode& node, const std::string& strEquityError,
+                              const std::string& strEVError, EVTreeReadFaults* pFaults) const
+{
+    // A margin that is no margin of its figure leaves the figure to be computed again.
+    std::string strFault;
+    double dMargin = 0.0;
+    if (node.m_bEquityCalculated) {
+        if (ReadMargin(strEquityError, kMaxEquityMargin, "the equity", dMargin, strFault)) {
+            node.m_Seats[node.m_nPlayer].dEquityError = dMargin;
+        } else {
+            node.m_bEquityCalculated = 0;
+            if (pFaults)
+                pFaults->astrRepaired.push_back(DescribeNode(node) + ": " + strFault +
+                                                "; the equity is computed again");
+        }
+    }
+    strFault.clear();
+    if (node.m_bEVCalculated) {
+        if (ReadMargin(strEVError, GetEVMarginLimit(), "the EV", dMargin, strFault)) {
+            node.m_dEVError = dMargin;
+        } else {
+            node.m_bEVCalculated = 0;
+            if (pFaults)
+                pFaults->astrRepaired.push_back(DescribeNode(node) + ": " + strFault +
+                                                "; the EV is computed again");
+        }
+    }
+}
+
 bool CEVTreeData::ParseTreeText(const std::string& strText,
                                 const std::function<void(const std::string&)>& fnMessage,
                                 bool bRepairConditions)
@@ -337,8 +388,17 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
 
     DeleteTree(m_pRoot);
     m_pRoot = nullptr;
-    m_nTableSize = std::clamp(header.Int(), 0, 8);
-    m_nStartTree = std::clamp(header.Int(), 0, 3);
+    m_readFaults = EVTreeReadFaults();
+    const int nTableSize = header.Int();
+    const int nStartTree = header.Int();
+    m_nTableSize = std::clamp(nTableSize, 0, 8);
+    m_nStartTree = std::clamp(nStartTree, 0, 3);
+    if (nTableSize != m_nTableSize)
+        m_readFaults.astrRefused.push_back("line 1: the table of " + std::to_string(nTableSize) +
+                                           " + 2 seats is no table (2 to 10 seats)");
+    if (nStartTree != m_nStartTree)
+        m_readFaults.astrRefused.push_back("line 1: the tree starts on street " + std::to_string(nStartTree) +
+                                           ", no street (0 preflop to 3 river)");
     if (nVersion >= 3)
         m_bCashGame = header.Int() != 0 ? 1 : 0;
     m_nZoom = std::clamp(header.Int(), 10, 250);
@@ -352,9 +412,13 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     for (auto& anCard : m_nBoard) {
         anCard[0] = header.Int();
         anCard[1] = header.Int();
-        if (anCard[0] < 0 || anCard[0] > 12 || anCard[1] < 0 || anCard[1] > 3)
-            anCard[0] = anCard[1] = -1;
     }
+    // A field the header lacks reads as 0, which is a card: only a whole header's board is checked.
+    if (!header.Short())
+        m_readFaults.astrRepaired = RepairBoardCards(m_nBoard);
+    else
+        for (auto& anCard : m_nBoard)
+            anCard[0] = anCard[1] = -1;
     for (EVRect* pRect : {&m_rcFlop, &m_rcTurn, &m_rcRiver}) {
         pRect->left = header.Int();
         pRect->top = header.Int();
@@ -370,14 +434,16 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     // A tree without a root (no tree started yet) is written as the header alone.
     if (strRoot.empty())
         return true;
-    m_pRoot = ParseNodeRecord(nVersion, strRoot, nullptr, nullptr, &bRecordWhole);
+    int nLine = 2;
+    m_pRoot = ParseNodeRecord(nVersion, strRoot, nullptr, nullptr, &bRecordWhole, &m_readFaults, nLine);
     m_bReadWhole = m_bReadWhole && bRecordWhole;
     m_pRoot->m_nDepth = 0;
     std::unordered_map<int, CEVTreeNode*> nodes{{m_pRoot->m_nNumber, m_pRoot}};
     for (std::string strLine = lines.NextToken(); !strLine.empty(); strLine = lines.NextToken()) {
         int nParentNumber = -1;
         int nIndex = -1;
-        CEVTreeNode* pNode = ParseNodeRecord(nVersion, strLine, &nParentNumber, &nIndex, &bRecordWhole);
+        CEVTreeNode* pNode = ParseNodeRecord(nVersion, strLine, &nParentNumber, &nIndex, &bRecordWhole,
+                                             &m_readFaults, ++nLine);
         m_bReadWhole = m_bReadWhole && bRecordWhole;
         const auto it = nodes.find(nParentNumber);
         CEVTreeNode* pParent = it == nodes.end() ? nullptr : it->second;

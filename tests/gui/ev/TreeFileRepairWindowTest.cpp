@@ -279,3 +279,86 @@ TEST_F(CTreeFileRepairWindowTest, GamePropertiesShowSmallBlindsWhole)
     ClickWindow(m_pFrame->GetToolBarButton(7));
     EXPECT_TRUE(m_tree.GetGameFigures() == before);
 }
+
+namespace {
+
+// The text with field nField (from 0) of line nLine (from 0) replaced.
+std::string ReplaceField(std::string strText, int nLine, int nField, const std::string& strValue)
+{
+    size_t nPos = 0;
+    for (int i = 0; i < nLine; ++i)
+        nPos = strText.find('\n', nPos) + 1;
+    for (int i = 0; i < nField; ++i)
+        nPos = strText.find('|', nPos) + 1;
+    const size_t nEnd = strText.find_first_of("|\n", nPos);
+    return strText.replace(nPos, nEnd - nPos, strValue);
+}
+
+// The root's record with the margins field given (in place of any it has).
+std::string WithRootMargins(std::string strText, const std::string& strMargins)
+{
+    const size_t nStart = strText.find('\n') + 1;
+    const size_t nEnd = strText.find('\n', nStart);
+    const size_t nMargins = strText.find("|margins|", nStart);
+    const size_t nCut = nMargins < nEnd ? nMargins : nEnd;
+    return strText.replace(nCut, nEnd - nCut, "|margins|" + strMargins);
+}
+
+} // namespace
+
+// Files with values no tree holds, opened through Load: a board card twice or one that is no card, and a
+// margin beyond its figure, are repaired and named in the message about the opened tree; a node's player
+// that is no seat refuses the file and the tree on screen stays.
+TEST_F(CTreeFileRepairWindowTest, ValuesNoTreeHoldsAreNamedOrTheFileIsRefused)
+{
+    StartNewTree(0.5, 1.0, {100, 100});
+    ASSERT_EQ(InsertLine({{CEVTreeAction::kCall, 0}}).size(), 2u);
+    SetFlop(); // Kd 7h 2c: header fields 41-46 hold the flop's ranks and suits
+    m_tree.m_pRoot->m_bEVCalculated = 1;
+    const std::string strText = m_tree.GetTreeText();
+    struct Case
+    {
+        const char* pszName;
+        std::string strFile;
+        const char* pszTold;
+        bool bOpened;
+        const char* pszBoard; // the flop on screen afterwards
+    };
+    const Case aCases[] = {
+        {"flop-twice", ReplaceField(ReplaceField(strText, 0, 43, "1"), 0, 44, "0"),
+         "Board: Kd is given twice (flop card 1 and flop card 2); the flop, turn and river are not given now",
+         true, ""},
+        {"rank-60", ReplaceField(strText, 0, 45, "60"),
+         "Board: the flop card 3 (rank 60, suit 3) is no card; the flop, turn and river are not given now",
+         true, ""},
+        {"ev-margin", WithRootMargins(strText, "0|1e300"),
+         "the margin of the EV (\"1e300\") is larger than a margin of the EV can be (200)", true, "Kd7h2c"},
+        {"player-99", ReplaceField(strText, 2, 5, "99"), "line 3: player 99 is no seat (0 to 9)", false,
+         "Kd7h2c"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const std::string strPath = m_strFolder + "/" + c.pszName + ".bev";
+        ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(c.strFile)));
+        const std::string strShown = m_tree.GetTreeText();
+        const std::string strName = m_pFrame->m_strFileName;
+        m_pView->m_bModified = false;
+        CMessageBoxRecorder recorder;
+        m_pFrame->m_fnChooseFile = [strPath](bool, const std::string&) { return strPath; };
+        ClickWindow(m_pFrame->GetToolBarButton(1));
+        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
+        HandlePendingEvents();
+        const wxString strBox = recorder.GetBoxes()[0].strText;
+        EXPECT_TRUE(strBox.Contains(wxString::FromUTF8(c.pszTold))) << strBox;
+        if (c.bOpened) {
+            EXPECT_TRUE(strBox.StartsWith("The tree of the file was repaired:")) << strBox;
+            EXPECT_EQ(m_pFrame->m_strFileName, c.pszName);
+            EXPECT_TRUE(m_pView->m_bModified);
+        } else {
+            EXPECT_TRUE(strBox.Contains("was not opened")) << strBox;
+            EXPECT_EQ(m_pFrame->m_strFileName, strName);
+            EXPECT_EQ(m_tree.GetTreeText(), strShown);
+        }
+        EXPECT_EQ(m_tree.GetBoardText(0), c.pszBoard);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Checks of the values a decision-tree file gives that the reader cannot keep as they are. Each fault is
+// one line naming the value and what was made of it; the window tells them in its message about the
+// opened tree.
+
+// The board's five cards ({rank 0-12, suit 0-3}, both -1 for a card not given), flop first. A card that is
+// no card, or a card given twice, takes its street and the streets after it out of the board (they are
+// then not given); one line per fault, none for a good board.
+std::vector<std::string> RepairBoardCards(int anBoard[5][2]);
+
+// The largest margin of a figure: an equity is a percentage, so its margin is at most 100; an EV is at
+// most the chips in play (or the prizes paid), and so is its margin.
+constexpr double kMaxEquityMargin = 100.0;
+
+// A margin field's value: a number (the whole field, C locale) from 0 to dLimit. For any other field, the
+// reason ("is not a number", "is negative", "is larger than ... can be (limit)") after the field's text in
+// quotes, and false; strFigure names the figure ("the equity", "the EV").
+bool ReadMargin(std::string_view strField, double dLimit, const std::string& strFigure, double& dMargin,
+                std::string& strFault);
+
+// A margin as the file keeps it: within 0 and dLimit (anything else that is no positive number is 0).
+double BoundMargin(double dMargin, double dLimit);
