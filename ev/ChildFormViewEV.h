@@ -132,9 +132,10 @@ class CChildFormViewEV : public wxScrolledCanvas
     // Runs a menu command on the node (and action) under the menu.
     void OnMenuCommand(int nId);
     // Builds the tree of a played hand (replacing the tree without a question; the caller asks first) and
-    // calculates it. A hand whose figures make no game (a stack or ante the tree cannot hold, an amount no
-    // stack can make, a game the set-up dialogs refuse) is refused with a message naming the hand and its
-    // line: the tree stays as it is and false is returned.
+    // calculates it; the tree is then modified, so that closing or replacing it asks to save it. A hand whose
+    // figures make no game (a stack or ante the tree cannot hold, an amount no stack can make, a game the
+    // set-up dialogs refuse) is refused with a message naming the hand and its line: the tree stays as it is
+    // and false is returned.
     bool TakeHandFromHistory(const CHandHistoryParser& hand);
     // F7: fold actions that collect the hands no action takes, then the calculation.
     void InsertFoldNodesAutomatically();

@@ -508,8 +508,7 @@ bool CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
         return false;
     }
     CEVTreeEditor(m_tree, m_undo, m_redo).TakeHand(played);
+    // The taken tree is the user's until saved: closing or replacing it asks first.
     EditDone(m_tree.m_pRoot);
-    // A tree just built from a hand holds no work of the user's: the next take or load asks nothing.
-    m_bModified = false;
     return true;
 }

@@ -121,7 +121,7 @@ void CMainFrameEV::CreateBars()
     pFile->AppendSeparator();
     m_recentMenu.Attach(pFile, pFile->GetMenuItemCount());
     pFile->AppendSeparator();
-    pFile->Append(ID_EV_EXIT, "E&xit\tAlt + F4");
+    pFile->Append(ID_EV_EXIT, "E&xit\tAlt+F4");
     auto* pEdit = new wxMenu;
     pEdit->Append(ID_EV_UNDO, "&Undo\tCtrl + Z");
     pEdit->Append(ID_EV_REDO, "&Redo\tCtrl + Y");

@@ -471,9 +471,12 @@ TEST_F(CHandTakeTest, ATakenHandRunsAsPlayedToItsShowdown)
         EXPECT_TRUE(fit.FitsItsGame());
         const std::string strPath = strFolder + "/taken.bev";
         ASSERT_TRUE(WriteFileAtomic(strPath, EncodeTreeFileBytes(m_tree.GetTreeText())));
+        // The taken tree is the user's: opening another asks first; No lets it go.
         CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDNO);
         ASSERT_TRUE(m_pFrame->OpenTreeFile(strPath));
-        EXPECT_EQ(recorder.GetLastText(), "");
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_TRUE(recorder.GetLastText().StartsWith("Save changes to ")) << recorder.GetLastText();
         ExpectLine(c.aSteps);
     }
 }

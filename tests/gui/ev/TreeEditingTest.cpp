@@ -250,8 +250,8 @@ TEST_F(CTreeEditingTest, AHandFromTheHistoryBuildsItsLineOfPlay)
     EXPECT_EQ(astrLines[1], "Hero raises $0.04 to $0.06");
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->m_bFoldEnd, 1);
-    EXPECT_TRUE(m_undo.IsEmpty());      // a new tree
-    EXPECT_FALSE(m_pView->m_bModified); // nothing of the user's to save yet
+    EXPECT_TRUE(m_undo.IsEmpty());     // a new tree
+    EXPECT_TRUE(m_pView->m_bModified); // the user's tree, asked for before it goes
     EXPECT_TRUE(m_tree.m_pRoot->m_bEVCalculated);
 }
 

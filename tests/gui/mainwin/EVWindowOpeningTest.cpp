@@ -5,6 +5,7 @@
 
 #include "ev/HTMLDialogEV.h"
 #include "common/ui/MessageBox.h"
+#include "ev/ChildFormViewEV.h"
 #include "ev/MainFrameEV.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/StartNewDecisionTreeDialog.h"
@@ -12,6 +13,7 @@
 #include "platform/base/Folders.h"
 #include "platform/ui/DialogIds.h"
 #include "tests/support/GuiTestGuards.h"
+#include "tests/sharedobjects/model/HandHistoryFixtures.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <wx/menu.h>
@@ -133,6 +135,36 @@ TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpe
     pEV->ProcessWindowEvent(second);
     EXPECT_NE(recorder.GetLastText().Find("gone.bev"), wxNOT_FOUND);
     EXPECT_EQ(RecentLabels(*pEV), (std::vector<wxString>{"1 " + strTree}));
+    pEV->m_bAskOnClose = false;
+    pEV->Close();
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, kEventLimit));
+}
+
+// A tree taken from a hand is the user's work: the main window's close box asks for it as for a tree built
+// by hand, and Cancel keeps the program running with the tree.
+TEST_F(EVWindowOpeningTest, TheMainWindowsCloseBoxAsksForATakenTree)
+{
+    CMainFrameEV* pEV = OpenEVWindow();
+    ASSERT_NE(pEV, nullptr);
+    const std::string strHands = CTestEnvironment::MakeScratchFolder("ev-taken") + "/hands.txt";
+    ASSERT_TRUE(WriteFileAtomic(strHands, kStarsAnteAllInShowdownHand));
+    ASSERT_TRUE(pEV->ImportHandHistoryFile(strHands));
+    pEV->TakeHand(0);
+    ASSERT_NE(App().m_pEVTreeData->m_pRoot, nullptr);
+    EXPECT_EQ(pEV->GetTitle(), "Untitled - Brantel EV-Calculation");
+    wxWeakRef<CMainFrame> pFrame(m_pFrame);
+    {
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDCANCEL);
+        m_pFrame->Close(); // as the close box asks
+        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
+        HandlePendingEvents();
+        EXPECT_EQ(recorder.GetLastText(), "Save changes to Untitled?");
+    }
+    EXPECT_TRUE(pFrame);
+    EXPECT_EQ(Dlg().m_pEVFrame, pEV);
+    EXPECT_NE(App().m_pEVTreeData->m_pRoot, nullptr);
+    pEV->GetView()->m_bModified = false;
     pEV->m_bAskOnClose = false;
     pEV->Close();
     EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, kEventLimit));
