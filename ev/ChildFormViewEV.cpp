@@ -292,7 +292,7 @@ void CChildFormViewEV::OnLeftDown(wxMouseEvent& event)
 {
     SetFocus();
     const wxPoint pt = CalcUnscrolledPosition(event.GetPosition());
-    if (ClickItem(pt) || EditActionRange(pt))
+    if (ClickActionBar(pt) || ClickItem(pt) || EditActionRange(pt))
         return;
     // A press on a spot that answers the pointer (menu strip, arrow) does not drag.
     UpdateHover(pt);

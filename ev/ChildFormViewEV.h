@@ -116,8 +116,9 @@ class CChildFormViewEV : public wxScrolledCanvas
     // The diagram rectangle of the action's arrow where it enters the child's box.
     wxRect GetArrowArea(const CEVTreeNode& node, int nAction) const;
     // The action bar over a node's box while the pointer is on the box or the bar (the node's m_nHotState):
-    // three cells 54 pixels wide (fold, call or check, raise or bet); resting on the third opens the raise
-    // dialog modeless over the node, whose choice becomes the node's preset when it closes.
+    // three cells 54 pixels wide (fold, call or check, raise or bet); a click on the first two inserts their
+    // action, resting on the third opens the raise dialog modeless over the node, whose choice becomes the
+    // node's preset when it closes and whose OK inserts the bet or raise of that size.
     wxRect GetHeaderRect(const CEVTreeNode& node) const;
     wxRect GetHeaderPartRect(const CEVTreeNode& node, int nPart) const;
     void OpenRaiseDialog(CEVTreeNode& node);
@@ -225,6 +226,11 @@ class CChildFormViewEV : public wxScrolledCanvas
     void ClearHover();
     void InsertAction(CEVTreeNode& node, int nKind);
     void RaiseAt(CEVTreeNode& node);
+    // A bet or raise of the size (the player's total on the street) and size choice, or the refusal.
+    void InsertRaise(CEVTreeNode& node, double dAmount, int nChoice);
+    // A click on a cell of a node's action bar: fold and call or check insert their action, the raise cell
+    // opens its dialog, or takes the choice of the one open (its OK inserts too). False off the cells.
+    bool ClickActionBar(const wxPoint& ptDiagram);
     // The sizes of a bet or raise at the node, its preset and its place at the screen point.
     void FillRaiseDialog(CRaiseDialog& dialog, const CEVTreeNode& node, const wxPoint& ptScreen) const;
     // A modeless raise dialog has ended: its values to its node (found by number), then it goes.

@@ -104,6 +104,10 @@ void CChildFormViewEV::UpdateHover(const wxPoint& pt)
                 node.m_nHotState = 1;
                 bChanged = true;
             }
+            // The cells are buttons: the hand over them, and a press there does not drag.
+            for (int k = 0; k < 3; ++k)
+                if (node.m_nHotState && GetHeaderPartRect(node, k).Contains(pt))
+                    bHand = bNoPan = true;
             if (node.m_nHotState && GetHeaderPartRect(node, 2).Contains(pt)) {
                 bNoPan = true;
                 // Only a raise somebody could answer is offered.
@@ -357,8 +361,17 @@ void CChildFormViewEV::RaiseAt(CEVTreeNode& node)
     FillRaiseDialog(dialog, node, DiagramToScreen(wxPoint(rc.GetRight() + 1, rc.GetTop())));
     if (dialog.DoModal() != IDOK)
         return;
-    if (CEVTreeNode* pChild =
-            editor.InsertAction(node, CEVTreeAction::kBetRaise, dialog.m_dAmount, dialog.m_nChoice)) {
+    InsertRaise(node, dialog.m_dAmount, dialog.m_nChoice);
+}
+
+void CChildFormViewEV::InsertRaise(CEVTreeNode& node, double dAmount, int nChoice)
+{
+    CEVTreeEditor editor(m_tree, m_undo, m_redo);
+    if (!editor.CanInsertAction(node)) {
+        InsertAction(node, CEVTreeAction::kBetRaise); // shows the refusal
+        return;
+    }
+    if (CEVTreeNode* pChild = editor.InsertAction(node, CEVTreeAction::kBetRaise, dAmount, nChoice)) {
         EditDone(pChild);
         SetKeyNode(pChild);
     }
@@ -425,7 +438,8 @@ void CChildFormViewEV::OnRaiseDialogDone(CRaiseDialog& dialog)
     m_pRaiseDialog = nullptr;
     // The node is found again by its number; a tree replaced meanwhile drops the result.
     CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, dialog.m_nNodeNumber);
-    if (pNode && pNode->m_pRaiseDialog == &dialog) {
+    const bool bOwnNode = pNode && pNode->m_pRaiseDialog == &dialog;
+    if (bOwnNode) {
         pNode->m_dLastRaise = dialog.m_dAmount;
         pNode->m_nLastRaiseChoice = dialog.m_nChoice;
     }
@@ -433,7 +447,37 @@ void CChildFormViewEV::OnRaiseDialogDone(CRaiseDialog& dialog)
         if (node.m_pRaiseDialog == &dialog)
             const_cast<CEVTreeNode&>(node).m_pRaiseDialog = nullptr;
     });
+    const bool bAccepted = dialog.WasAccepted();
     dialog.Destroy();
+    // OK makes the bet or raise of the chosen size.
+    if (bOwnNode && bAccepted)
+        InsertRaise(*pNode, pNode->m_dLastRaise, pNode->m_nLastRaiseChoice);
+}
+
+bool CChildFormViewEV::ClickActionBar(const wxPoint& pt)
+{
+    CEVTreeNode* pNode = nullptr;
+    int nCell = -1;
+    ForEachNode(m_tree.m_pRoot, [&](const CEVTreeNode& node) {
+        for (int k = 0; !pNode && node.m_nHotState && k < 3; ++k)
+            if (GetHeaderPartRect(node, k).Contains(pt)) {
+                pNode = const_cast<CEVTreeNode*>(&node);
+                nCell = k;
+            }
+    });
+    if (!pNode || pNode->m_bFoldEnd || pNode->m_bShowdown || pNode->m_bAutoFold)
+        return false;
+    if (nCell < 2) {
+        CloseRaiseDialog();
+        InsertAction(*pNode, nCell == 0 ? CEVTreeAction::kFold : CEVTreeAction::kCall);
+    } else if (CEVTreeBetting(m_tree).CanRaise(pNode)) {
+        // The cell's dialog gives the size: a click with it open takes its choice, else it opens.
+        if (pNode->m_pRaiseDialog && pNode->m_pRaiseDialog == m_pRaiseDialog)
+            m_pRaiseDialog->AcceptModeless();
+        else
+            OpenRaiseDialog(*pNode);
+    }
+    return true;
 }
 
 void CChildFormViewEV::DeleteAction(CEVTreeNode& node, int nAction)

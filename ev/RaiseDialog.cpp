@@ -175,10 +175,18 @@ void CRaiseDialog::CloseModeless()
     CallAfter([this, fnDone = std::exchange(m_fnDone, nullptr)] { fnDone(*this); });
 }
 
+void CRaiseDialog::AcceptModeless()
+{
+    if (!m_fnDone)
+        return;
+    m_bAccepted = true;
+    CloseModeless();
+}
+
 void CRaiseDialog::OnOK(wxCommandEvent& event)
 {
     if (m_fnDone)
-        Hide();
+        AcceptModeless();
     else
         CBrantelDialogBase::OnOK(event);
 }

@@ -26,9 +26,9 @@ enum
 // "raise ..." ("bet ..." for the first bet of a street): the size of a bet or raise (the player's total on
 // the street) chosen among six sizes, by slider (whole units) or typed. Sizes above the all-in are
 // lowered to it. The caller sets the sizes, the preset amount and choice, runs it modally and reads
-// m_dAmount and m_nChoice after IDOK. Modeless (CreateModeless) it floats over a node and ends by Cancel,
-// Escape, the close box or the pointer leaving it: then fnDone runs once, after the event, and the caller
-// takes the values and destroys the dialog; OK only hides it.
+// m_dAmount and m_nChoice after IDOK. Modeless (CreateModeless) it floats over a node and ends by OK,
+// Cancel, Escape, the close box or the pointer leaving it: then fnDone runs once, after the event, and the
+// caller takes the values (WasAccepted: ended by OK, the bet or raise is to be made) and destroys it.
 class CRaiseDialog : public CBrantelDialogBase
 {
   public:
@@ -40,6 +40,10 @@ class CRaiseDialog : public CBrantelDialogBase
     void CreateModeless(std::function<void(CRaiseDialog&)> fnDone);
     // Ends a modeless dialog as Cancel does.
     void CloseModeless();
+    // Ends a modeless dialog as OK does.
+    void AcceptModeless();
+    // A modeless dialog was ended by OK.
+    bool WasAccepted() const { return m_bAccepted; }
     // The pointer has left the window: closes a modeless dialog unless the screen point is within the window
     // extended 21 pixels downwards.
     void OnPointerLeft(const wxPoint& ptScreen);
@@ -78,5 +82,6 @@ class CRaiseDialog : public CBrantelDialogBase
     double m_dLastSliderValue = -1.0;
     std::function<void(CRaiseDialog&)> m_fnDone; // modeless only
     bool m_bTracking = false;                    // the pointer has been inside: leaving ends it
+    bool m_bAccepted = false;                    // modeless: ended by OK
     wxTimer m_timerLeave{this};
 };
