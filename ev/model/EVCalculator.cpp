@@ -179,7 +179,7 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
         // every run; only those of three or more seats keep the engine's sampled figures.
         PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
-            if (AskStop())
+            if (!m_stop.BeginPiece())
                 return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
                 SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
@@ -242,7 +242,7 @@ void CEVCalculator::PrefetchHeadsUpShowdowns(const NodeList& list)
     // Where the engine cannot compute one, it is left to SetExactHeadsUpFigures, which says so.
     std::vector<std::array<double, 2>> aResults(aKeys.size());
     std::vector<char> abDone(aKeys.size(), 0);
-    RunPieces(aKeys.size(), GetSamplingPartCount(), [&](std::uint64_t i) {
+    const bool bAll = m_stop.RunPieces(aKeys.size(), [&](std::uint64_t i) {
         double adWin[2] = {};
         double adTie[2] = {};
         const auto& [strRange0, strRange1, strBoard] = aKeys[size_t(i)];
@@ -251,7 +251,7 @@ void CEVCalculator::PrefetchHeadsUpShowdowns(const NodeList& list)
             abDone[size_t(i)] = 1;
         }
     });
-    for (size_t i = 0; i < aKeys.size(); ++i)
+    for (size_t i = 0; bAll && i < aKeys.size(); ++i)
         if (abDone[i])
             m_headsUpShowdowns.emplace(aKeys[i], aResults[i]);
 }
@@ -388,15 +388,7 @@ int CEVCalculator::ReportEVCalculationProgress(void* pContext, int bRunning, int
     progress.Pump();
     progress.SetPos(nProgress + 1);
     progress.SetPos(nProgress);
-    return pCalculator->AskStop(true) ? 0 : 1;
-}
-
-bool CEVCalculator::AskStop(bool bNow)
-{
-    CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
-    if (pQuestion)
-        return pQuestion->Ask(bNow);
-    return IsProgressOpen() && m_pProgress->CheckCancel();
+    return pCalculator->m_stop.Ask(true) ? 0 : 1;
 }
 
 void CEVCalculator::CloseProgress()
@@ -481,7 +473,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
 
     // Stop, Escape, the close box and a signal reach the progress window; every pass and the work it hands
     // to the worker pool asks it between pieces, so that the run ends at once.
-    CPieceStopQuestion stopQuestion([this] { return IsProgressOpen() && m_pProgress->CheckCancel(); });
+    const CEVStop::CRun run(m_stop);
     m_strProgressText = "calculation ...";
     if (AutomaticOn()) {
         int nAnchor = CEVWarningSink::kAnchorToolBar;
@@ -558,26 +550,34 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         }
         if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
-            DealConditionedRecords(postflop);
+            if (!m_stop.IsStopped())
+                DealConditionedRecords(postflop);
         }
+        bOk = bOk && !m_stop.IsStopped();
     }
     (void)pNode;
 
     // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
-    bOk = bOk && m_strRefusedTable.empty();
+    bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
         ComputeAllActionFrequencies(pRoot);
-        SetFoldedShowdownRecords(pRoot);
-        ComputeNodeSeatEquities(pRoot);
-        ComputeShowdownSeats(pRoot);
-        if (m_tree.m_bCashGame)
-            ComputeCashGameEVs(pRoot);
-        else
-            ComputeTournamentEVs(pRoot);
+        // Each pass after a stop would only leave figures that are cleared: none runs.
+        if (!m_stop.IsStopped())
+            SetFoldedShowdownRecords(pRoot);
+        if (!m_stop.IsStopped()) {
+            ComputeNodeSeatEquities(pRoot);
+            ComputeShowdownSeats(pRoot);
+        }
+        if (!m_stop.IsStopped()) {
+            if (m_tree.m_bCashGame)
+                ComputeCashGameEVs(pRoot);
+            else
+                ComputeTournamentEVs(pRoot);
+        }
         // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
         // figure of the run is shown.
-        bOk = !stopQuestion.IsStopped() && m_strRefusedTable.empty();
+        bOk = !m_stop.IsStopped() && m_strRefusedTable.empty();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);

@@ -4,6 +4,7 @@
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVShowdownDeals.h"
+#include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
 
 #include <array>
@@ -96,6 +97,8 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
+    // The stop of a run: the progress window's stop question, asked between the pieces of every pass.
+    CEVStop& GetStop() { return m_stop; }
     // Seeds the sampled open boards, the several-opponent share estimate and the dealt showdowns once and
     // for all; without it every run seeds them from the engine's streams (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
@@ -226,10 +229,6 @@ class CEVCalculator
 
   private:
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
-    // Whether the run is to stop (Stop, Escape, the close box, a signal): the progress window is asked
-    // when the run's stop question last asked it long enough ago (bNow: at once); once it has said so, the
-    // answer stays for the run, which then ends cleared. False outside a run.
-    bool AskStop(bool bNow = false);
     bool AutomaticOn() const;
     int Iterations() const;
     // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and
@@ -269,6 +268,7 @@ class CEVCalculator
     CEVProgressSink* m_pProgress = nullptr;
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
+    CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;

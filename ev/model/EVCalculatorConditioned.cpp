@@ -110,14 +110,14 @@ double PathWeight(const ConditionedPath& path, const Deal& deal, const std::uint
 // Deals nDeals times on the worker pool, in pieces of their own streams: every seat's hand by the weights of
 // its range (a deal where two hands share a card is dealt again) and the board cards not given; keeps the
 // codes of the slots' hands.
-void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSeed,
+void DealHands(CEVStop& stop, const ConditionedPath& path, long long nDeals, std::uint64_t nSeed,
                CEVCalculator::ConditionedDeals& deals)
 {
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
     std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
     std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
     const size_t nSlots = deals.aKeySlots.size();
-    RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+    stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         std::vector<Deal>& aDeals = aPieces[size_t(nPiece)];
@@ -168,20 +168,20 @@ void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSee
 }
 
 // Calls visit(deal, weight, piece) for every deal of positive weight on the path, the pieces on the worker
-// pool.
+// pool; false when the run stopped first.
 template <class Visit>
-void VisitDeals(const ConditionedPath& path, const CEVCalculator::ConditionedDeals& deals, Visit visit)
+bool VisitDeals(CEVStop& stop, const ConditionedPath& path, const CEVCalculator::ConditionedDeals& deals,
+                Visit visit)
 {
     const size_t nSlots = deals.aKeySlots.size();
-    RunPieces(
-        std::uint64_t(deals.anPieceStart.size() - 1), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
-            std::vector<double> adTake;
-            for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
-                const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
-                if (w > 0.0)
-                    visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
-            }
-        });
+    return stop.RunPieces(std::uint64_t(deals.anPieceStart.size() - 1), [&](std::uint64_t nPiece) {
+        std::vector<double> adTake;
+        for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
+            const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
+            if (w > 0.0)
+                visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
+        }
+    });
 }
 
 // The value of each dealt player's hand on the full board.
@@ -286,7 +286,8 @@ namespace {
 // The deals below the path's first open-board decision, dealt at the first figure that asks for them; the
 // path's steps learn where their codes are kept.
 const CEVCalculator::ConditionedDeals&
-SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::ConditionedDeals>>& cache,
+SharedDeals(CEVStop& stop,
+            std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::ConditionedDeals>>& cache,
             const std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>& divides, long long nDeals,
             std::uint64_t nSeed, ConditionedPath& path)
 {
@@ -307,7 +308,7 @@ SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::Conditio
                 if (node.m_pActions[k]->m_pChild)
                     aBelow.push_back(node.m_pActions[k]->m_pChild);
         }
-        DealHands(path, nDeals, nSeed, *pDeals);
+        DealHands(stop, path, nDeals, nSeed, *pDeals);
     }
     for (PathStep& step : path.aSteps)
         step.nKeySlot = step.pDivide->DependsOnBoard() ? pDeals->FindSlot(step.nSeat, step.nCards) : -1;
@@ -323,26 +324,31 @@ bool CEVCalculator::DealConditionedOrders(const CEVTreeNode* pNode, const std::v
     if (!FindConditionedPath(*this, m_tree, pNode, -1, m_openBoardDivides, m_settings.m_strRandom, path))
         return false;
     const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+        SharedDeals(m_stop, m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
                     PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
     const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece: the weight and squared weight of each order, packed four bits a player.
     std::vector<std::unordered_map<std::uint64_t, std::array<double, 2>>> aPieces(
         static_cast<size_t>(nPieces));
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
-        std::vector<HandValue> anValue;
-        EvaluatePlayers(path, deal, anPlayers, anValue);
-        std::uint64_t nOrder = 0;
-        for (size_t i = 0; i < anValue.size(); ++i) {
-            std::uint64_t nBetter = 0;
-            for (HandValue v : anValue)
-                nBetter += v > anValue[i] ? 1 : 0;
-            nOrder |= nBetter << (4 * i);
-        }
-        std::array<double, 2>& sums = aPieces[nPiece][nOrder];
-        sums[0] += w;
-        sums[1] += w * w;
-    });
+    const bool bVisited =
+        VisitDeals(m_stop, path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
+            std::vector<HandValue> anValue;
+            EvaluatePlayers(path, deal, anPlayers, anValue);
+            std::uint64_t nOrder = 0;
+            for (size_t i = 0; i < anValue.size(); ++i) {
+                std::uint64_t nBetter = 0;
+                for (HandValue v : anValue)
+                    nBetter += v > anValue[i] ? 1 : 0;
+                nOrder |= nBetter << (4 * i);
+            }
+            std::array<double, 2>& sums = aPieces[nPiece][nOrder];
+            sums[0] += w;
+            sums[1] += w * w;
+        });
+    if (!bVisited) {
+        orders.clear();
+        return true; // stopped: the run ends cleared
+    }
     // Merged in piece order: the sums do not depend on which thread finished first.
     std::map<std::vector<int>, std::array<double, 2>> merged;
     double dTotal = 0.0;
@@ -383,7 +389,7 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
     if (path.nSlot[P] < 0)
         return false;
     const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+        SharedDeals(m_stop, m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
                     PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
     const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece and slot y: sum w y, sum w^2 y^2, sum w^2 y t; then sum w t and sum w^2 t^2 (t: the hand's
@@ -406,24 +412,28 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
     };
     std::vector<Sums> aPieces(static_cast<size_t>(nPieces), Sums(nSlots));
     const int nKeySlot = divide.DependsOnBoard() ? deals.FindSlot(P, nCards) : -1;
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
-        const auto& hole = deal.aHole[size_t(path.nSlot[P])];
-        const std::uint32_t nKey = nKeySlot >= 0 ? pnKeys[nKeySlot] : 0u;
-        std::vector<double> adTake(nSlots);
-        divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
-        double t = 0.0;
-        for (int i = 0; i < divide.GetActionCount(); ++i)
-            t += adTake[size_t(nLists + i)] / 100.0;
-        Sums& sums = aPieces[nPiece];
-        for (size_t k = 0; k < nSlots; ++k) {
-            const double y = adTake[k] / 100.0;
-            sums.adWY[k] += w * y;
-            sums.adW2Y2[k] += w * w * y * y;
-            sums.adW2YT[k] += w * w * y * t;
-        }
-        sums.dWT += w * t;
-        sums.dW2T2 += w * w * t * t;
-    });
+    const bool bVisited = VisitDeals(
+        m_stop, path, deals, [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
+            const auto& hole = deal.aHole[size_t(path.nSlot[P])];
+            const std::uint32_t nKey = nKeySlot >= 0 ? pnKeys[nKeySlot] : 0u;
+            std::vector<double> adTake(nSlots);
+            divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
+            double t = 0.0;
+            for (int i = 0; i < divide.GetActionCount(); ++i)
+                t += adTake[size_t(nLists + i)] / 100.0;
+            Sums& sums = aPieces[nPiece];
+            for (size_t k = 0; k < nSlots; ++k) {
+                const double y = adTake[k] / 100.0;
+                sums.adWY[k] += w * y;
+                sums.adW2Y2[k] += w * w * y * y;
+                sums.adW2YT[k] += w * w * y * t;
+            }
+            sums.dWT += w * t;
+            sums.dW2T2 += w * w * t * t;
+        });
+    if (!bVisited) {
+        return false;
+    }
     Sums total(nSlots);
     for (const Sums& sums : aPieces)
         total.Add(sums);
@@ -456,7 +466,7 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
         return false;
     const size_t n = anPlayers.size();
     const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
+        SharedDeals(m_stop, m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
                     PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
     const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece: sum w, sum w^2, and per player sum w win, sum w tie, sum w e, sum w^2 e^2, sum w^2 e (e: his
@@ -469,25 +479,29 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
     std::vector<Sums> aPieces(static_cast<size_t>(nPieces));
     for (Sums& sums : aPieces)
         sums.aPlayers.assign(n, {});
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
-        std::vector<HandValue> anValue;
-        EvaluatePlayers(path, deal, anPlayers, anValue);
-        const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
-        const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
-        Sums& sums = aPieces[nPiece];
-        sums.dW += w;
-        sums.dW2 += w * w;
-        for (size_t i = 0; i < n; ++i) {
-            const bool bBest = anValue[i] == nBest;
-            const double e = bBest ? 1.0 / dBest : 0.0;
-            std::array<double, 5>& a = sums.aPlayers[i];
-            a[0] += bBest && dBest == 1.0 ? w : 0.0;
-            a[1] += bBest && dBest > 1.0 ? w : 0.0;
-            a[2] += w * e;
-            a[3] += w * w * e * e;
-            a[4] += w * w * e;
-        }
-    });
+    const bool bVisited =
+        VisitDeals(m_stop, path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
+            std::vector<HandValue> anValue;
+            EvaluatePlayers(path, deal, anPlayers, anValue);
+            const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
+            const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
+            Sums& sums = aPieces[nPiece];
+            sums.dW += w;
+            sums.dW2 += w * w;
+            for (size_t i = 0; i < n; ++i) {
+                const bool bBest = anValue[i] == nBest;
+                const double e = bBest ? 1.0 / dBest : 0.0;
+                std::array<double, 5>& a = sums.aPlayers[i];
+                a[0] += bBest && dBest == 1.0 ? w : 0.0;
+                a[1] += bBest && dBest > 1.0 ? w : 0.0;
+                a[2] += w * e;
+                a[3] += w * w * e * e;
+                a[4] += w * w * e;
+            }
+        });
+    if (!bVisited) {
+        return true; // stopped: the run ends cleared
+    }
     Sums total;
     total.aPlayers.assign(n, {});
     for (const Sums& sums : aPieces) {
@@ -535,7 +549,7 @@ bool CEVCalculator::IsBelowBoardDivide(const CEVTreeNode* pNode) const
 void CEVCalculator::DealConditionedRecords(const NodeList& list)
 {
     for (CEVTreeNode* pNode : list)
-        for (int i = 0; i < pNode->GetActionCount(); ++i)
+        for (int i = 0; i < pNode->GetActionCount() && m_stop.BeginPiece(); ++i)
             if (DealConditionedRecord(*pNode, i, pNode->m_pActions[i]->m_Input))
                 m_conditionedRecords.insert(&pNode->m_pActions[i]->m_Input);
 }

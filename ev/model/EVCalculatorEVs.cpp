@@ -54,9 +54,9 @@ constexpr double kExactShowdownBudget = 4e7;
 // folded seat counted exactly: every pair of hands and every completion of the board weighs the weight of
 // the folded combinations that share no card with them, Z = S - sum of A(c) + sum of P(c, d) over the cards
 // of the pair and the completion (S all folded weight, A(c) that of the combinations holding c, P that of
-// the combination of two cards). False when the board has fewer cards, the work would exceed the budget
-// or no pair fits.
-bool ExactFoldedShowdown(const std::vector<DealCombo>& a0, const std::vector<DealCombo>& a1,
+// the combination of two cards). False when the board has fewer cards, the work would exceed the budget,
+// no pair fits or the run stopped.
+bool ExactFoldedShowdown(CEVStop& stop, const std::vector<DealCombo>& a0, const std::vector<DealCombo>& a1,
                          const std::vector<DealCombo>& aFolded, CardMask board, int nBoardCards, double& dWin,
                          double& dTie)
 {
@@ -143,6 +143,8 @@ bool ExactFoldedShowdown(const std::vector<DealCombo>& a0, const std::vector<Dea
     if (nMissing == 0)
         count(anCards);
     for (size_t a = 0; nMissing > 0 && a < anDeck.size(); ++a) {
+        if (!stop.BeginPiece())
+            return false;
         anCards[0] = anDeck[a];
         if (nMissing == 1) {
             count(anCards);
@@ -261,8 +263,8 @@ void CEVCalculator::ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfn
     CollectNodes(pNode, true, true, true, true, aNodes);
     // CollectNodes puts children first; the values do not depend on the order, the deals do.
     std::reverse(aNodes.begin(), aNodes.end());
-    for (CEVTreeNode* p : aNodes)
-        (this->*pfnNode)(p);
+    for (size_t i = 0; i < aNodes.size() && !m_stop.IsStopped(); ++i)
+        (this->*pfnNode)(aNodes[i]);
 }
 
 void CEVCalculator::ComputeCashGameEVs(CEVTreeNode* pNode)
@@ -402,7 +404,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         return it->second;
     SeatWorths result{};
     // A stop leaves the ends not yet valued undone (the run then keeps no figure).
-    if (AskStop())
+    if (!m_stop.BeginPiece())
         return result;
     EVHandEnd end = GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
@@ -720,7 +722,7 @@ bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::s
     double dTie = 0.0;
     // One folded seat on a given flop, turn or river: exactly, where affordable.
     if (aFolded.size() == 1 && nFixed >= 3 &&
-        ExactFoldedShowdown(aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
+        ExactFoldedShowdown(m_stop, aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
         out = m_foldedShowdowns[strKey] = {dWin / 100.0, dTie / 100.0, 0};
         return true;
     }

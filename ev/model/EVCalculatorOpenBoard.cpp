@@ -400,12 +400,16 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
                 m_pProgress->SetPos(nPos);
                 m_pProgress->SetPos(nPos + 1);
-                if (AskStop(true))
+                if (m_stop.Ask(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
                 continue;
+            if (!m_stop.BeginPiece())
+                return false;
             ComputeOpenBoardNode(node, nSeed, bAllSubconditions, codes);
+            if (m_stop.IsStopped())
+                return false;
             node.m_bOpenBoardDone = 1;
         }
     }
@@ -498,11 +502,13 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         anToCount.clear();
     }
     std::vector<CodeCounts> aCounted(anToCount.size());
-    RunPieces(anToCount.size(), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
-        const auto [c1, c2] = aGroups[anToCount[nPiece]];
-        SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^ nTaken};
-        aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
-    });
+    if (!m_stop.RunPieces(anToCount.size(), [&](std::uint64_t nPiece) {
+            const auto [c1, c2] = aGroups[anToCount[nPiece]];
+            SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^
+                           nTaken};
+            aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
+        }))
+        return;
     for (size_t k = 0; k < anToCount.size(); ++k) {
         const size_t g = anToCount[k];
         const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
@@ -530,7 +536,7 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     for (size_t h = 0; h < aHands.size(); ++h)
         aMembers[aHands[h].nGroup].push_back(h);
     std::vector<double> adGroupVariance(aGroups.size() * size_t(nActions), 0.0);
-    RunPieces(aGroups.size(), GetSamplingPartCount(), [&](std::uint64_t g) {
+    const bool bAllGroups = m_stop.RunPieces(aGroups.size(), [&](std::uint64_t g) {
         const CodeCounts& counts = *apCounts[g];
         if (counts.dBoards <= 0.0)
             return;
@@ -563,6 +569,8 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
                     std::max(0.0, adSquares[size_t(i)] / counts.dBoards - dMean * dMean) / counts.dBoards;
             }
     });
+    if (!bAllGroups)
+        return;
 
     // The hands enter the lists and actions with their mean takes.
     auto enter = [](CHandRangeBase& range, const HeroHand& h, double dWeight) {

@@ -159,7 +159,7 @@ bool IsEveryHand(const std::vector<Combo>& aCombos, const CEVTreeNode& node)
 
 void CEVCalculator::ComputeAllActionFrequencies(CEVTreeNode* pNode)
 {
-    if (!pNode)
+    if (!pNode || !m_stop.BeginPiece())
         return;
     ComputeActionFrequencies(pNode);
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
@@ -421,7 +421,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
         const std::uint64_t nSeed = (std::uint64_t(NextRandom128()) << 32) | NextRandom128();
         std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
         std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
-        RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+        const bool bAll = m_stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
             SplitMix64 random{PieceSeed(nSeed, nPiece)};
             auto next = [&] { return std::uint32_t(random.Next() >> 32); };
             std::array<double, 169>& adPieceFree = aPieceFree[size_t(nPiece)];
@@ -451,6 +451,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                     adPieceFree[size_t(ClassOf(h))] += 1.0;
             }
         });
+        if (!bAll)
+            return 0.0; // stopped: the run ends cleared
         // Whole counts: the sums do not depend on the order the pieces finished in.
         for (size_t p = 0; p < aPieceFree.size(); ++p)
             for (size_t c = 0; c < adFree.size(); ++c) {

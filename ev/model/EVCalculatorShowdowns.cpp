@@ -93,7 +93,7 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         SetFoldedShowdownRecords(pNode->m_pActions[i]->m_pChild);
     const int nIndex = pNode->GetIndexInParent();
-    if (!pNode->m_bShowdown || nIndex < 0)
+    if (!pNode->m_bShowdown || nIndex < 0 || !m_stop.BeginPiece())
         return;
     // The action that leads to the showdown shows its figures when it holds the same two ranges.
     EVEquityInput input;
@@ -133,7 +133,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
                           pNode->m_pParent->m_pActions[nIndex]->m_Input.aSeats[size_t(P)].strRange.empty();
     if (!pNode->m_bShowdown && !bWaiting)
         return;
-    if (AskStop())
+    if (!m_stop.BeginPiece())
         return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
     std::string strBoard = GetShowdownBoard();
