@@ -117,7 +117,7 @@ void DealHands(CEVStop& stop, const ConditionedPath& path, long long nDeals, std
     std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
     std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
     const size_t nSlots = deals.aKeySlots.size();
-    stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
+    const bool bDealt = stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         std::vector<Deal>& aDeals = aPieces[size_t(nPiece)];
@@ -159,6 +159,15 @@ void DealHands(CEVStop& stop, const ConditionedPath& path, long long nDeals, std
             }
         }
     });
+    if (!bDealt) {
+        deals.anPieceStart.assign(1, 0); // stopped: no deal is kept
+        return;
+    }
+    size_t nTotal = 0;
+    for (const std::vector<Deal>& aPiece : aPieces)
+        nTotal += aPiece.size();
+    deals.aDeals.reserve(nTotal);
+    deals.anKeys.reserve(nTotal * nSlots);
     for (size_t p = 0; p < aPieces.size(); ++p) {
         deals.anPieceStart.push_back(deals.aDeals.size());
         deals.aDeals.insert(deals.aDeals.end(), aPieces[p].begin(), aPieces[p].end());
