@@ -479,14 +479,14 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         int nAnchor = CEVWarningSink::kAnchorToolBar;
         if (bFlopMissing && t >= 1) {
             nAnchor = CEVWarningSink::kAnchorFlop;
-            m_strProgressText = strFlop.empty() ? "calculation with unkown flop ..."
-                                                : "calculation with partially unkown flop ...";
+            m_strProgressText = strFlop.empty() ? "calculation with unknown flop ..."
+                                                : "calculation with partially unknown flop ...";
         } else if (bTurnMissing && t >= 2) {
             nAnchor = CEVWarningSink::kAnchorTurn;
-            m_strProgressText = "calculation with unkown turn ...";
+            m_strProgressText = "calculation with unknown turn ...";
         } else if (bRiverMissing && t == 3) {
             nAnchor = CEVWarningSink::kAnchorRiver;
-            m_strProgressText = "calculation with unkown river ...";
+            m_strProgressText = "calculation with unknown river ...";
         }
         int nX = -1;
         int nY = -1;

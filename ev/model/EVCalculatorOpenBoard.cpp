@@ -11,6 +11,7 @@
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVOpenBoardDivide.h"
+#include "ev/model/EVOpponentHands.h"
 
 #include <algorithm>
 #include <array>
@@ -91,10 +92,14 @@ std::vector<std::array<int, 4>> HandSymmetries(int c1, int c2, std::uint64_t nTa
 // Classifies the hand (cards c1, c2) on every completion of the given board cards by nMissing cards drawn
 // from aFree (or on nSamples random completions when nSamples > 0). Enumerating, only one board of each
 // set that the hand's suit symmetries map onto each other is classified, counted as often as the set is
-// large.
+// large. With the other seats' hands (pOthers, may be null) a board counts as much as the deals of their
+// hands it leaves; sampling, their hands are dealt before the board.
 CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std::vector<int>& aFree,
-                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken)
+                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken,
+                      const CEVOpponentHands* pOthers)
 {
+    if (pOthers && pOthers->IsEmpty())
+        pOthers = nullptr;
     std::vector<int> aDeck;
     for (int c : aFree)
         if (c != c1 && c != c2)
@@ -121,9 +126,15 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     const int n = int(aDeck.size());
     if (nMissing > n)
         return result;
+    std::uint64_t nFixed = CardBit(c1) | CardBit(c2);
+    for (int c : anGiven)
+        nFixed |= CardBit(c);
     if (nSamples == 0) {
         // Every nMissing-card subset of the deck, in index order.
-        const std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
+        std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
+        if (pOthers)
+            std::erase_if(aSymmetries,
+                          [&](const std::array<int, 4>& perm) { return !pOthers->IsInvariant(perm); });
         int anPick[5] = {0, 1, 2, 3, 4};
         for (;;) {
             std::uint64_t nDrawn = 0;
@@ -145,9 +156,18 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
                 if (std::find(anImages, anImages + nImages, nImage) == anImages + nImages)
                     anImages[nImages++] = nImage;
             }
-            if (bLeast)
-                classify(double(std::max(nImages, 1)));
-            result.dBoards += 1.0;
+            if (pOthers) {
+                // The images of the board leave as many deals of the others as the board.
+                if (bLeast) {
+                    const double dWeight = double(std::max(nImages, 1)) * pOthers->Weight(nFixed | nDrawn);
+                    classify(dWeight);
+                    result.dBoards += dWeight;
+                }
+            } else {
+                if (bLeast)
+                    classify(double(std::max(nImages, 1)));
+                result.dBoards += 1.0;
+            }
             int i = nMissing - 1;
             while (i >= 0 && anPick[i] == n - nMissing + i)
                 --i;
@@ -160,9 +180,16 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     } else {
         SplitMix64 random{nSeed};
         for (std::uint64_t k = 0; k < nSamples; ++k) {
-            // A partial shuffle draws the missing cards without repeats.
+            std::uint64_t nOthers = nFixed;
+            if (pOthers && !pOthers->Deal(random, nOthers))
+                break;
+            nOthers &= ~nFixed;
+            // A partial shuffle draws the missing cards without repeats, none the others hold.
             for (int i = 0; i < nMissing; ++i) {
-                const int j = i + int(ScaleRandom(std::uint32_t(random.Next() >> 32), std::uint32_t(n - i)));
+                int j = 0;
+                do
+                    j = i + int(ScaleRandom(std::uint32_t(random.Next() >> 32), std::uint32_t(n - i)));
+                while (nOthers & CardBit(aDeck[size_t(j)]));
                 std::swap(aDeck[size_t(i)], aDeck[size_t(j)]);
                 anBoard[nGiven + i] = aDeck[size_t(i)];
             }
@@ -355,7 +382,9 @@ std::uint32_t COpenBoardDivide::ClassifyKey(int c1, int c2, const int* anBoard, 
 // The board codes of the hands, kept for every node of a pass with the same known cards.
 struct CEVCalculator::OpenBoardCodes
 {
-    std::map<std::tuple<std::uint64_t, int, int, int>, CodeCounts> counts;
+    std::map<std::tuple<std::uint64_t, int, int, int, int>, CodeCounts> counts;
+    // The other seats' hands the counts were weighed by, numbered as they come.
+    std::map<std::string, int> others;
 };
 
 bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo)
@@ -453,9 +482,54 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         if (!(nTaken & CardBit(c)))
             aFree.push_back(c);
     const int nMissing = nCards - int(anGiven.size());
+    // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
+    // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share.
+    CEVOpponentHands others;
+    std::string strOthers;
+    const EVHandEnd end = GetHandEnd(&node);
+    for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
+        if (!end.abInGame[s] || s == node.m_nPlayer)
+            continue;
+        std::uint64_t nBlocked = nBoardCards;
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
+                node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
+                nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+        const std::string strRange = GetSeatRangeText(&node, s);
+        CHandRangeBase range(m_settings.m_strRandom);
+        range.SetText(strRange, kNoRankings);
+        std::vector<CEVOpponentHands::Combo> aCombos;
+        int nFits = 0;
+        double dFirst = -1.0;
+        bool bAlike = true;
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            const int c1 = CardIndex(r1, s1);
+            const int c2 = CardIndex(r2, s2);
+            if (nBlocked & (CardBit(c1) | CardBit(c2)))
+                return;
+            ++nFits;
+            const double w = range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
+            dFirst = dFirst < 0.0 ? w : dFirst;
+            bAlike = bAlike && w > 0.0 && w == dFirst;
+            if (w > 0.0)
+                aCombos.push_back({c1, c2, w / 100.0});
+        });
+        if (bAlike && int(aCombos.size()) == nFits)
+            continue;
+        others.AddSeat(aCombos);
+        strOthers += std::to_string(s) + ":" + strRange + "|";
+    }
+    const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
-    const bool bSuitsAlike = nTaken == 0;
+    bool bSuitsAlike = nTaken == 0;
+    if (bSuitsAlike && pOthers) {
+        std::array<int, 4> perm = {0, 1, 2, 3};
+        do
+            bSuitsAlike = others.IsInvariant(perm);
+        while (bSuitsAlike && std::next_permutation(perm.begin(), perm.end()));
+    }
+    const int nOthers = codes.others.emplace(strOthers, int(codes.others.size())).first->second;
 
     std::vector<HeroHand> aHands;
     std::vector<std::pair<int, int>> aGroups; // the cards of each group's classified hand
@@ -484,12 +558,14 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
             bDealtBelow = it->second->DependsOnBoard();
     const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
+    // Where the others' deals are not counted exactly they are dealt with the boards.
+    const bool bDealOthers = pOthers && !others.IsExact();
     const std::uint64_t nSamples =
-        nBoards * nGroups <= nBudget ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
+        nBoards * nGroups <= nBudget && !bDealOthers ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
     std::vector<const CodeCounts*> apCounts(aGroups.size(), nullptr);
     std::vector<size_t> anToCount;
     for (size_t g = 0; g < aGroups.size(); ++g) {
-        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second, nOthers);
         if (const auto found = codeCache.find(key); found != codeCache.end())
             apCounts[g] = &found->second;
         else
@@ -506,12 +582,17 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
             const auto [c1, c2] = aGroups[anToCount[nPiece]];
             SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^
                            nTaken};
-            aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
+            aCounted[nPiece] =
+                CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken, pOthers);
+            // A hand that no deal of the others fits keeps the boards' plain shares.
+            if (pOthers && !(aCounted[nPiece].dBoards > 0.0))
+                aCounted[nPiece] =
+                    CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken, nullptr);
         }))
         return;
     for (size_t k = 0; k < anToCount.size(); ++k) {
         const size_t g = anToCount[k];
-        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second, nOthers);
         apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
     }
 

@@ -139,7 +139,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "",
          "The flop is",
-         "calculation with unkown flop ...",
+         "calculation with unknown flop ...",
          1,
          {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
         // Two players with two flop cards: preflop 0-0, open boards 0-66, final run 66-100.
@@ -148,7 +148,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKd",
          "Parts of the flop are",
-         "calculation with partially unkown flop ...",
+         "calculation with partially unknown flop ...",
          1,
          {C{"mw", 66, 100, ""}}},
         // t = 3, turn missing: d = (33 + 66) / 3 = 33: flop 33-33 (engine 33-33), open turn and river boards.
@@ -157,7 +157,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKdQd",
          "The turn is",
-         "calculation with unkown turn ...",
+         "calculation with unknown turn ...",
          2,
          {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 3, river missing: flop 33-33, turn 33-66 (engine from 33 + 33 / 2 = 49), open rivers 66-66.
@@ -166,7 +166,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKdQd2c",
          "The river is",
-         "calculation with unkown river ...",
+         "calculation with unknown river ...",
          3,
          {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 49, 66, ""}, C{"mw", 66, 100, ""}}},
         // t = 2, turn missing, two players: m = 66 / 2 = 33: flop 0-33 (engine from 16), every turn 33-66.
@@ -175,7 +175,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          2,
          "AdKdQd",
          "The turn is",
-         "calculation with unkown turn ...",
+         "calculation with unknown turn ...",
          2,
          {C{"hu", 16, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 1 without a flop, three players: open boards 33-66.
@@ -184,7 +184,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          1,
          "",
          "The flop is",
-         "calculation with unkown flop ...",
+         "calculation with unknown flop ...",
          1,
          {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 0: postflop nodes only under the preflop node never need a board; two players without
