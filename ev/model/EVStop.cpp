@@ -10,7 +10,7 @@ CEVStop::~CEVStop() = default;
 void CEVStop::Start()
 {
     m_bStopped.store(false);
-    m_pQuestion = std::make_unique<CPieceStopQuestion>([this] { return AskWindow(); });
+    m_pQuestion = std::make_unique<CPieceStopQuestion>([this] { return AskWindow(); }, m_nIntervalMs);
 }
 
 void CEVStop::End()

@@ -35,6 +35,8 @@ class CEVStop
     bool RunPieces(std::uint64_t nPieces, const std::function<void(std::uint64_t)>& fn);
     // Called as each piece begins, from the thread that runs it (tests count the pieces); null: none.
     void SetPieceHook(std::function<void()> fnHook) { m_fnPieceHook = std::move(fnHook); }
+    // How long after the last question the next one is asked, milliseconds (from the next Start on).
+    void SetAskInterval(int nMilliseconds) { m_nIntervalMs = nMilliseconds; }
 
     // Start for the scope's life time, End after it.
     class CRun
@@ -56,5 +58,6 @@ class CEVStop
     std::function<bool()> m_fnAsk;
     std::function<void()> m_fnPieceHook;
     std::unique_ptr<CPieceStopQuestion> m_pQuestion;
+    int m_nIntervalMs = 20;
     std::atomic<bool> m_bStopped{false};
 };
