@@ -158,14 +158,6 @@ int CEVCalculator::Iterations() const
     return std::clamp(m_settings.m_nEVIterations, 0, 2000000) * 1000;
 }
 
-std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction) const
-{
-    const std::string& strRange = node.m_pActions[nAction]->RangeHands();
-    return strRange == CEVTreeData::kAllRemainingHands
-               ? node.GetRemainingHandsText(nAction, m_settings.m_strRandom, m_settings.m_nDecimals)
-               : strRange;
-}
-
 void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo,
                               const std::string& strBoard)
 {
@@ -278,10 +270,10 @@ void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::stri
     double dTie = 0.0;
     // The seats that folded on the way hold cards the two cannot: counted as the EVs count them.
     std::vector<std::string> astrFolded;
-    const EVHandEnd end = GetHandEnd(&node);
+    const EVHandEnd end = m_ranges.GetHandEnd(&node);
     for (int s = 0; s < kEVSeats; ++s)
         if (end.abInGame[s] && !end.abInHand[s] && s != anSeats[0] && s != anSeats[1])
-            astrFolded.push_back(GetSeatRangeText(&node, s));
+            astrFolded.push_back(m_ranges.GetSeatRangeText(&node, s));
     CardMask board{};
     CardsTextToMask(strBoard, board);
     // Where counting them takes dealing, the showdowns dealt for the EVs give the figures of the actions

@@ -3,6 +3,7 @@
 #include "core/cards/CardMask.h"
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
+#include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -145,9 +146,6 @@ class CEVCalculator
     // Before the node equities: an action that leads to a showdown of two seats with folded seats shows the
     // showdown's figures, the folded hands counted, when it holds the same two ranges.
     void SetFoldedShowdownRecords(CEVTreeNode* pNode);
-    // The board a showdown is dealt on: the tree's cards from the flop on as far as they are given in a
-    // row (10, 8, 6 letters, or none).
-    std::string GetShowdownBoard() const;
 
     // Frequencies (EVCalculatorResults.cpp).
     void ComputeAllActionFrequencies(CEVTreeNode* pNode);
@@ -168,13 +166,8 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // The hand at the node: the seats' stacks before it, what each has put in (at most its stack), who is
-    // still in, the rake of a cash game; nFolder (a seat, or -1) counts as folded as well.
-    EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
-    // The range of a seat at the node: the hands of his last action on the path, all hands before it.
-    std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
-    // The hands of the node's action.
-    std::string GetActionRangeText(const CEVTreeNode& node, int nAction) const;
+    // The hand at a node and the seats' ranges there (CEVSeatRanges).
+    const CEVSeatRanges& GetSeatRanges() const { return m_ranges; }
     // What a seat expects from the hand: cash game, the chips it wins or loses in it before rake (its stack
     // behind never enters) and the rake it pays; tournament, its prize equity after it (no rake).
     struct SeatWorth
@@ -231,9 +224,6 @@ class CEVCalculator
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
     bool AutomaticOn() const;
     int Iterations() const;
-    // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and
-    // decimals).
-    std::string PreflopActionHands(const CEVTreeNode& node, int nAction) const;
     void CloseProgress();
     // One engine run over the nodes (all marked in play) with the user's board (strBoard; the engine
     // itself takes the first node's board).
@@ -260,6 +250,7 @@ class CEVCalculator
 
     CEVTreeData& m_tree;
     CAppSettings& m_settings;
+    CEVSeatRanges m_ranges{m_tree, m_settings};
     // Calculate(true) runs with automatic calculation on, whatever the setting says.
     bool m_bForceAutomatic = false;
     CIniProfile* m_pProfile;
@@ -280,11 +271,6 @@ class CEVCalculator
     std::vector<double> m_adPayouts;
     std::mt19937_64 m_dealRandom;
     std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
-    // While a fold is valued for the hands of another action (m_pFoldedAs, null otherwise): the player
-    // who folds holds those hands.
-    const CEVTreeAction* m_pFoldedAs = nullptr;
-    int m_nFoldedAsSeat = -1;
-    std::string m_strFoldedAs;
     // The hands of a tournament seat that folded on the way to an end of the hand (pEnd, nFolder as in
     // GetEndWorths) for its fold (null action) and for each action its fold is valued against: the end is
     // dealt once for all of them. Returns the seat, -1 where the end is not valued so.

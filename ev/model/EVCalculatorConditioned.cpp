@@ -216,7 +216,7 @@ double MeanVariance(double dW, double dW2X2, double dW2X, double dW2, double dMe
 
 // The decisions of the open-board pass on the path down to the node (and its action nAction, unless -1), with
 // every seat's hands where the first of them is taken. False where none of them divides by the board.
-bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tree, const CEVTreeNode* pNode,
+bool FindConditionedPath(const CEVSeatRanges& ranges, const CEVTreeData& tree, const CEVTreeNode* pNode,
                          int nAction,
                          const std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>& divides,
                          const std::string& strKeyword, ConditionedPath& path)
@@ -259,7 +259,7 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
         if (!tree.m_bUsed[s])
             continue;
         CHandRangeBase range(strKeyword);
-        range.SetText(calculator.GetSeatRangeText(pTop, s), kNoRankings);
+        range.SetText(ranges.GetSeatRangeText(pTop, s), kNoRankings);
         SeatHands hands;
         double dTotal = 0.0;
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
@@ -330,7 +330,7 @@ bool CEVCalculator::DealConditionedOrders(const CEVTreeNode* pNode, const std::v
                                           std::map<std::vector<int>, std::array<double, 2>>& orders)
 {
     ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, pNode, -1, m_openBoardDivides, m_settings.m_strRandom, path))
+    if (!FindConditionedPath(m_ranges, m_tree, pNode, -1, m_openBoardDivides, m_settings.m_strRandom, path))
         return false;
     const ConditionedDeals& deals =
         SharedDeals(m_stop, m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
@@ -389,7 +389,7 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
         return false;
     const COpenBoardDivide& divide = *it->second;
     ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, &node, -1, m_openBoardDivides, m_settings.m_strRandom, path))
+    if (!FindConditionedPath(m_ranges, m_tree, &node, -1, m_openBoardDivides, m_settings.m_strRandom, path))
         return false;
     const size_t nSlots = divide.GetSlotCount();
     const int nLists = divide.GetListCount();
@@ -465,7 +465,8 @@ bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vec
 bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input)
 {
     ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, &node, nAction, m_openBoardDivides, m_settings.m_strRandom, path))
+    if (!FindConditionedPath(m_ranges, m_tree, &node, nAction, m_openBoardDivides, m_settings.m_strRandom,
+                             path))
         return false;
     std::vector<int> anPlayers;
     for (int s = 0; s < kEVSeats; ++s)

@@ -331,12 +331,11 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         // the others. Where the hand goes on after the fold (its end would be dealt again for every action),
         // the fold is valued with the hands that fold.
         // Below a board-dividing decision the fold's end is dealt with every seat's hand from above it.
-        m_pFoldedAs =
-            CountHandEnds(FoldChild(node)) <= kFoldedAsEnds && !IsBelowBoardDivide(pNode) ? &action : nullptr;
-        m_nFoldedAsSeat = P;
-        m_strFoldedAs = GetActionRangeText(node, i);
+        m_ranges.SetFoldedAs(
+            CountHandEnds(FoldChild(node)) <= kFoldedAsEnds && !IsBelowBoardDivide(pNode) ? &action : nullptr,
+            P, m_ranges.GetActionRangeText(node, i));
         const SeatWorth fold = GetFoldWorth(pNode, P);
-        m_pFoldedAs = nullptr;
+        m_ranges.ClearFoldedAs();
         const double dFold = fold.dValue;
         const SeatWorth follow = GetFollowingWorth(action.m_pChild, P);
         const double dFollow = follow.dValue;
@@ -349,64 +348,16 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
     SumActionEVs(node, adScale);
 }
 
-EVHandEnd CEVCalculator::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
-{
-    EVHandEnd end;
-    if (!pNode)
-        return end;
-    double adTotals[kEVSeats];
-    CEVTreeBetting(m_tree).GetSeatTotals(pNode, adTotals);
-    int anIn[kEVSeats];
-    CEVTreeBetting(m_tree).CountActivePlayers(pNode, anIn, false);
-    end.dDeadPot = std::max(0.0, m_tree.m_dPot);
-    for (int s = 0; s < kEVSeats; ++s) {
-        if (!m_tree.m_bUsed[s])
-            continue;
-        end.abInGame[s] = 1;
-        end.adStart[s] = std::max(0.0, m_tree.m_dStack[s]);
-        end.adIn[s] = std::clamp(adTotals[s], 0.0, end.adStart[s]);
-        end.abInHand[s] = anIn[s] && s != nFolder ? 1 : 0;
-    }
-    if (m_tree.m_bCashGame && m_tree.m_dRake != 0.0) {
-        end.dRake = m_tree.m_dRake;
-        end.dRakeCap = m_tree.m_dCap;
-    }
-    return end;
-}
-
-std::string CEVCalculator::GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const
-{
-    if (m_pFoldedAs && nSeat == m_nFoldedAsSeat)
-        return m_strFoldedAs;
-    for (const CEVTreeNode* pChild = pNode; pChild && pChild->m_pParent; pChild = pChild->m_pParent) {
-        const CEVTreeNode& r = *pChild->m_pParent;
-        const int nIndex = pChild->GetIndexInParent();
-        if (nIndex < 0 || r.m_nPlayer != nSeat)
-            continue;
-        return GetActionRangeText(r, nIndex);
-    }
-    return m_settings.m_strRandom;
-}
-
-std::string CEVCalculator::GetActionRangeText(const CEVTreeNode& node, int nAction) const
-{
-    if (node.m_nStreet == 0)
-        return PreflopActionHands(node, nAction);
-    CHandRangeBase range(m_settings.m_strRandom);
-    range = node.m_pActions[nAction]->m_HandRange;
-    return range.GetText(0, m_settings.m_nDecimals);
-}
-
 CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, int nFolder)
 {
-    const auto key = std::make_tuple(pNode, nFolder, m_pFoldedAs);
+    const auto key = std::make_tuple(pNode, nFolder, m_ranges.GetFoldedAs());
     if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
     SeatWorths result{};
     // A stop leaves the ends not yet valued undone (the run then keeps no figure).
     if (!m_stop.BeginPiece())
         return result;
-    EVHandEnd end = GetHandEnd(pNode, nFolder);
+    EVHandEnd end = m_ranges.GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
     // still put chips in gives up the hand: nothing in the tree has him pay more.
     double dTop = 0.0;
@@ -451,7 +402,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     // The hand is shown down on the board its showdowns show: every card the tree holds from the flop on.
     CardMask fixedBoard{};
     int nFixed = 0;
-    const std::string strShowdownBoard = GetShowdownBoard();
+    const std::string strShowdownBoard = m_ranges.GetShowdownBoard();
     const int nBoardCards = int(strShowdownBoard.size() / 2);
     for (int i = 0; i < nBoardCards; ++i) {
         const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
@@ -463,7 +414,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
 
     std::vector<std::string> astrRanges;
     for (int s : anPlayers)
-        astrRanges.push_back(GetSeatRangeText(pNode, s));
+        astrRanges.push_back(m_ranges.GetSeatRangeText(pNode, s));
     // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
     // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
     // A seat whose fold is valued against its other actions as well: its hands are weighed, not dealt, so
@@ -475,7 +426,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s])
             continue;
-        astrFolded.push_back(GetSeatRangeText(pNode, s));
+        astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
         std::vector<DealCombo> aHands = GetDealableCombos(astrFolded.back(), fixedBoard);
         if (s != nVaried && !aHands.empty() && !HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
@@ -643,7 +594,7 @@ int CEVCalculator::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
             pEnd->m_pParent->m_pActions[nIndex]->m_nKind != CEVTreeAction::kFold)
             return -1;
         pDecision = pEnd->m_pParent;
-        aVariants.push_back({nullptr, GetActionRangeText(*pDecision, nIndex)});
+        aVariants.push_back({nullptr, m_ranges.GetActionRangeText(*pDecision, nIndex)});
     } else if (FoldChild(*pEnd)) {
         return -1;
     }
@@ -656,9 +607,9 @@ int CEVCalculator::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
     // As ComputeNodeTournamentEV values the fold.
     for (int i = 0; i < kMaxEVActions && pDecision->m_pActions[i]; ++i)
         if (IsValued(*pDecision->m_pActions[i]))
-            aVariants.push_back({pDecision->m_pActions[i], GetActionRangeText(*pDecision, i)});
+            aVariants.push_back({pDecision->m_pActions[i], m_ranges.GetActionRangeText(*pDecision, i)});
     // The end asked for must be one of them.
-    const CEVTreeAction* pAsked = m_pFoldedAs && m_nFoldedAsSeat == nSeat ? m_pFoldedAs : nullptr;
+    const CEVTreeAction* pAsked = m_ranges.GetFoldedAsSeat() == nSeat ? m_ranges.GetFoldedAs() : nullptr;
     const bool bAsked = std::any_of(aVariants.begin(), aVariants.end(),
                                     [&](const FoldVariant& v) { return v.pAction == pAsked; });
     if (!bAsked || aVariants.size() < 2) {
@@ -860,7 +811,7 @@ CEVCalculator::SeatWorth CEVCalculator::GetFoldWorth(const CEVTreeNode* pNode, i
     const int nSlot = std::clamp(nSeat, 0, kEVSeats - 1);
     // At a cash table a player who folds loses what he has put in, whatever the others do.
     if (m_tree.m_bCashGame && nSeat == pNode->m_nPlayer) {
-        const EVHandEnd end = GetHandEnd(pNode, nSeat);
+        const EVHandEnd end = m_ranges.GetHandEnd(pNode, nSeat);
         return {-end.adIn[nSlot], 0.0};
     }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {

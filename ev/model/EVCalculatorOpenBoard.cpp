@@ -306,7 +306,7 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share.
     CEVOpponentHands others;
     std::string strOthers;
-    const EVHandEnd end = GetHandEnd(&node);
+    const EVHandEnd end = m_ranges.GetHandEnd(&node);
     for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
         if (!end.abInGame[s] || s == node.m_nPlayer)
             continue;
@@ -315,7 +315,7 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
             if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
                 node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
                 nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
-        const std::string strRange = GetSeatRangeText(&node, s);
+        const std::string strRange = m_ranges.GetSeatRangeText(&node, s);
         CHandRangeBase range(m_settings.m_strRandom);
         range.SetText(strRange, kNoRankings);
         std::vector<CEVOpponentHands::Combo> aCombos;

@@ -202,7 +202,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndRangeShare[0], dSelected, dOwn);
             }
         } else {
-            const std::string strHands = PreflopActionHands(node, i);
+            const std::string strHands = m_ranges.PreflopActionHands(node, i);
             action.m_HandRange.Clear();
             action.m_HandRange.ClearComboFlags();
             if (strHands.empty()) {
@@ -335,7 +335,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
-        hero.SetText(PreflopActionHands(*pNode, nAction), kNoRankings);
+        hero.SetText(m_ranges.PreflopActionHands(*pNode, nAction), kNoRankings);
     else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())
@@ -355,12 +355,12 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                 aOpponents.push_back(std::move(aCombos));
     // The seats that folded on the way hold hands from the ranges they folded with: their cards block the
     // player's as the opponents' do.
-    const EVHandEnd end = GetHandEnd(pNode);
+    const EVHandEnd end = m_ranges.GetHandEnd(pNode);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s] || s == pNode->m_nPlayer)
             continue;
         std::vector<Combo> aFolded =
-            CombosOffBoard(GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
+            CombosOffBoard(m_ranges.GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
         if (!aFolded.empty() && !IsEveryHand(aFolded, *pNode))
             aOpponents.push_back(std::move(aFolded));
     }
