@@ -169,12 +169,12 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
-        PrefetchHeadsUpShowdowns(list);
+        m_showdowns.PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
             if (!m_stop.BeginPiece())
                 return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
-                SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
+                m_showdowns.SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
         }
         return;
     }
@@ -206,98 +206,6 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
             NoteRefusedTable();
         ++k; // the record that could not be dealt keeps cleared results
     }
-}
-
-void CEVCalculator::PrefetchHeadsUpShowdowns(const NodeList& list)
-{
-    using Key = std::tuple<std::string, std::string, std::string>;
-    std::vector<Key> aKeys;
-    std::set<Key> wanted;
-    for (CEVTreeNode* pNode : list) {
-        if (!pNode->m_strEquityBoard.empty())
-            continue;
-        for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r) {
-            std::vector<int> anSeats;
-            for (int s = 0; s < kEVSeats; ++s)
-                if (!pInput->aSeats[size_t(s)].strRange.empty())
-                    anSeats.push_back(s);
-            if (anSeats.size() != 2)
-                continue;
-            const EVSeatResult& a = pInput->aSeats[size_t(anSeats[0])];
-            const EVSeatResult& b = pInput->aSeats[size_t(anSeats[1])];
-            Key key{a.strRange, b.strRange, std::string()};
-            if (a.dEquity + b.dEquity <= 0.0 || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
-                continue;
-            aKeys.push_back(std::move(key));
-        }
-    }
-    // Where the engine cannot compute one, it is left to SetExactHeadsUpFigures, which says so.
-    std::vector<std::array<double, 2>> aResults(aKeys.size());
-    std::vector<char> abDone(aKeys.size(), 0);
-    const bool bAll = m_stop.RunPieces(aKeys.size(), [&](std::uint64_t i) {
-        double adWin[2] = {};
-        double adTie[2] = {};
-        const auto& [strRange0, strRange1, strBoard] = aKeys[size_t(i)];
-        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) == 0) {
-            aResults[size_t(i)] = {adWin[0], adTie[0]};
-            abDone[size_t(i)] = 1;
-        }
-    });
-    for (size_t i = 0; bAll && i < aKeys.size(); ++i)
-        if (abDone[i])
-            m_headsUpShowdowns.emplace(aKeys[i], aResults[i]);
-}
-
-void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard,
-                                           const CEVTreeNode& node)
-{
-    int anSeats[2];
-    int nSeats = 0;
-    for (int s = 0; s < kEVSeats; ++s) {
-        if (input.aSeats[size_t(s)].strRange.empty())
-            continue;
-        if (nSeats == 2)
-            return;
-        anSeats[nSeats++] = s;
-    }
-    if (nSeats != 2)
-        return;
-    EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
-    EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
-    if (a.dEquity + b.dEquity <= 0.0)
-        return; // not dealt: nothing to settle
-    double dWin = 0.0;
-    double dTie = 0.0;
-    // The seats that folded on the way hold cards the two cannot: counted as the EVs count them.
-    std::vector<std::string> astrFolded;
-    const EVHandEnd end = m_ranges.GetHandEnd(&node);
-    for (int s = 0; s < kEVSeats; ++s)
-        if (end.abInGame[s] && !end.abInHand[s] && s != anSeats[0] && s != anSeats[1])
-            astrFolded.push_back(m_ranges.GetSeatRangeText(&node, s));
-    CardMask board{};
-    CardsTextToMask(strBoard, board);
-    // Where counting them takes dealing, the showdowns dealt for the EVs give the figures of the actions
-    // that lead to them (ComputeShowdownSeats).
-    FoldedShowdown showdown;
-    double dError = 0.0;
-    if (!astrFolded.empty() &&
-        GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, false)) {
-        dWin = showdown.dWin * 100.0;
-        dTie = showdown.dTie * 100.0;
-        dError = showdown.EquityError();
-    } else if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
-        return;
-    }
-    a.dWin = dWin;
-    a.dTie = b.dTie = dTie;
-    a.dEquityError = b.dEquityError = dError;
-    a.dEquity = dWin + dTie / 2.0;
-    b.dWin = std::max(0.0, 100.0 - dWin - dTie);
-    b.dEquity = 100.0 - a.dEquity;
-    const EVSeatResult& hero = b.nHero ? b : a;
-    input.dHeroEquity = hero.dEquity;
-    input.dHeroWin = hero.dWin;
-    input.dHeroTie = hero.dTie;
 }
 
 void CEVCalculator::Calculate(bool bForce)
@@ -413,9 +321,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         return false;
     if (!pNode)
         pNode = pRoot;
-    m_headsUpShowdowns.clear();
-    m_dealableCombos.clear();
-    m_foldedShowdowns.clear();
+    m_showdowns.Clear();
     m_handCountVariance.clear();
     m_openBoardDivides.clear();
     m_conditionedDeals.clear();
@@ -428,7 +334,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         SeedSamplingRun();
         SetStreams(::NextRandom128());
     }
-    m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
+    m_showdowns.SeedDeals((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
     UpdateKnownCards(pRoot);
     NodeList preflop;
     NodeList flop;

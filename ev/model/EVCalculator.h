@@ -4,6 +4,7 @@
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -260,6 +261,7 @@ class CEVCalculator
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
     CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
+    CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
@@ -269,7 +271,6 @@ class CEVCalculator
     void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
     // The payouts in use (tournament), the deals at the ends of the hand and their results.
     std::vector<double> m_adPayouts;
-    std::mt19937_64 m_dealRandom;
     std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
     // The hands of a tournament seat that folded on the way to an end of the hand (pEnd, nFolder as in
     // GetEndWorths) for its fold (null action) and for each action its fold is valued against: the end is
@@ -280,31 +281,6 @@ class CEVCalculator
         std::string strRange;
     };
     int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
-    // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
-    std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
-    // The combinations of a range text clear of a set of cards, with their weights, of this run by text and
-    // cards: each text is read once however many ends deal it.
-    std::map<std::pair<std::string, std::uint64_t>, std::vector<DealCombo>> m_dealableCombos;
-    const std::vector<DealCombo>& GetDealableCombos(const std::string& strRange, const CardMask& dead);
-    // A record of two seats' ranges gets their exact showdown figures on the board; other records and
-    // records not dealt are left as they are.
-    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
-    // The preflop showdowns of the two-seat records that SetExactHeadsUpFigures will ask for (a preflop
-    // showdown with folded seats is counted without them unless they were dealt before), computed side by
-    // side on the worker pool into m_headsUpShowdowns.
-    void PrefetchHeadsUpShowdowns(const NodeList& list);
-    // Two ranges' showdown on the board with the hands of the seats that folded (their ranges): win and tie
-    // of the first (fractions), exact (dDeals 0) or dealt. The same figures for the same ranges all run
-    // long, for the EVs and the equities shown. False when no folded range changes it or no deal fits.
-    struct FoldedShowdown
-    {
-        double dWin = 0.0;
-        double dTie = 0.0;
-        double dDeals = 0.0; // deals, or what weighed deals are worth
-        // The standard error of the first's equity (percent): one deal's share (1 a win, 1/2 a tie).
-        double EquityError() const;
-    };
-    std::map<std::string, FoldedShowdown> m_foldedShowdowns;
     // The seats that show down at the node (their ranges, the player to act as hero) and, with two of
     // them, the ranges of the seats that folded on the way.
     void CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input, std::vector<int>& anSeats,
@@ -318,15 +294,6 @@ class CEVCalculator
     // in the game out of the hand at the end, and the ranges; false without them.
     bool GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end, size_t& nVaried,
                                 std::vector<std::string>& astrVariants) const;
-    // bMayDeal false: only an exact count or figures dealt before. Where the folded entry nVaried stands for
-    // one of astrVariants on a board of fewer than three cards, one deal gives the figures of each variant.
-    bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
-                           const std::vector<std::string>& astrFolded, const CardMask& board,
-                           FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
-                           const std::vector<std::string>& astrVariants = {});
-    // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
-    bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                            const std::string& strBoard, double& dWin, double& dTie);
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
     std::string m_strRefusedTable;

@@ -15,153 +15,6 @@
 
 namespace {
 
-// The combinations of the range without a card of the mask, with their weights.
-std::vector<DealCombo> DealableCombos(const std::string& strRange, const std::string& strKeyword,
-                                      const CardMask& dead)
-{
-    CHandRangeBase range(strKeyword);
-    range.SetText(strRange, kNoRankings);
-    std::vector<DealCombo> aCombos;
-    ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
-        if (!range.GetComboFlag(r1, s1, r2, s2))
-            return;
-        const double w = range.GetComboWeight(r1, s1, r2, s2);
-        const int c1 = RangeCardToEngineCard(r1, s1);
-        const int c2 = RangeCardToEngineCard(r2, s2);
-        if (w <= 0.0 || c1 < 0 || c2 < 0 || dead.Contains(c1) || dead.Contains(c2))
-            return;
-        aCombos.push_back({c1, c2, w});
-    });
-    return aCombos;
-}
-
-// Whether the combinations are every hand the board leaves, all of one weight: such a range removes no
-// card from anybody else's more than another.
-bool HoldsEveryHand(const std::vector<DealCombo>& aCombos, int nBoardCards)
-{
-    const int nLeft = 52 - nBoardCards;
-    if (int(aCombos.size()) != nLeft * (nLeft - 1) / 2)
-        return false;
-    return std::all_of(aCombos.begin(), aCombos.end(),
-                       [&](const DealCombo& c) { return c.dWeight == aCombos.front().dWeight; });
-}
-
-// The most pairs of hands times completions of the board that a showdown with a folded seat's hands
-// counted exactly may take; beyond it the showdown is dealt.
-constexpr double kExactShowdownBudget = 4e7;
-
-// Win and tie of the first of two ranges (percent) on a board of three or more cards, with the hands of one
-// folded seat counted exactly: every pair of hands and every completion of the board weighs the weight of
-// the folded combinations that share no card with them, Z = S - sum of A(c) + sum of P(c, d) over the cards
-// of the pair and the completion (S all folded weight, A(c) that of the combinations holding c, P that of
-// the combination of two cards). False when the board has fewer cards, the work would exceed the budget,
-// no pair fits or the run stopped.
-bool ExactFoldedShowdown(CEVStop& stop, const std::vector<DealCombo>& a0, const std::vector<DealCombo>& a1,
-                         const std::vector<DealCombo>& aFolded, CardMask board, int nBoardCards, double& dWin,
-                         double& dTie)
-{
-    const int nMissing = 5 - nBoardCards;
-    if (nMissing < 0 || nMissing > 2)
-        return false;
-    std::vector<int> anDeck;
-    for (int c = 0; c < 52; ++c)
-        if (!board.Contains(c))
-            anDeck.push_back(c);
-    const double dCompletions = nMissing == 0   ? 1.0
-                                : nMissing == 1 ? double(anDeck.size())
-                                                : anDeck.size() * (anDeck.size() - 1) / 2.0;
-    if (dCompletions * double(a0.size()) * double(a1.size()) > kExactShowdownBudget)
-        return false;
-    double dS = 0.0;
-    std::array<double, 52> adA{};
-    std::vector<double> adP(52 * 52, 0.0);
-    for (const DealCombo& f : aFolded) {
-        const double w = f.dWeight / 100.0;
-        dS += w;
-        adA[size_t(f.c1)] += w;
-        adA[size_t(f.c2)] += w;
-        adP[size_t(f.c1 * 52 + f.c2)] += w;
-        adP[size_t(f.c2 * 52 + f.c1)] += w;
-    }
-    auto P = [&](int c, int d) { return adP[size_t(c * 52 + d)]; };
-    // Per completion: each hand's value and its part of Z (A of its cards less P within it and with the
-    // completion's cards); -1 value for a hand that holds a completion card.
-    struct Scored
-    {
-        HandValue nValue;
-        double dPart;
-        bool bValid;
-    };
-    std::vector<Scored> aScored0(a0.size()), aScored1(a1.size());
-    double dWinWeight = 0.0, dTieWeight = 0.0, dTotal = 0.0;
-    auto score = [&](const std::vector<DealCombo>& aHands, std::vector<Scored>& aScored, CardMask full,
-                     const int* pnCards) {
-        for (size_t i = 0; i < aHands.size(); ++i) {
-            const DealCombo& h = aHands[i];
-            aScored[i].bValid = !full.Contains(h.c1) && !full.Contains(h.c2);
-            if (!aScored[i].bValid)
-                continue;
-            aScored[i].nValue = EvaluateMask(full | CardMaskOf(h.c1) | CardMaskOf(h.c2));
-            double dPart = adA[size_t(h.c1)] + adA[size_t(h.c2)] - P(h.c1, h.c2);
-            for (int k = 0; k < nMissing; ++k)
-                dPart -= P(h.c1, pnCards[k]) + P(h.c2, pnCards[k]);
-            aScored[i].dPart = dPart;
-        }
-    };
-    auto count = [&](const int* pnCards) {
-        CardMask full = board;
-        double dRest = dS;
-        for (int k = 0; k < nMissing; ++k) {
-            full = full | CardMaskOf(pnCards[k]);
-            dRest -= adA[size_t(pnCards[k])];
-        }
-        if (nMissing == 2)
-            dRest += P(pnCards[0], pnCards[1]);
-        score(a0, aScored0, full, pnCards);
-        score(a1, aScored1, full, pnCards);
-        for (size_t i = 0; i < a0.size(); ++i) {
-            if (!aScored0[i].bValid)
-                continue;
-            const DealCombo& h0 = a0[i];
-            const CardMask m0 = CardMaskOf(h0.c1) | CardMaskOf(h0.c2);
-            for (size_t j = 0; j < a1.size(); ++j) {
-                const DealCombo& h1 = a1[j];
-                if (!aScored1[j].bValid || m0.Contains(h1.c1) || m0.Contains(h1.c2))
-                    continue;
-                const double dZ = dRest - aScored0[i].dPart - aScored1[j].dPart + P(h0.c1, h1.c1) +
-                                  P(h0.c1, h1.c2) + P(h0.c2, h1.c1) + P(h0.c2, h1.c2);
-                const double w = h0.dWeight * h1.dWeight * std::max(0.0, dZ);
-                dTotal += w;
-                if (aScored0[i].nValue > aScored1[j].nValue)
-                    dWinWeight += w;
-                else if (aScored0[i].nValue == aScored1[j].nValue)
-                    dTieWeight += w;
-            }
-        }
-    };
-    int anCards[2] = {};
-    if (nMissing == 0)
-        count(anCards);
-    for (size_t a = 0; nMissing > 0 && a < anDeck.size(); ++a) {
-        if (!stop.BeginPiece())
-            return false;
-        anCards[0] = anDeck[a];
-        if (nMissing == 1) {
-            count(anCards);
-            continue;
-        }
-        for (size_t b = a + 1; b < anDeck.size(); ++b) {
-            anCards[1] = anDeck[b];
-            count(anCards);
-        }
-    }
-    if (!(dTotal > 0.0))
-        return false;
-    dWin = dWinWeight / dTotal * 100.0;
-    dTie = dTieWeight / dTotal * 100.0;
-    return true;
-}
-
 bool IsHandEnd(const CEVTreeNode& node)
 {
     return node.m_bFoldEnd || node.m_bShowdown || node.m_bAutoFold || node.GetActionCount() == 0;
@@ -258,7 +111,7 @@ void CEVCalculator::ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfn
     for (double d : m_tree.m_dPayout)
         if (d > 0.0)
             m_adPayouts.push_back(d);
-    m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
+    m_showdowns.SeedDeals((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
     std::vector<CEVTreeNode*> aNodes;
     CollectNodes(pNode, true, true, true, true, aNodes);
     // CollectNodes puts children first; the values do not depend on the order, the deals do.
@@ -427,8 +280,8 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         if (!end.abInGame[s] || end.abInHand[s])
             continue;
         astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
-        std::vector<DealCombo> aHands = GetDealableCombos(astrFolded.back(), fixedBoard);
-        if (s != nVaried && !aHands.empty() && !HoldsEveryHand(aHands, nFixed))
+        std::vector<DealCombo> aHands = m_showdowns.GetDealableCombos(astrFolded.back(), fixedBoard);
+        if (s != nVaried && !aHands.empty() && !CEVFoldedShowdowns::HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
     // The value of one order of the hands: anRank[i] = how many players hold a better hand than player i.
@@ -507,7 +360,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
         strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
         double dWin = 0.0;
         double dTie = 0.0;
-        if (GetHeadsUpShowdown(astrRanges[0], astrRanges[1], strBoard, dWin, dTie)) {
+        if (m_showdowns.GetHeadsUpShowdown(astrRanges[0], astrRanges[1], strBoard, dWin, dTie)) {
             addHeadsUp(dWin / 100.0, dTie / 100.0);
             return m_endWorths[key] = result;
         }
@@ -515,12 +368,12 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
 
     // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
     if (anPlayers.size() == 2) {
-        FoldedShowdown showdown;
+        CEVFoldedShowdowns::FoldedShowdown showdown;
         size_t nVariedEntry = size_t(-1);
         std::vector<std::string> astrVariants;
         GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
-        if (GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown, true,
-                              nVariedEntry, astrVariants)) {
+        if (m_showdowns.GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown,
+                                          true, nVariedEntry, astrVariants)) {
             addHeadsUp(showdown.dWin, showdown.dTie);
             for (int s = 0; showdown.dDeals > 0.0 && s < kEVSeats; ++s) {
                 const double dMean = result[size_t(s)].dValue;
@@ -535,7 +388,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
-        aCombos.push_back(GetDealableCombos(strRange, fixedBoard));
+        aCombos.push_back(m_showdowns.GetDealableCombos(strRange, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
     for (std::vector<DealCombo>& aHands : aFolded)
@@ -562,10 +415,10 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     if (nVaried >= 0) {
         std::vector<std::vector<DealCombo>> aWeighed;
         for (const FoldVariant& variant : aVariants)
-            aWeighed.push_back(GetDealableCombos(variant.strRange, fixedBoard));
+            aWeighed.push_back(m_showdowns.GetDealableCombos(variant.strRange, fixedBoard));
         const std::vector<WeighedOrders> aDealt =
             bDealable ? DealWeighedShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
-                                                  m_dealRandom(), aWeighed)
+                                                  m_showdowns.NextDealSeed(), aWeighed)
                       : std::vector<WeighedOrders>(aWeighed.size());
         for (size_t k = 0; k < aVariants.size(); ++k)
             m_endWorths.emplace(std::make_tuple(pNode, nFolder, aVariants[k].pAction),
@@ -574,7 +427,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
     }
     std::map<std::vector<int>, double> outcomes;
     const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
-                                                            nDeals, m_dealRandom(), outcomes)
+                                                            nDeals, m_showdowns.NextDealSeed(), outcomes)
                                        : 0;
     return m_endWorths[key] = worths(outcomes, double(nDealt), double(nDealt));
 }
@@ -632,138 +485,6 @@ bool CEVCalculator::GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder,
     astrVariants.clear();
     for (const FoldVariant& variant : aVariants)
         astrVariants.push_back(variant.strRange);
-    return true;
-}
-
-bool CEVCalculator::GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
-                                      const std::vector<std::string>& astrFolded, const CardMask& board,
-                                      FoldedShowdown& out, bool bMayDeal, size_t nVaried,
-                                      const std::vector<std::string>& astrVariants)
-{
-    std::string strBoard = MaskToText(board);
-    strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
-    const int nFixed = int(strBoard.size() / 2);
-    // The key of the figures and the folded hands that change them (entry nSkip left out of the hands).
-    auto folded = [&](const std::vector<std::string>& astrList,
-                      std::vector<std::vector<DealCombo>>& aHandsOut, size_t nSkip) {
-        std::string strListKey = strRange0 + "|" + strRange1 + "|" + strBoard;
-        for (size_t i = 0; i < astrList.size(); ++i) {
-            std::vector<DealCombo> aHands = GetDealableCombos(astrList[i], board);
-            if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
-                continue;
-            strListKey += "|" + astrList[i];
-            if (i != nSkip)
-                aHandsOut.push_back(std::move(aHands));
-        }
-        return strListKey;
-    };
-    std::vector<std::vector<DealCombo>> aFolded;
-    const std::string strKey = folded(astrFolded, aFolded, size_t(-1));
-    if (aFolded.empty())
-        return false;
-    if (const auto it = m_foldedShowdowns.find(strKey); it != m_foldedShowdowns.end()) {
-        out = it->second;
-        return true;
-    }
-    std::vector<std::vector<DealCombo>> aCombos{GetDealableCombos(strRange0, board),
-                                                GetDealableCombos(strRange1, board)};
-    if (aCombos[0].empty() || aCombos[1].empty())
-        return false;
-    double dWin = 0.0;
-    double dTie = 0.0;
-    // One folded seat on a given flop, turn or river: exactly, where affordable.
-    if (aFolded.size() == 1 && nFixed >= 3 &&
-        ExactFoldedShowdown(m_stop, aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
-        out = m_foldedShowdowns[strKey] = {dWin / 100.0, dTie / 100.0, 0};
-        return true;
-    }
-    if (!bMayDeal)
-        return false;
-    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
-    // A folded seat that stands for several ranges on a board still to come: its hands weighed for each,
-    // one deal of the others for all of them.
-    if (nVaried < astrFolded.size() && nFixed < 3 &&
-        std::find(astrVariants.begin(), astrVariants.end(), astrFolded[nVaried]) != astrVariants.end()) {
-        std::vector<std::vector<DealCombo>> aOthers;
-        folded(astrFolded, aOthers, nVaried);
-        for (std::vector<DealCombo>& aHands : aOthers)
-            aCombos.push_back(std::move(aHands));
-        std::vector<std::vector<DealCombo>> aWeighed;
-        std::vector<std::string> astrKeys;
-        for (const std::string& strVariant : astrVariants) {
-            std::vector<std::string> astrList = astrFolded;
-            astrList[nVaried] = strVariant;
-            std::vector<std::vector<DealCombo>> aUnused;
-            astrKeys.push_back(folded(astrList, aUnused, size_t(-1)));
-            aWeighed.push_back(GetDealableCombos(strVariant, board));
-        }
-        const std::vector<WeighedOrders> aDealt =
-            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
-        for (size_t k = 0; k < aDealt.size(); ++k) {
-            const WeighedOrders& dealt = aDealt[k];
-            auto share = [&](const std::vector<int>& anOrder) {
-                const auto it = dealt.outcomes.find(anOrder);
-                return it == dealt.outcomes.end() ? 0.0 : it->second / dealt.dWeight;
-            };
-            if (dealt.dWeight > 0.0)
-                m_foldedShowdowns.emplace(
-                    astrKeys[k], FoldedShowdown{share({0, 1}), share({0, 0}), dealt.EffectiveDeals()});
-        }
-        const auto it = m_foldedShowdowns.find(strKey);
-        if (it == m_foldedShowdowns.end())
-            return false;
-        out = it->second;
-        return true;
-    }
-    // Otherwise dealt: each folded seat's hand with the players' (a deal where two share a card is thrown
-    // away), the board cards not given at random.
-    for (std::vector<DealCombo>& aHands : aFolded)
-        aCombos.push_back(std::move(aHands));
-    std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes);
-    if (nDealt == 0)
-        return false;
-    out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
-    m_foldedShowdowns[strKey] = out;
-    return true;
-}
-
-double CEVCalculator::FoldedShowdown::EquityError() const
-{
-    if (dDeals <= 0.0)
-        return 0.0;
-    const double dEquity = dWin + dTie / 2.0;
-    const double dSquares = dWin + dTie / 4.0;
-    return 100.0 * std::sqrt(std::max(0.0, dSquares - dEquity * dEquity) / dDeals);
-}
-
-const std::vector<DealCombo>& CEVCalculator::GetDealableCombos(const std::string& strRange,
-                                                               const CardMask& dead)
-{
-    const auto key = std::make_pair(strRange, dead.nBits);
-    auto it = m_dealableCombos.find(key);
-    if (it == m_dealableCombos.end())
-        it = m_dealableCombos.emplace(key, DealableCombos(strRange, m_settings.m_strRandom, dead)).first;
-    return it->second;
-}
-
-bool CEVCalculator::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                                       const std::string& strBoard, double& dWin, double& dTie)
-{
-    const auto key = std::make_tuple(strRange0, strRange1, strBoard);
-    auto it = m_headsUpShowdowns.find(key);
-    if (it == m_headsUpShowdowns.end()) {
-        double adWin[2] = {};
-        double adTie[2] = {};
-        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0) {
-            if (strBoard.empty())
-                NoteRefusedTable();
-            return false;
-        }
-        it = m_headsUpShowdowns.emplace(key, std::array<double, 2>{adWin[0], adTie[0]}).first;
-    }
-    dWin = it->second[0];
-    dTie = it->second[1];
     return true;
 }
 

@@ -59,8 +59,9 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     size_t nVaried = size_t(-1);
     std::vector<std::string> astrVariants;
     GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
-    FoldedShowdown showdown;
-    if (!GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried, astrVariants))
+    CEVFoldedShowdowns::FoldedShowdown showdown;
+    if (!m_showdowns.GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried,
+                                       astrVariants))
         return false;
     a.dWin = showdown.dWin * 100.0;
     a.dTie = b.dTie = showdown.dTie * 100.0;
@@ -156,7 +157,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        if (GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        if (m_showdowns.GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;
