@@ -324,9 +324,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     m_showdowns.Clear();
     m_handCountVariance.clear();
     m_openBoardDivides.clear();
-    m_conditionedDeals.clear();
-    m_conditionedRecords.clear();
-    m_nConditionedSeed = m_nConditionedDeals = 0;
+    m_conditioned.Clear();
     m_strRefusedTable.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
@@ -449,7 +447,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
             if (!m_stop.IsStopped())
-                DealConditionedRecords(postflop);
+                m_conditioned.DealRecords(postflop);
         }
         bOk = bOk && !m_stop.IsStopped();
     }

@@ -4,6 +4,7 @@
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
@@ -189,32 +190,6 @@ class CEVCalculator
     // The seat's worth when the player to act at the node folds there.
     SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
 
-    // Below a decision on a board not yet dealt whose share of a hand depends on the board, the figures
-    // count the pairs of hands and boards on which every decision of the path holds
-    // (EVCalculatorConditioned.cpp): every seat's hand and the board cards not given are dealt, each deal
-    // weighing what the path's actions take of the dealt hands on the dealt board. Each returns false, having
-    // done nothing, where no such decision lies on the path.
-    // The end of the hand at the node: per order of the players' hands (entry i: how many players hold a
-    // better hand than player anPlayers[i]) its weighted share of the deals and the squared weights' share,
-    // for the variance of a mean over them.
-    bool DealConditionedOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
-                               std::map<std::vector<int>, std::array<double, 2>>& orders);
-    // The frequencies of the node's actions (percent) and of their lists, with their standard errors, in
-    // the order of COpenBoardDivide's takes: the lists, then the actions.
-    bool DealConditionedFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
-                                    std::vector<double>& adError);
-    // The showdown figures of the seats with a range in the record, the hands that take action nAction of the
-    // node (-1: the hands that reach the node), on the full board.
-    bool DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input);
-    // Whether a decision on the path down to the node (the node's own decisions included) divides by the
-    // board, so that the figures at and below the node are so conditioned.
-    bool IsBelowBoardDivide(const CEVTreeNode* pNode) const;
-    // Every action record of the listed nodes so conditioned; the records dealt so are kept in
-    // m_conditionedRecords.
-    void DealConditionedRecords(const NodeList& list);
-    // The deals those figures share below one decision on an open board (EVCalculatorConditioned.cpp).
-    struct ConditionedDeals;
-
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
 
@@ -240,11 +215,6 @@ class CEVCalculator
                               OpenBoardCodes& codes);
     // How the actions of each node of the open-board pass divide a hand on a board.
     std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>> m_openBoardDivides;
-    // The conditioned deals of a run: one stream a call, in the order the run makes them.
-    std::uint64_t m_nConditionedSeed = 0;
-    std::uint64_t m_nConditionedDeals = 0;
-    std::map<const CEVTreeNode*, std::shared_ptr<ConditionedDeals>> m_conditionedDeals;
-    std::set<const EVActionInput*> m_conditionedRecords;
     // The variance of an action's weighted hand count where its hands were divided on sampled boards.
     std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);
@@ -262,6 +232,7 @@ class CEVCalculator
     bool m_bProgressOpen = false;
     CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
     CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
+    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoardDivides};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;

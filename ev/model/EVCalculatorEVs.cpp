@@ -184,9 +184,11 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         // the others. Where the hand goes on after the fold (its end would be dealt again for every action),
         // the fold is valued with the hands that fold.
         // Below a board-dividing decision the fold's end is dealt with every seat's hand from above it.
-        m_ranges.SetFoldedAs(
-            CountHandEnds(FoldChild(node)) <= kFoldedAsEnds && !IsBelowBoardDivide(pNode) ? &action : nullptr,
-            P, m_ranges.GetActionRangeText(node, i));
+        m_ranges.SetFoldedAs(CountHandEnds(FoldChild(node)) <= kFoldedAsEnds &&
+                                     !m_conditioned.IsBelowBoardDivide(pNode)
+                                 ? &action
+                                 : nullptr,
+                             P, m_ranges.GetActionRangeText(node, i));
         const SeatWorth fold = GetFoldWorth(pNode, P);
         m_ranges.ClearFoldedAs();
         const double dFold = fold.dValue;
@@ -301,7 +303,7 @@ CEVCalculator::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, 
 
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
     if (std::map<std::vector<int>, std::array<double, 2>> orders;
-        DealConditionedOrders(pNode, anPlayers, orders)) {
+        m_conditioned.DealOrders(pNode, anPlayers, orders)) {
         if (orders.empty())
             addOutcome(std::vector<int>(anPlayers.size(), 0), 1.0); // no deal holds: the pots are shared
         for (const auto& [anOrder, shares] : orders)
@@ -453,7 +455,7 @@ int CEVCalculator::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
     }
     const int nSeat = pDecision->m_nPlayer;
     if (nSeat < 0 || nSeat >= kEVSeats || (nFolder >= 0 && nFolder != nSeat) ||
-        CountHandEnds(FoldChild(*pDecision)) > kFoldedAsEnds || IsBelowBoardDivide(pDecision)) {
+        CountHandEnds(FoldChild(*pDecision)) > kFoldedAsEnds || m_conditioned.IsBelowBoardDivide(pDecision)) {
         aVariants.clear();
         return -1;
     }

@@ -236,7 +236,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         m_pProgress->SetPos(nFrom);
 
     const std::uint64_t nSeed = (std::uint64_t(m_rand()) << 32) ^ m_rand();
-    m_nConditionedSeed = SplitMix64{nSeed ^ m_nConditionedSeed}.Next();
+    m_conditioned.MixSeed(nSeed);
     OpenBoardCodes codes;
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
     const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());

@@ -283,7 +283,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     // Below a decision on an open board that divides by the board: the frequencies of the hands and boards
     // on which the path holds.
     if (std::vector<double> adPercent, adError;
-        bPostflop && DealConditionedFrequencies(node, adPercent, adError)) {
+        bPostflop && m_conditioned.DealFrequencies(node, adPercent, adError)) {
         size_t nSlot = 0;
         for (int i = 0; i < nActions; ++i) {
             CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;

@@ -92,7 +92,7 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
     CollectShowdownSeats(pNode, input, anSeats, astrFolded);
     EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
     // A record dealt with the hands and boards of a board-dividing decision above keeps its figures.
-    if (m_conditionedRecords.count(&record))
+    if (m_conditioned.IsRecordDealt(record))
         return;
     for (int s = 0; s < kEVSeats; ++s)
         if (record.aSeats[size_t(s)].strRange != input.aSeats[size_t(s)].strRange)
@@ -146,7 +146,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
     if (bWaiting)
         astrFolded.clear();
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
-    const bool bConditioned = anSeats.size() >= 2 && DealConditionedRecord(*pNode, -1, input);
+    const bool bConditioned = anSeats.size() >= 2 && m_conditioned.DealRecord(*pNode, -1, input);
     if (bRecordServes && !bConditioned && astrFolded.empty()) {
         pNode->m_strEquityBoard = strBoard;
         return;
