@@ -5,6 +5,7 @@
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVConditionedDeals.h"
+#include "ev/model/EVEndWorths.h"
 #include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
@@ -168,27 +169,10 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
+    // The worths of the seats at the ends of the hand of the last run (CEVEndWorths).
+    CEVEndWorths& GetEndWorths() { return m_worths; }
     // The hand at a node and the seats' ranges there (CEVSeatRanges).
     const CEVSeatRanges& GetSeatRanges() const { return m_ranges; }
-    // What a seat expects from the hand: cash game, the chips it wins or loses in it before rake (its stack
-    // behind never enters) and the rake it pays; tournament, its prize equity after it (no rake).
-    struct SeatWorth
-    {
-        double dValue = 0.0;
-        double dRake = 0.0;
-        double dVariance = 0.0; // of dValue, where showdowns were dealt at random; 0 where exact
-    };
-    using SeatWorths = std::array<SeatWorth, kEVSeats>;
-    // Every seat's worth when the hand ends at the node (nFolder as in GetHandEnd): the pot to the one seat
-    // left, else main and side pots to the seats' hands from their ranges, the hands of the seats that
-    // folded on the way counted from the ranges they folded with (exactly for two players and one such
-    // seat on a given flop, turn or river where that count is affordable, else dealt).
-    SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
-    // The seat's expected worth from the node on: the action frequencies down to every end of the hand,
-    // each valued as GetEndWorths.
-    SeatWorth GetFollowingWorth(const CEVTreeNode* pNode, int nSeat);
-    // The seat's worth when the player to act at the node folds there.
-    SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
@@ -233,6 +217,7 @@ class CEVCalculator
     CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
     CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
     CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoardDivides};
+    CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
@@ -240,18 +225,6 @@ class CEVCalculator
     // The EV pass over the subtree, parents first, with the node's computation of the game: the payouts in
     // use, no deal kept from an earlier run, the deals' generator seeded.
     void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
-    // The payouts in use (tournament), the deals at the ends of the hand and their results.
-    std::vector<double> m_adPayouts;
-    std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
-    // The hands of a tournament seat that folded on the way to an end of the hand (pEnd, nFolder as in
-    // GetEndWorths) for its fold (null action) and for each action its fold is valued against: the end is
-    // dealt once for all of them. Returns the seat, -1 where the end is not valued so.
-    struct FoldVariant
-    {
-        const CEVTreeAction* pAction;
-        std::string strRange;
-    };
-    int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
     // The seats that show down at the node (their ranges, the player to act as hero) and, with two of
     // them, the ranges of the seats that folded on the way.
     void CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input, std::vector<int>& anSeats,
@@ -261,10 +234,6 @@ class CEVCalculator
     bool SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
                                  const std::vector<std::string>& astrFolded, const std::string& strBoard,
                                  const CEVTreeNode* pNode);
-    // The variants of GetFoldVariants for GetFoldedShowdown: the folded entry of the seat among the seats
-    // in the game out of the hand at the end, and the ranges; false without them.
-    bool GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end, size_t& nVaried,
-                                std::vector<std::string>& astrVariants) const;
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
     std::string m_strRefusedTable;

@@ -58,7 +58,7 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     // The same deal as the EVs of the end, where it serves the folded seat's other actions too.
     size_t nVaried = size_t(-1);
     std::vector<std::string> astrVariants;
-    GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
+    m_worths.GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
     CEVFoldedShowdowns::FoldedShowdown showdown;
     if (!m_showdowns.GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried,
                                        astrVariants))
