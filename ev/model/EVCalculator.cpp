@@ -322,8 +322,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     if (!pNode)
         pNode = pRoot;
     m_showdowns.Clear();
-    m_handCountVariance.clear();
-    m_openBoardDivides.clear();
+    m_openBoard.Clear();
     m_conditioned.Clear();
     m_strRefusedTable.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
@@ -419,27 +418,28 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         }
     } else {
         const int f = n == 2 ? 0 : 33;
+        auto openBoard = [&](const NodeList& list, int nFrom, int nTo) {
+            return m_openBoard.Run(list, nFrom, nTo, AutomaticOn(), m_rand);
+        };
         bOk = CalculatePreflopNodes(pRoot, preflop, 0, f);
         if (bOk) {
             if (bFlopMissing) {
-                bOk = CalculateUnknownBoardNodes(postflop, f, 66);
+                bOk = openBoard(postflop, f, 66);
             } else if (t == 1) {
                 bOk = CalculatePostflopNodes(pRoot, flop, f, 66);
             } else if (t == 2 && bTurnMissing) {
                 const int m = (f + 66) / 2;
-                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && CalculateUnknownBoardNodes(turn, m, 66);
+                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && openBoard(turn, m, 66);
             } else if (t == 2) {
                 bOk = CalculatePostflopNodes(pRoot, postflop, f, 100);
             } else if (t == 3) {
                 const int d = (f + 66) / 3;
                 if (bTurnMissing)
-                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
-                          CalculateUnknownBoardNodes(turn, d, 2 * d) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66);
+                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) && openBoard(turn, d, 2 * d) &&
+                          openBoard(river, 2 * d, 66);
                 else if (bRiverMissing)
                     bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
-                          CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66);
+                          CalculatePostflopNodes(pRoot, turn, d, 2 * d) && openBoard(river, 2 * d, 66);
                 else
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
             }

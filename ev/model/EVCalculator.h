@@ -7,6 +7,7 @@
 #include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVEndWorths.h"
 #include "ev/model/EVFoldedShowdowns.h"
+#include "ev/model/EVOpenBoardPass.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -135,9 +136,6 @@ class CEVCalculator
     bool CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
     void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
     bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
-    // Each hand takes a conditioned action in the share of the boards (the given cards completed in every
-    // way, or a sample of them where that is too many) on which the action's conditions hold for it.
-    bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo);
     // Children first: a node's seat values from its actions (frequency-weighted), or from the action
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
@@ -193,14 +191,6 @@ class CEVCalculator
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
     bool ShowBoardWarning(const std::string& strText, int nX, int nY);
-    struct OpenBoardCodes;
-    // One node of the open-board pass (EVCalculatorOpenBoard.cpp).
-    void ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
-                              OpenBoardCodes& codes);
-    // How the actions of each node of the open-board pass divide a hand on a board.
-    std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>> m_openBoardDivides;
-    // The variance of an action's weighted hand count where its hands were divided on sampled boards.
-    std::map<const CEVTreeAction*, double> m_handCountVariance;
     void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;
@@ -216,7 +206,10 @@ class CEVCalculator
     bool m_bProgressOpen = false;
     CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
     CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
-    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoardDivides};
+    CEVOpenBoardPass m_openBoard{m_tree,        m_settings,
+                                 m_ranges,      m_stop,
+                                 m_conditioned, [this] { return IsProgressOpen() ? m_pProgress : nullptr; }};
+    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoard.GetDivides()};
     CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;

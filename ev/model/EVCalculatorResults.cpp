@@ -225,10 +225,10 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShare(action.m_AllHandsShare, dHands, action.m_TextInfo.m_AndAllHandsShare[0].m_dTotal);
         SetShare(action.m_RangeShare, dHands, action.m_TextInfo.m_AndRangeShare[0].m_dTotal);
         // Hands divided on sampled boards.
-        if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
+        if (double dVariance = 0.0; m_openBoard.GetHandCountVariance(action, dVariance))
             for (CEVTreeNodePercentage* pShare : {&action.m_AllHandsShare, &action.m_RangeShare})
-                SetShareError(
-                    *pShare, pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(it->second) / pShare->m_dTotal : 0.0);
+                SetShareError(*pShare,
+                              pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(dVariance) / pShare->m_dTotal : 0.0);
     }
 
     double S = 0.0;
@@ -483,8 +483,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                 }
         // Hands divided on sampled boards carry that sampling, scaled as the count is.
         if (nAndList < 0 && pNode->m_nStreet > 0 && dHands > 0.0)
-            if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
-                dVariance += it->second * (dCount / dHands) * (dCount / dHands);
+            if (double dSampled = 0.0; m_openBoard.GetHandCountVariance(action, dSampled))
+                dVariance += dSampled * (dCount / dHands) * (dCount / dHands);
         *pVariance = dVariance;
     }
     return dCount;

@@ -1,5 +1,7 @@
 // The open-board pass: on a board whose cards are not all given, every hand takes each conditioned action
 // in the share of the boards on which the action's conditions hold for it.
+#include "ev/model/EVOpenBoardPass.h"
+
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
@@ -37,13 +39,19 @@ std::uint64_t CardBit(int nCard)
     return std::uint64_t(1) << nCard;
 }
 
+} // namespace
+
 // How often each code key occurs over the boards of one hand: every board, or a sample of them.
-struct CodeCounts
+struct CEVOpenBoardPass::CodeCounts
 {
     std::vector<std::pair<std::uint32_t, double>> aCounts;
     double dBoards = 0.0;
     bool bSampled = false;
 };
+
+namespace {
+
+using CodeCounts = CEVOpenBoardPass::CodeCounts;
 
 std::uint64_t Binomial(int n, int k)
 {
@@ -190,24 +198,59 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     return result;
 }
 
-struct HeroHand
+} // namespace
+
+struct CEVOpenBoardPass::HeroHand
 {
     int r1, s1, r2, s2;
     double dWeight;
     size_t nGroup; // the hand whose board codes it shares
 };
 
-} // namespace
+// The board of a node: the cards given up to its street, the others drawn from what no seat holds.
+struct CEVOpenBoardPass::NodeBoard
+{
+    explicit NodeBoard(const CEVTreeData& tree, const CEVTreeNode& node)
+        : nCards(std::min(node.m_nStreet, 3) + 2)
+    {
+        for (int i = 0; i < nCards; ++i) {
+            const int nRank = tree.m_nBoard[i][0];
+            const int nSuit = tree.m_nBoard[i][1];
+            if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3 ||
+                (nTaken & CardBit(CardIndex(nRank, nSuit))))
+                continue;
+            anGiven.push_back(CardIndex(nRank, nSuit));
+            nTaken |= CardBit(anGiven.back());
+        }
+        nBoardCards = nTaken;
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardRank[c] >= 0 &&
+                node.m_nKnownCardSuit[c] >= 0)
+                nTaken |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+        for (int c = 0; c < 52; ++c)
+            if (!(nTaken & CardBit(c)))
+                aFree.push_back(c);
+        nMissing = nCards - int(anGiven.size());
+    }
+
+    const int nCards;
+    std::vector<int> anGiven;
+    std::uint64_t nTaken = 0;
+    std::uint64_t nBoardCards = 0; // the given cards
+    std::vector<int> aFree;
+    int nMissing = 0;
+};
 
 // The board codes of the hands, kept for every node of a pass with the same known cards.
-struct CEVCalculator::OpenBoardCodes
+struct CEVOpenBoardPass::Codes
 {
     std::map<std::tuple<std::uint64_t, int, int, int, int>, CodeCounts> counts;
     // The other seats' hands the counts were weighed by, numbered as they come.
     std::map<std::string, int> others;
 };
 
-bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo)
+bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int nTo, bool bAutomatic,
+                           std::minstd_rand& random)
 {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         CEVTreeNode& node = **it;
@@ -217,7 +260,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
             node.m_strEquityBoard = m_tree.GetBoardText(node.m_nStreet - 2);
         node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     }
-    if (!AutomaticOn())
+    if (!bAutomatic)
         return false;
     for (CEVTreeNode* pNode : list) {
         for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
@@ -232,12 +275,12 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         }
         pNode->m_bOpenBoardDone = 0;
     }
-    if (IsProgressOpen())
-        m_pProgress->SetPos(nFrom);
+    if (CEVProgressSink* pProgress = m_fnProgress())
+        pProgress->SetPos(nFrom);
 
-    const std::uint64_t nSeed = (std::uint64_t(m_rand()) << 32) ^ m_rand();
+    const std::uint64_t nSeed = (std::uint64_t(random()) << 32) ^ random();
     m_conditioned.MixSeed(nSeed);
-    OpenBoardCodes codes;
+    Codes codes;
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
     const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());
     long long nSteps = 0;
@@ -245,10 +288,10 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             CEVTreeNode& node = **it;
             ++nSteps;
-            if (IsProgressOpen()) {
+            if (CEVProgressSink* pProgress = m_fnProgress()) {
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
-                m_pProgress->SetPos(nPos);
-                m_pProgress->SetPos(nPos + 1);
+                pProgress->SetPos(nPos);
+                pProgress->SetPos(nPos + 1);
                 if (m_stop.Ask(true))
                     return false;
             }
@@ -256,7 +299,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
                 continue;
             if (!m_stop.BeginPiece())
                 return false;
-            ComputeOpenBoardNode(node, nSeed, bAllSubconditions, codes);
+            ComputeNode(node, nSeed, bAllSubconditions, codes);
             if (m_stop.IsStopped())
                 return false;
             node.m_bOpenBoardDone = 1;
@@ -267,44 +310,14 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
     return true;
 }
 
-void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
-                                         OpenBoardCodes& codes)
+std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeBoard& board,
+                                            CEVOpponentHands& others) const
 {
-    auto& codeCache = codes.counts;
-    node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
-    const int nActions = node.GetActionCount();
-    auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
-    COpenBoardDivide& divider = *pDivider;
-    m_openBoardDivides[&node] = pDivider;
-    // The player's hands as his last decision on the path left it, computed in this run (parents come
-    // first): never the ranges this node's actions kept from an earlier run.
-    CHandRangeBase hero(m_settings.m_strRandom);
-    hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
-
-    // The board: the cards given up to the node's street, the others drawn from what no seat holds.
-    const int nCards = std::min(node.m_nStreet, 3) + 2;
-    std::vector<int> anGiven;
-    std::uint64_t nTaken = 0;
-    for (int i = 0; i < nCards; ++i) {
-        const int nRank = m_tree.m_nBoard[i][0];
-        const int nSuit = m_tree.m_nBoard[i][1];
-        if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3 || (nTaken & CardBit(CardIndex(nRank, nSuit))))
-            continue;
-        anGiven.push_back(CardIndex(nRank, nSuit));
-        nTaken |= CardBit(anGiven.back());
-    }
-    const std::uint64_t nBoardCards = nTaken;
-    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
-        if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
-            nTaken |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
-    std::vector<int> aFree;
-    for (int c = 0; c < 52; ++c)
-        if (!(nTaken & CardBit(c)))
-            aFree.push_back(c);
-    const int nMissing = nCards - int(anGiven.size());
+    const std::uint64_t nBoardCards = board.nBoardCards;
+    const int nMissing = board.nMissing;
     // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
     // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share.
-    CEVOpponentHands others;
+    // A seat that may hold any hand alike changes no board's share.
     std::string strOthers;
     const EVHandEnd end = m_ranges.GetHandEnd(&node);
     for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
@@ -339,6 +352,33 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         others.AddSeat(aCombos);
         strOthers += std::to_string(s) + ":" + strRange + "|";
     }
+    return strOthers;
+}
+
+void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
+                                   Codes& codes)
+{
+    auto& codeCache = codes.counts;
+    node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
+    COpenBoardDivide& divider = *pDivider;
+    m_divides[&node] = pDivider;
+    // The player's hands as his last decision on the path left it, computed in this run (parents come
+    // first): never the ranges this node's actions kept from an earlier run.
+    CHandRangeBase hero(m_settings.m_strRandom);
+    hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
+
+    const NodeBoard board(m_tree, node);
+    const int nCards = board.nCards;
+    const std::vector<int>& anGiven = board.anGiven;
+    const std::uint64_t nTaken = board.nTaken;
+    const std::uint64_t nBoardCards = board.nBoardCards;
+    const std::vector<int>& aFree = board.aFree;
+    const int nMissing = board.nMissing;
+    // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
+    // deals of their hands it leaves.
+    CEVOpponentHands others;
+    const std::string strOthers = CollectOthers(node, board, others);
     const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
@@ -375,7 +415,7 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
     bool bDealtBelow = false;
     for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
-        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
+        if (const auto it = m_divides.find(p); it != m_divides.end())
             bDealtBelow = it->second->DependsOnBoard();
     const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
     // Where the others' deals are not counted exactly they are dealt with the boards.
@@ -416,6 +456,14 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
     }
 
+    EnterMeanTakes(node, divider, aHands, aGroups.size(), apCounts);
+}
+
+void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divider,
+                                      const std::vector<HeroHand>& aHands, size_t nGroups,
+                                      const std::vector<const CodeCounts*>& apCounts)
+{
+    const int nActions = node.GetActionCount();
     // The lists' hand-strength tests taken once for every code key that occurs.
     std::vector<std::uint32_t> anKeys;
     for (const CodeCounts* pCounts : apCounts)
@@ -433,11 +481,11 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // Per hand the mean take over its boards; per action the sampling variance of its weighted count (the
     // hands of a group share their boards, so a group's takes vary together).
     std::vector<double> adMean(aHands.size() * nSlots, 0.0);
-    std::vector<std::vector<size_t>> aMembers(aGroups.size());
+    std::vector<std::vector<size_t>> aMembers(nGroups);
     for (size_t h = 0; h < aHands.size(); ++h)
         aMembers[aHands[h].nGroup].push_back(h);
-    std::vector<double> adGroupVariance(aGroups.size() * size_t(nActions), 0.0);
-    const bool bAllGroups = m_stop.RunPieces(aGroups.size(), [&](std::uint64_t g) {
+    std::vector<double> adGroupVariance(nGroups * size_t(nActions), 0.0);
+    const bool bAllGroups = m_stop.RunPieces(nGroups, [&](std::uint64_t g) {
         const CodeCounts& counts = *apCounts[g];
         if (counts.dBoards <= 0.0)
             return;
@@ -509,9 +557,35 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     }
     for (int i = 0; i < nActions; ++i) {
         double dVariance = 0.0;
-        for (size_t g = 0; g < aGroups.size(); ++g)
+        for (size_t g = 0; g < nGroups; ++g)
             dVariance += adGroupVariance[g * size_t(nActions) + size_t(i)];
         if (dVariance > 0.0)
             m_handCountVariance[node.m_pActions[i]] = dVariance;
     }
+}
+
+CEVOpenBoardPass::CEVOpenBoardPass(CEVTreeData& tree, const CAppSettings& settings,
+                                   const CEVSeatRanges& ranges, CEVStop& stop,
+                                   CEVConditionedDeals& conditioned,
+                                   std::function<CEVProgressSink*()> fnProgress)
+    : m_tree(tree), m_settings(settings), m_ranges(ranges), m_stop(stop), m_conditioned(conditioned),
+      m_fnProgress(std::move(fnProgress))
+{
+}
+
+CEVOpenBoardPass::~CEVOpenBoardPass() = default;
+
+void CEVOpenBoardPass::Clear()
+{
+    m_divides.clear();
+    m_handCountVariance.clear();
+}
+
+bool CEVOpenBoardPass::GetHandCountVariance(const CEVTreeAction& action, double& dVariance) const
+{
+    const auto it = m_handCountVariance.find(&action);
+    if (it == m_handCountVariance.end())
+        return false;
+    dVariance = it->second;
+    return true;
 }
