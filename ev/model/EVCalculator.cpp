@@ -304,14 +304,47 @@ void CEVCalculator::NoteRefusedTable()
         m_strRefusedTable = m_pSource->DescribeRefusedTable();
 }
 
-bool CEVCalculator::ShowBoardWarning(const std::string& strText, int nX, int nY)
+void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlopMissing, bool bTurnMissing,
+                                   bool bRiverMissing, bool bBoardMissing)
 {
-    if (!m_pWarning || (m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0))
-        return false;
-    const bool bDontShowAgain = m_pWarning->ShowWarning(strText, nX, nY);
-    if (bDontShowAgain && m_pProfile)
-        m_pProfile->WriteInt(s_pszSection, s_pszWarningKey, 1);
-    return true;
+    m_strProgressText = "calculation ...";
+    if (AutomaticOn()) {
+        int nAnchor = CEVWarningSink::kAnchorToolBar;
+        if (bFlopMissing && t >= 1) {
+            nAnchor = CEVWarningSink::kAnchorFlop;
+            m_strProgressText = strFlop.empty() ? "calculation with unknown flop ..."
+                                                : "calculation with partially unknown flop ...";
+        } else if (bTurnMissing && t >= 2) {
+            nAnchor = CEVWarningSink::kAnchorTurn;
+            m_strProgressText = "calculation with unknown turn ...";
+        } else if (bRiverMissing && t == 3) {
+            nAnchor = CEVWarningSink::kAnchorRiver;
+            m_strProgressText = "calculation with unknown river ...";
+        }
+        int nX = -1;
+        int nY = -1;
+        if (m_pWarning)
+            m_pWarning->GetAnchor(nAnchor, nX, nY);
+        if (bBoardMissing) {
+            std::string strWhat;
+            if (strFlop.empty())
+                strWhat = "The flop is";
+            else if (bFlopMissing)
+                strWhat = "Parts of the flop are";
+            else
+                strWhat = bTurnMissing ? "The turn is" : "The river is";
+            const bool bTurnedOff = m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0;
+            if (m_pWarning && !bTurnedOff &&
+                m_pWarning->ShowWarning(strWhat + " unknown.\nThe calculation will take longer than usual.",
+                                        nX, nY) &&
+                m_pProfile)
+                m_pProfile->WriteInt(s_pszSection, s_pszWarningKey, 1);
+        }
+        if (m_pProgress) {
+            m_pProgress->Open(nX, nY, m_strProgressText);
+            m_bProgressOpen = true;
+        }
+    }
 }
 
 bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
@@ -369,39 +402,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     // Stop, Escape, the close box and a signal reach the progress window; every pass and the work it hands
     // to the worker pool asks it between pieces, so that the run ends at once.
     const CEVStop::CRun run(m_stop);
-    m_strProgressText = "calculation ...";
-    if (AutomaticOn()) {
-        int nAnchor = CEVWarningSink::kAnchorToolBar;
-        if (bFlopMissing && t >= 1) {
-            nAnchor = CEVWarningSink::kAnchorFlop;
-            m_strProgressText = strFlop.empty() ? "calculation with unknown flop ..."
-                                                : "calculation with partially unknown flop ...";
-        } else if (bTurnMissing && t >= 2) {
-            nAnchor = CEVWarningSink::kAnchorTurn;
-            m_strProgressText = "calculation with unknown turn ...";
-        } else if (bRiverMissing && t == 3) {
-            nAnchor = CEVWarningSink::kAnchorRiver;
-            m_strProgressText = "calculation with unknown river ...";
-        }
-        int nX = -1;
-        int nY = -1;
-        if (m_pWarning)
-            m_pWarning->GetAnchor(nAnchor, nX, nY);
-        if (bBoardMissing) {
-            std::string strWhat;
-            if (strFlop.empty())
-                strWhat = "The flop is";
-            else if (bFlopMissing)
-                strWhat = "Parts of the flop are";
-            else
-                strWhat = bTurnMissing ? "The turn is" : "The river is";
-            ShowBoardWarning(strWhat + " unknown.\nThe calculation will take longer than usual.", nX, nY);
-        }
-        if (m_pProgress) {
-            m_pProgress->Open(nX, nY, m_strProgressText);
-            m_bProgressOpen = true;
-        }
-    }
+    OpenRunWindows(strFlop, t, bFlopMissing, bTurnMissing, bRiverMissing, bBoardMissing);
 
     const int n = m_tree.GetPlayerCount();
     const int nPre = int(preflop.size());

@@ -190,7 +190,11 @@ class CEVCalculator
     {
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
-    bool ShowBoardWarning(const std::string& strText, int nX, int nY);
+    // With automatic calculation on: the progress text of the board the tree needs (t: the last street a
+    // decision leads from into a postflop node), the warning about missing board cards unless it was turned
+    // off, and the progress window, both at the anchor of the first missing street.
+    void OpenRunWindows(const std::string& strFlop, int t, bool bFlopMissing, bool bTurnMissing,
+                        bool bRiverMissing, bool bBoardMissing);
     void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;
