@@ -458,7 +458,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
     bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
-        ComputeAllActionFrequencies(pRoot);
+        m_frequencies.ComputeAllActionFrequencies(pRoot);
         // Each pass after a stop would only leave figures that are cleared: none runs.
         if (!m_stop.IsStopped())
             SetFoldedShowdownRecords(pRoot);

@@ -4,6 +4,7 @@
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
 #include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVActionFrequencies.h"
 #include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVEndWorths.h"
 #include "ev/model/EVFoldedShowdowns.h"
@@ -148,14 +149,6 @@ class CEVCalculator
     // showdown's figures, the folded hands counted, when it holds the same two ranges.
     void SetFoldedShowdownRecords(CEVTreeNode* pNode);
 
-    // Frequencies (EVCalculatorResults.cpp).
-    void ComputeAllActionFrequencies(CEVTreeNode* pNode);
-    void ComputeActionFrequencies(CEVTreeNode* pNode);
-    // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
-    // opponents' ranges. pVariance (may be null) receives the variance of the count where it was sampled:
-    // the deals of several opponents, and for the whole action the boards its hands were divided on.
-    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
-
     // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
     // end of the hand main and side pots given to the hands dealt from the seats' ranges on that path.
@@ -167,6 +160,8 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
+    // How often each action is taken (CEVActionFrequencies).
+    CEVActionFrequencies& GetFrequencies() { return m_frequencies; }
     // The worths of the seats at the ends of the hand of the last run (CEVEndWorths).
     CEVEndWorths& GetEndWorths() { return m_worths; }
     // The hand at a node and the seats' ranges there (CEVSeatRanges).
@@ -215,6 +210,9 @@ class CEVCalculator
                                  m_conditioned, [this] { return IsProgressOpen() ? m_pProgress : nullptr; }};
     CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoard.GetDivides()};
     CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
+    CEVActionFrequencies m_frequencies{
+        m_settings,  m_ranges, m_conditioned,
+        m_openBoard, m_stop,   [this] { return (std::uint64_t(NextRandom128()) << 32) | NextRandom128(); }};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
