@@ -478,12 +478,19 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         if (!(nTaken & CardBit(c)))
             aFree.push_back(c);
     const int nMissing = nCards - int(anGiven.size());
+    // Below another decision that divides by the board the frequencies and everything after them are dealt
+    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
+    bool bDealtBelow = false;
+    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
+        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
+            bDealtBelow = it->second->DependsOnBoard();
     // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
-    // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share.
+    // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share. Below a
+    // decision that divides by the board their ranges are shares over boards, and the deals there count them.
     CEVOpponentHands others;
     std::string strOthers;
     const EVHandEnd end = GetHandEnd(&node);
-    for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
+    for (int s = 0; s < kEVSeats && nMissing > 0 && !bDealtBelow; ++s) {
         if (!end.abInGame[s] || s == node.m_nPlayer)
             continue;
         std::uint64_t nBlocked = nBoardCards;
@@ -547,12 +554,6 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // The codes of each group's hand on every board, or on a sample where that is too many.
     const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
     const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
-    // Below another decision that divides by the board the frequencies and everything after them are dealt
-    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
-    bool bDealtBelow = false;
-    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
-        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
-            bDealtBelow = it->second->DependsOnBoard();
     const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
     // Where the others' deals are not counted exactly they are dealt with the boards.
     const bool bDealOthers = pOthers && !others.IsExact();
