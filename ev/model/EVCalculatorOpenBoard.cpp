@@ -260,6 +260,50 @@ void TestList(const ListTest& test, int r1, int s1, int r2, int s2, std::uint32_
     }
 }
 
+// The hands of the seats other than the node's player, each from his range there, none holding a board card
+// or a card known to be another seat's, into others; a seat that may hold any hand alike changes no board's
+// share and is left out. Returns a key naming the seats and ranges taken.
+std::string CollectOtherSeats(const CEVCalculator& calculator, const CEVTreeNode& node,
+                              std::uint64_t nBoardCards, const std::string& strKeyword,
+                              CEVOpponentHands& others)
+{
+    std::string strOthers;
+    const EVHandEnd end = calculator.GetHandEnd(&node);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!end.abInGame[s] || s == node.m_nPlayer)
+            continue;
+        std::uint64_t nBlocked = nBoardCards;
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
+                node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
+                nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+        const std::string strRange = calculator.GetSeatRangeText(&node, s);
+        CHandRangeBase range(strKeyword);
+        range.SetText(strRange, kNoRankings);
+        std::vector<CEVOpponentHands::Combo> aCombos;
+        int nFits = 0;
+        double dFirst = -1.0;
+        bool bAlike = true;
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            const int c1 = CardIndex(r1, s1);
+            const int c2 = CardIndex(r2, s2);
+            if (nBlocked & (CardBit(c1) | CardBit(c2)))
+                return;
+            ++nFits;
+            const double w = range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
+            dFirst = dFirst < 0.0 ? w : dFirst;
+            bAlike = bAlike && w > 0.0 && w == dFirst;
+            if (w > 0.0)
+                aCombos.push_back({c1, c2, w / 100.0});
+        });
+        if (bAlike && int(aCombos.size()) == nFits)
+            continue;
+        others.AddSeat(aCombos);
+        strOthers += std::to_string(s) + ":" + strRange + "|";
+    }
+    return strOthers;
+}
+
 struct HeroHand
 {
     int r1, s1, r2, s2;
@@ -485,43 +529,13 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
             bDealtBelow = it->second->DependsOnBoard();
     // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
-    // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share. Below a
-    // decision that divides by the board their ranges are shares over boards, and the deals there count them.
+    // deals of their hands it leaves. Below a decision that divides by the board their ranges are shares over
+    // boards, and the deals there count them.
     CEVOpponentHands others;
-    std::string strOthers;
-    const EVHandEnd end = GetHandEnd(&node);
-    for (int s = 0; s < kEVSeats && nMissing > 0 && !bDealtBelow; ++s) {
-        if (!end.abInGame[s] || s == node.m_nPlayer)
-            continue;
-        std::uint64_t nBlocked = nBoardCards;
-        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
-            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
-                node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
-                nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
-        const std::string strRange = GetSeatRangeText(&node, s);
-        CHandRangeBase range(m_settings.m_strRandom);
-        range.SetText(strRange, kNoRankings);
-        std::vector<CEVOpponentHands::Combo> aCombos;
-        int nFits = 0;
-        double dFirst = -1.0;
-        bool bAlike = true;
-        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
-            const int c1 = CardIndex(r1, s1);
-            const int c2 = CardIndex(r2, s2);
-            if (nBlocked & (CardBit(c1) | CardBit(c2)))
-                return;
-            ++nFits;
-            const double w = range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
-            dFirst = dFirst < 0.0 ? w : dFirst;
-            bAlike = bAlike && w > 0.0 && w == dFirst;
-            if (w > 0.0)
-                aCombos.push_back({c1, c2, w / 100.0});
-        });
-        if (bAlike && int(aCombos.size()) == nFits)
-            continue;
-        others.AddSeat(aCombos);
-        strOthers += std::to_string(s) + ":" + strRange + "|";
-    }
+    const std::string strOthers =
+        nMissing > 0 && !bDealtBelow
+            ? CollectOtherSeats(*this, node, nBoardCards, m_settings.m_strRandom, others)
+            : std::string();
     const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
