@@ -315,8 +315,6 @@ std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeB
 {
     const std::uint64_t nBoardCards = board.nBoardCards;
     const int nMissing = board.nMissing;
-    // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
-    // deals of their hands it leaves. A seat that may hold any hand alike changes no board's share.
     // A seat that may hold any hand alike changes no board's share.
     std::string strOthers;
     const EVHandEnd end = m_ranges.GetHandEnd(&node);
@@ -375,10 +373,17 @@ void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool 
     const std::uint64_t nBoardCards = board.nBoardCards;
     const std::vector<int>& aFree = board.aFree;
     const int nMissing = board.nMissing;
+    // Below another decision that divides by the board the frequencies and everything after them are dealt
+    // with the boards (CEVConditionedDeals): the counts here only show the hands, on fewer boards.
+    bool bDealtBelow = false;
+    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
+        if (const auto it = m_divides.find(p); it != m_divides.end())
+            bDealtBelow = it->second->DependsOnBoard();
     // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
-    // deals of their hands it leaves.
+    // deals of their hands it leaves. Below a decision that divides by the board their ranges are shares over
+    // boards, and the deals there count them.
     CEVOpponentHands others;
-    const std::string strOthers = CollectOthers(node, board, others);
+    const std::string strOthers = bDealtBelow ? std::string() : CollectOthers(node, board, others);
     const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
@@ -411,12 +416,6 @@ void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool 
     // The codes of each group's hand on every board, or on a sample where that is too many.
     const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
     const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
-    // Below another decision that divides by the board the frequencies and everything after them are dealt
-    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
-    bool bDealtBelow = false;
-    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
-        if (const auto it = m_divides.find(p); it != m_divides.end())
-            bDealtBelow = it->second->DependsOnBoard();
     const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
     // Where the others' deals are not counted exactly they are dealt with the boards.
     const bool bDealOthers = pOthers && !others.IsExact();

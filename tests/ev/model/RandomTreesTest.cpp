@@ -2,7 +2,8 @@
 // narrowed ranges, conditions from the predefined lists and the hand-strength panel on flop, turn and river,
 // given and not given, folds, all-ins and side pots) built with the editing operations, every action
 // compared with the dealer that deals every seat's hand and the board together, and every share the program
-// shows as exact compared with an exhaustive count. BRANTEL_RANDOM_TREES="first:count" runs other seeds.
+// shows as exact compared with an exhaustive count. BRANTEL_RANDOM_TREES="first:count[:deals]" runs other
+// seeds (400,000 deals a tree unless given).
 #include "ev/model/EVCalculator.h"
 
 #include "controls/model/ConditionTreeFile.h"
@@ -239,6 +240,10 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = PlayStreet(pNode, strLog);
         if (pNode && pNode->m_nStreet >= 1 && !pNode->m_bShowdown && !pNode->m_bFoldEnd)
             m_editor.InsertCheckdown(*pNode);
+        // As a tree is opened: the all-in bets of more than the stack become the stack.
+        CEVTreeGameFit fit(m_tree);
+        if (!fit.FitsItsGame())
+            fit.RecomputeTree(true);
     }
 
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
@@ -372,10 +377,11 @@ TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
     int nDeals = 150000;
     if (const char* psz = std::getenv("BRANTEL_RANDOM_TREES")) {
         unsigned a = 0, b = 0;
-        if (std::sscanf(psz, "%u:%u", &a, &b) == 2 && b > 0) {
+        int nGiven = 400000;
+        if (std::sscanf(psz, "%u:%u:%d", &a, &b, &nGiven) >= 2 && b > 0) {
             nFirst = a;
             nCount = b;
-            nDeals = 400000;
+            nDeals = std::clamp(nGiven, 1000, 10000000);
         }
     }
     RunSeeds(nFirst, nCount, nDeals);
