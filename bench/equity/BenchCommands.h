@@ -29,9 +29,11 @@ int RunIcmBench(int argc, char** argv);
 // bucket), and the seconds.
 int RunEquityGraphBench(int argc, char** argv);
 
-// brantel-bench ev-tree FILE.bev [--iterations N] [--seed N] [--threads N] [--payouts LIST]: the time of the
-// whole EV calculation of a decision-tree file (EVIterations N, default 1000; a tournament tree with the
-// payouts of places 1, 2, ..., default 50,30,20), with the root's equity and EV and every action's line.
+// brantel-bench ev-tree FILE.bev [--iterations N] [--seed N] [--threads N] [--payouts LIST] [--stop-after S]:
+// the time of the whole EV calculation of a decision-tree file (EVIterations N, default 1000; a tournament
+// tree with the payouts of places 1, 2, ..., default 50,30,20), with the root's equity and EV and every
+// action's line; with --stop-after, the progress window's Stop pressed once the process has used S
+// processor-seconds, and how long the run took to end after it.
 int RunEVTreeBench(int argc, char** argv);
 // brantel-bench hs-distribution --flop CARDS [--turn CARD] [--river CARD] [--repeat N] RANGE: one
 // classification of the range against the street's authored hand-strength tree (mean of N, default 20).

@@ -13,12 +13,17 @@
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <time.h>
 
 namespace {
 
@@ -63,6 +68,56 @@ void PrintNode(const CEVTreeNode* pNode, int nDepth)
     }
 }
 
+// The processor time of the whole process so far, seconds.
+double ProcessSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A progress window whose stop button is pressed once the process has used the given processor time: a
+// watcher thread presses it (as the user would, whatever the calculation is doing) and notes when.
+class CStopAfter : public CEVProgressSink
+{
+  public:
+    explicit CStopAfter(double dSeconds) : m_dSeconds(dSeconds) {}
+    ~CStopAfter() override { Finish(); }
+
+    void Open(int, int, const std::string&) override
+    {
+        m_watcher = std::thread([this] {
+            while (!m_bDone.load() && ProcessSeconds() < m_dSeconds)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (m_bDone.load())
+                return;
+            m_pressed = std::chrono::steady_clock::now();
+            m_bPressed.store(true);
+        });
+    }
+    void SetPos(int) override {}
+    bool CheckCancel() override { return m_bPressed.load(); }
+    void Pump() override {}
+    void Close() override { Finish(); }
+
+    bool WasPressed() const { return m_bPressed.load(); }
+    std::chrono::steady_clock::time_point PressedAt() const { return m_pressed; }
+
+  private:
+    void Finish()
+    {
+        m_bDone.store(true);
+        if (m_watcher.joinable())
+            m_watcher.join();
+    }
+
+    double m_dSeconds;
+    std::thread m_watcher;
+    std::atomic<bool> m_bDone{false};
+    std::atomic<bool> m_bPressed{false};
+    std::chrono::steady_clock::time_point m_pressed;
+};
+
 } // namespace
 
 int RunEVTreeBench(int argc, char** argv)
@@ -73,6 +128,7 @@ int RunEVTreeBench(int argc, char** argv)
     int nIterations = 1000;
     long long nSeed = -1;
     int nThreads = 0; // the engine's own count
+    double dStopAfter = -1.0;
     for (int i = 0; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
             char* pEnd = nullptr;
@@ -96,6 +152,11 @@ int RunEVTreeBench(int argc, char** argv)
             nThreads = std::atoi(argv[++i]);
             if (nThreads < 1 || nThreads > 256)
                 return std::fprintf(stderr, "--threads takes 1 to 256\n"), 2;
+        } else if (std::strcmp(argv[i], "--stop-after") == 0 && i + 1 < argc) {
+            char* pEnd = nullptr;
+            dStopAfter = std::strtod(argv[++i], &pEnd);
+            if (!pEnd || *pEnd || !(dStopAfter >= 0.0) || dStopAfter > 86400.0)
+                return std::fprintf(stderr, "--stop-after takes processor-seconds, 0 to 86400\n"), 2;
         } else if (std::strcmp(argv[i], "--iterations") == 0 && i + 1 < argc) {
             nIterations = std::atoi(argv[++i]);
             if (nIterations < 1 || nIterations > 100000)
@@ -150,10 +211,23 @@ int RunEVTreeBench(int argc, char** argv)
     for (int s = 0; s < kEVSeats; ++s)
         tree.m_dPayout[s] = size_t(s) < adPayouts.size() ? adPayouts[size_t(s)] : 0.0;
     CEVCalculator calculator(tree, settings, nullptr);
+    std::unique_ptr<CStopAfter> pStop;
+    if (dStopAfter >= 0.0) {
+        pStop = std::make_unique<CStopAfter>(ProcessSeconds() + dStopAfter);
+        calculator.SetProgressSink(pStop.get());
+    }
 
     const auto start = std::chrono::steady_clock::now();
     calculator.Calculate(true);
-    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto end = std::chrono::steady_clock::now();
+    const double dSeconds = std::chrono::duration<double>(end - start).count();
+    if (pStop && pStop->WasPressed())
+        std::printf("stop pressed after %.2f processor-s of the run: ended %.3f s later, %s\n", dStopAfter,
+                    std::chrono::duration<double>(end - pStop->PressedAt()).count(),
+                    tree.m_pRoot->m_bEVCalculated || tree.m_pRoot->m_bEquityCalculated ? "figures kept"
+                                                                                       : "cleared");
+    else if (pStop)
+        std::printf("stop not pressed: the run ended first\n");
 
     std::printf("tree: %s\n", strPath.c_str());
     std::printf("players %d, nodes %d, board '%s', %s, EVIterations %d, threads %d\n", tree.GetPlayerCount(),

@@ -158,14 +158,6 @@ int CEVCalculator::Iterations() const
     return std::clamp(m_settings.m_nEVIterations, 0, 2000000) * 1000;
 }
 
-std::string CEVCalculator::PreflopActionHands(const CEVTreeNode& node, int nAction) const
-{
-    const std::string& strRange = node.m_pActions[nAction]->RangeHands();
-    return strRange == CEVTreeData::kAllRemainingHands
-               ? node.GetRemainingHandsText(nAction, m_settings.m_strRandom, m_settings.m_nDecimals)
-               : strRange;
-}
-
 void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, int nTo,
                               const std::string& strBoard)
 {
@@ -177,12 +169,12 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
-        PrefetchHeadsUpShowdowns(list);
+        m_showdowns.PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
-            if (AskStop())
+            if (!m_stop.BeginPiece())
                 return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
-                SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
+                m_showdowns.SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
         }
         return;
     }
@@ -214,98 +206,6 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
             NoteRefusedTable();
         ++k; // the record that could not be dealt keeps cleared results
     }
-}
-
-void CEVCalculator::PrefetchHeadsUpShowdowns(const NodeList& list)
-{
-    using Key = std::tuple<std::string, std::string, std::string>;
-    std::vector<Key> aKeys;
-    std::set<Key> wanted;
-    for (CEVTreeNode* pNode : list) {
-        if (!pNode->m_strEquityBoard.empty())
-            continue;
-        for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r) {
-            std::vector<int> anSeats;
-            for (int s = 0; s < kEVSeats; ++s)
-                if (!pInput->aSeats[size_t(s)].strRange.empty())
-                    anSeats.push_back(s);
-            if (anSeats.size() != 2)
-                continue;
-            const EVSeatResult& a = pInput->aSeats[size_t(anSeats[0])];
-            const EVSeatResult& b = pInput->aSeats[size_t(anSeats[1])];
-            Key key{a.strRange, b.strRange, std::string()};
-            if (a.dEquity + b.dEquity <= 0.0 || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
-                continue;
-            aKeys.push_back(std::move(key));
-        }
-    }
-    // Where the engine cannot compute one, it is left to SetExactHeadsUpFigures, which says so.
-    std::vector<std::array<double, 2>> aResults(aKeys.size());
-    std::vector<char> abDone(aKeys.size(), 0);
-    RunPieces(aKeys.size(), GetSamplingPartCount(), [&](std::uint64_t i) {
-        double adWin[2] = {};
-        double adTie[2] = {};
-        const auto& [strRange0, strRange1, strBoard] = aKeys[size_t(i)];
-        if (m_pSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) == 0) {
-            aResults[size_t(i)] = {adWin[0], adTie[0]};
-            abDone[size_t(i)] = 1;
-        }
-    });
-    for (size_t i = 0; i < aKeys.size(); ++i)
-        if (abDone[i])
-            m_headsUpShowdowns.emplace(aKeys[i], aResults[i]);
-}
-
-void CEVCalculator::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard,
-                                           const CEVTreeNode& node)
-{
-    int anSeats[2];
-    int nSeats = 0;
-    for (int s = 0; s < kEVSeats; ++s) {
-        if (input.aSeats[size_t(s)].strRange.empty())
-            continue;
-        if (nSeats == 2)
-            return;
-        anSeats[nSeats++] = s;
-    }
-    if (nSeats != 2)
-        return;
-    EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
-    EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
-    if (a.dEquity + b.dEquity <= 0.0)
-        return; // not dealt: nothing to settle
-    double dWin = 0.0;
-    double dTie = 0.0;
-    // The seats that folded on the way hold cards the two cannot: counted as the EVs count them.
-    std::vector<std::string> astrFolded;
-    const EVHandEnd end = GetHandEnd(&node);
-    for (int s = 0; s < kEVSeats; ++s)
-        if (end.abInGame[s] && !end.abInHand[s] && s != anSeats[0] && s != anSeats[1])
-            astrFolded.push_back(GetSeatRangeText(&node, s));
-    CardMask board{};
-    CardsTextToMask(strBoard, board);
-    // Where counting them takes dealing, the showdowns dealt for the EVs give the figures of the actions
-    // that lead to them (ComputeShowdownSeats).
-    FoldedShowdown showdown;
-    double dError = 0.0;
-    if (!astrFolded.empty() &&
-        GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, false)) {
-        dWin = showdown.dWin * 100.0;
-        dTie = showdown.dTie * 100.0;
-        dError = showdown.EquityError();
-    } else if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
-        return;
-    }
-    a.dWin = dWin;
-    a.dTie = b.dTie = dTie;
-    a.dEquityError = b.dEquityError = dError;
-    a.dEquity = dWin + dTie / 2.0;
-    b.dWin = std::max(0.0, 100.0 - dWin - dTie);
-    b.dEquity = 100.0 - a.dEquity;
-    const EVSeatResult& hero = b.nHero ? b : a;
-    input.dHeroEquity = hero.dEquity;
-    input.dHeroWin = hero.dWin;
-    input.dHeroTie = hero.dTie;
 }
 
 void CEVCalculator::Calculate(bool bForce)
@@ -388,15 +288,7 @@ int CEVCalculator::ReportEVCalculationProgress(void* pContext, int bRunning, int
     progress.Pump();
     progress.SetPos(nProgress + 1);
     progress.SetPos(nProgress);
-    return pCalculator->AskStop(true) ? 0 : 1;
-}
-
-bool CEVCalculator::AskStop(bool bNow)
-{
-    CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
-    if (pQuestion)
-        return pQuestion->Ask(bNow);
-    return IsProgressOpen() && m_pProgress->CheckCancel();
+    return pCalculator->m_stop.Ask(true) ? 0 : 1;
 }
 
 void CEVCalculator::CloseProgress()
@@ -412,14 +304,47 @@ void CEVCalculator::NoteRefusedTable()
         m_strRefusedTable = m_pSource->DescribeRefusedTable();
 }
 
-bool CEVCalculator::ShowBoardWarning(const std::string& strText, int nX, int nY)
+void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlopMissing, bool bTurnMissing,
+                                   bool bRiverMissing, bool bBoardMissing)
 {
-    if (!m_pWarning || (m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0))
-        return false;
-    const bool bDontShowAgain = m_pWarning->ShowWarning(strText, nX, nY);
-    if (bDontShowAgain && m_pProfile)
-        m_pProfile->WriteInt(s_pszSection, s_pszWarningKey, 1);
-    return true;
+    m_strProgressText = "calculation ...";
+    if (AutomaticOn()) {
+        int nAnchor = CEVWarningSink::kAnchorToolBar;
+        if (bFlopMissing && t >= 1) {
+            nAnchor = CEVWarningSink::kAnchorFlop;
+            m_strProgressText = strFlop.empty() ? "calculation with unknown flop ..."
+                                                : "calculation with partially unknown flop ...";
+        } else if (bTurnMissing && t >= 2) {
+            nAnchor = CEVWarningSink::kAnchorTurn;
+            m_strProgressText = "calculation with unknown turn ...";
+        } else if (bRiverMissing && t == 3) {
+            nAnchor = CEVWarningSink::kAnchorRiver;
+            m_strProgressText = "calculation with unknown river ...";
+        }
+        int nX = -1;
+        int nY = -1;
+        if (m_pWarning)
+            m_pWarning->GetAnchor(nAnchor, nX, nY);
+        if (bBoardMissing) {
+            std::string strWhat;
+            if (strFlop.empty())
+                strWhat = "The flop is";
+            else if (bFlopMissing)
+                strWhat = "Parts of the flop are";
+            else
+                strWhat = bTurnMissing ? "The turn is" : "The river is";
+            const bool bTurnedOff = m_pProfile && m_pProfile->GetInt(s_pszSection, s_pszWarningKey, 0) != 0;
+            if (m_pWarning && !bTurnedOff &&
+                m_pWarning->ShowWarning(strWhat + " unknown.\nThe calculation will take longer than usual.",
+                                        nX, nY) &&
+                m_pProfile)
+                m_pProfile->WriteInt(s_pszSection, s_pszWarningKey, 1);
+        }
+        if (m_pProgress) {
+            m_pProgress->Open(nX, nY, m_strProgressText);
+            m_bProgressOpen = true;
+        }
+    }
 }
 
 bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
@@ -429,14 +354,9 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         return false;
     if (!pNode)
         pNode = pRoot;
-    m_headsUpShowdowns.clear();
-    m_dealableCombos.clear();
-    m_foldedShowdowns.clear();
-    m_handCountVariance.clear();
-    m_openBoardDivides.clear();
-    m_conditionedDeals.clear();
-    m_conditionedRecords.clear();
-    m_nConditionedSeed = m_nConditionedDeals = 0;
+    m_showdowns.Clear();
+    m_openBoard.Clear();
+    m_conditioned.Clear();
     m_strRefusedTable.clear();
     // The draws of this run come from the engine's streams: repeated under a fixed engine seed, new at
     // every run otherwise.
@@ -444,7 +364,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         SeedSamplingRun();
         SetStreams(::NextRandom128());
     }
-    m_dealRandom.seed((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
+    m_showdowns.SeedDeals((std::uint64_t(NextRandom128()) << 32) | NextRandom128());
     UpdateKnownCards(pRoot);
     NodeList preflop;
     NodeList flop;
@@ -481,40 +401,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
 
     // Stop, Escape, the close box and a signal reach the progress window; every pass and the work it hands
     // to the worker pool asks it between pieces, so that the run ends at once.
-    CPieceStopQuestion stopQuestion([this] { return IsProgressOpen() && m_pProgress->CheckCancel(); });
-    m_strProgressText = "calculation ...";
-    if (AutomaticOn()) {
-        int nAnchor = CEVWarningSink::kAnchorToolBar;
-        if (bFlopMissing && t >= 1) {
-            nAnchor = CEVWarningSink::kAnchorFlop;
-            m_strProgressText = strFlop.empty() ? "calculation with unkown flop ..."
-                                                : "calculation with partially unkown flop ...";
-        } else if (bTurnMissing && t >= 2) {
-            nAnchor = CEVWarningSink::kAnchorTurn;
-            m_strProgressText = "calculation with unkown turn ...";
-        } else if (bRiverMissing && t == 3) {
-            nAnchor = CEVWarningSink::kAnchorRiver;
-            m_strProgressText = "calculation with unkown river ...";
-        }
-        int nX = -1;
-        int nY = -1;
-        if (m_pWarning)
-            m_pWarning->GetAnchor(nAnchor, nX, nY);
-        if (bBoardMissing) {
-            std::string strWhat;
-            if (strFlop.empty())
-                strWhat = "The flop is";
-            else if (bFlopMissing)
-                strWhat = "Parts of the flop are";
-            else
-                strWhat = bTurnMissing ? "The turn is" : "The river is";
-            ShowBoardWarning(strWhat + " unknown.\nThe calculation will take longer than usual.", nX, nY);
-        }
-        if (m_pProgress) {
-            m_pProgress->Open(nX, nY, m_strProgressText);
-            m_bProgressOpen = true;
-        }
-    }
+    const CEVStop::CRun run(m_stop);
+    OpenRunWindows(strFlop, t, bFlopMissing, bTurnMissing, bRiverMissing, bBoardMissing);
 
     const int n = m_tree.GetPlayerCount();
     const int nPre = int(preflop.size());
@@ -531,53 +419,62 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         }
     } else {
         const int f = n == 2 ? 0 : 33;
+        auto openBoard = [&](const NodeList& list, int nFrom, int nTo) {
+            return m_openBoard.Run(list, nFrom, nTo, AutomaticOn(), m_rand);
+        };
         bOk = CalculatePreflopNodes(pRoot, preflop, 0, f);
         if (bOk) {
             if (bFlopMissing) {
-                bOk = CalculateUnknownBoardNodes(postflop, f, 66);
+                bOk = openBoard(postflop, f, 66);
             } else if (t == 1) {
                 bOk = CalculatePostflopNodes(pRoot, flop, f, 66);
             } else if (t == 2 && bTurnMissing) {
                 const int m = (f + 66) / 2;
-                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && CalculateUnknownBoardNodes(turn, m, 66);
+                bOk = CalculatePostflopNodes(pRoot, flop, f, m) && openBoard(turn, m, 66);
             } else if (t == 2) {
                 bOk = CalculatePostflopNodes(pRoot, postflop, f, 100);
             } else if (t == 3) {
                 const int d = (f + 66) / 3;
                 if (bTurnMissing)
-                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
-                          CalculateUnknownBoardNodes(turn, d, 2 * d) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66);
+                    bOk = CalculatePostflopNodes(pRoot, flop, f, d) && openBoard(turn, d, 2 * d) &&
+                          openBoard(river, 2 * d, 66);
                 else if (bRiverMissing)
                     bOk = CalculatePostflopNodes(pRoot, flop, f, d) &&
-                          CalculatePostflopNodes(pRoot, turn, d, 2 * d) &&
-                          CalculateUnknownBoardNodes(river, 2 * d, 66);
+                          CalculatePostflopNodes(pRoot, turn, d, 2 * d) && openBoard(river, 2 * d, 66);
                 else
                     bOk = CalculatePostflopNodes(pRoot, postflop, 33, 100);
             }
         }
         if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
-            DealConditionedRecords(postflop);
+            if (!m_stop.IsStopped())
+                m_conditioned.DealRecords(postflop);
         }
+        bOk = bOk && !m_stop.IsStopped();
     }
     (void)pNode;
 
     // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
-    bOk = bOk && m_strRefusedTable.empty();
+    bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
-        ComputeAllActionFrequencies(pRoot);
-        SetFoldedShowdownRecords(pRoot);
-        ComputeNodeSeatEquities(pRoot);
-        ComputeShowdownSeats(pRoot);
-        if (m_tree.m_bCashGame)
-            ComputeCashGameEVs(pRoot);
-        else
-            ComputeTournamentEVs(pRoot);
+        m_frequencies.ComputeAllActionFrequencies(pRoot);
+        // Each pass after a stop would only leave figures that are cleared: none runs.
+        if (!m_stop.IsStopped())
+            SetFoldedShowdownRecords(pRoot);
+        if (!m_stop.IsStopped()) {
+            ComputeNodeSeatEquities(pRoot);
+            ComputeShowdownSeats(pRoot);
+        }
+        if (!m_stop.IsStopped()) {
+            if (m_tree.m_bCashGame)
+                ComputeCashGameEVs(pRoot);
+            else
+                ComputeTournamentEVs(pRoot);
+        }
         // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
         // figure of the run is shown.
-        bOk = !stopQuestion.IsStopped() && m_strRefusedTable.empty();
+        bOk = !m_stop.IsStopped() && m_strRefusedTable.empty();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);

@@ -3,7 +3,14 @@
 #include "core/cards/CardMask.h"
 #include "core/engine/EVEquity.h"
 #include "ev/model/EVHandEnd.h"
+#include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVActionFrequencies.h"
+#include "ev/model/EVConditionedDeals.h"
+#include "ev/model/EVEndWorths.h"
+#include "ev/model/EVFoldedShowdowns.h"
+#include "ev/model/EVOpenBoardPass.h"
 #include "ev/model/EVShowdownDeals.h"
+#include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
 
 #include <array>
@@ -96,6 +103,8 @@ class CEVCalculator
     void SetEquitySource(CEVEquitySource* pSource) { m_pSource = pSource ? pSource : &m_defaultSource; }
     void SetProgressSink(CEVProgressSink* pSink) { m_pProgress = pSink; }
     void SetWarningSink(CEVWarningSink* pSink) { m_pWarning = pSink; }
+    // The stop of a run: the progress window's stop question, asked between the pieces of every pass.
+    CEVStop& GetStop() { return m_stop; }
     // Seeds the sampled open boards, the several-opponent share estimate and the dealt showdowns once and
     // for all; without it every run seeds them from the engine's streams (SeedSamplingRun).
     void SeedRandom(std::uint32_t nSeed);
@@ -128,9 +137,6 @@ class CEVCalculator
     bool CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
     void CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop);
     bool CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& list, int nFrom, int nTo);
-    // Each hand takes a conditioned action in the share of the boards (the given cards completed in every
-    // way, or a sample of them where that is too many) on which the action's conditions hold for it.
-    bool CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo);
     // Children first: a node's seat values from its actions (frequency-weighted), or from the action
     // leading to an end node.
     static void ComputeNodeSeatEquities(CEVTreeNode* pNode);
@@ -142,17 +148,6 @@ class CEVCalculator
     // Before the node equities: an action that leads to a showdown of two seats with folded seats shows the
     // showdown's figures, the folded hands counted, when it holds the same two ranges.
     void SetFoldedShowdownRecords(CEVTreeNode* pNode);
-    // The board a showdown is dealt on: the tree's cards from the flop on as far as they are given in a
-    // row (10, 8, 6 letters, or none).
-    std::string GetShowdownBoard() const;
-
-    // Frequencies (EVCalculatorResults.cpp).
-    void ComputeAllActionFrequencies(CEVTreeNode* pNode);
-    void ComputeActionFrequencies(CEVTreeNode* pNode);
-    // The weighted count of the action's hands (nAndList -1: the whole action) not blocked by the
-    // opponents' ranges. pVariance (may be null) receives the variance of the count where it was sampled:
-    // the deals of several opponents, and for the whole action the boards its hands were divided on.
-    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
 
     // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
@@ -165,58 +160,12 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // The hand at the node: the seats' stacks before it, what each has put in (at most its stack), who is
-    // still in, the rake of a cash game; nFolder (a seat, or -1) counts as folded as well.
-    EVHandEnd GetHandEnd(const CEVTreeNode* pNode, int nFolder = -1) const;
-    // The range of a seat at the node: the hands of his last action on the path, all hands before it.
-    std::string GetSeatRangeText(const CEVTreeNode* pNode, int nSeat) const;
-    // The hands of the node's action.
-    std::string GetActionRangeText(const CEVTreeNode& node, int nAction) const;
-    // What a seat expects from the hand: cash game, the chips it wins or loses in it before rake (its stack
-    // behind never enters) and the rake it pays; tournament, its prize equity after it (no rake).
-    struct SeatWorth
-    {
-        double dValue = 0.0;
-        double dRake = 0.0;
-        double dVariance = 0.0; // of dValue, where showdowns were dealt at random; 0 where exact
-    };
-    using SeatWorths = std::array<SeatWorth, kEVSeats>;
-    // Every seat's worth when the hand ends at the node (nFolder as in GetHandEnd): the pot to the one seat
-    // left, else main and side pots to the seats' hands from their ranges, the hands of the seats that
-    // folded on the way counted from the ranges they folded with (exactly for two players and one such
-    // seat on a given flop, turn or river where that count is affordable, else dealt).
-    SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
-    // The seat's expected worth from the node on: the action frequencies down to every end of the hand,
-    // each valued as GetEndWorths.
-    SeatWorth GetFollowingWorth(const CEVTreeNode* pNode, int nSeat);
-    // The seat's worth when the player to act at the node folds there.
-    SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
-
-    // Below a decision on a board not yet dealt whose share of a hand depends on the board, the figures
-    // count the pairs of hands and boards on which every decision of the path holds
-    // (EVCalculatorConditioned.cpp): every seat's hand and the board cards not given are dealt, each deal
-    // weighing what the path's actions take of the dealt hands on the dealt board. Each returns false, having
-    // done nothing, where no such decision lies on the path.
-    // The end of the hand at the node: per order of the players' hands (entry i: how many players hold a
-    // better hand than player anPlayers[i]) its weighted share of the deals and the squared weights' share,
-    // for the variance of a mean over them.
-    bool DealConditionedOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
-                               std::map<std::vector<int>, std::array<double, 2>>& orders);
-    // The frequencies of the node's actions (percent) and of their lists, with their standard errors, in
-    // the order of COpenBoardDivide's takes: the lists, then the actions.
-    bool DealConditionedFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
-                                    std::vector<double>& adError);
-    // The showdown figures of the seats with a range in the record, the hands that take action nAction of the
-    // node (-1: the hands that reach the node), on the full board.
-    bool DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input);
-    // Whether a decision on the path down to the node (the node's own decisions included) divides by the
-    // board, so that the figures at and below the node are so conditioned.
-    bool IsBelowBoardDivide(const CEVTreeNode* pNode) const;
-    // Every action record of the listed nodes so conditioned; the records dealt so are kept in
-    // m_conditionedRecords.
-    void DealConditionedRecords(const NodeList& list);
-    // The deals those figures share below one decision on an open board (EVCalculatorConditioned.cpp).
-    struct ConditionedDeals;
+    // How often each action is taken (CEVActionFrequencies).
+    CEVActionFrequencies& GetFrequencies() { return m_frequencies; }
+    // The worths of the seats at the ends of the hand of the last run (CEVEndWorths).
+    CEVEndWorths& GetEndWorths() { return m_worths; }
+    // The hand at a node and the seats' ranges there (CEVSeatRanges).
+    const CEVSeatRanges& GetSeatRanges() const { return m_ranges; }
 
     // The next value of the share estimate's own xorshift128 generator (shifts 11, 8, 19).
     std::uint32_t NextRandom128();
@@ -226,15 +175,8 @@ class CEVCalculator
 
   private:
     bool IsProgressOpen() const { return m_pProgress && m_bProgressOpen; }
-    // Whether the run is to stop (Stop, Escape, the close box, a signal): the progress window is asked
-    // when the run's stop question last asked it long enough ago (bNow: at once); once it has said so, the
-    // answer stays for the run, which then ends cleared. False outside a run.
-    bool AskStop(bool bNow = false);
     bool AutomaticOn() const;
     int Iterations() const;
-    // The hands of a preflop action, "all remaining hands" resolved (with the settings' keyword and
-    // decimals).
-    std::string PreflopActionHands(const CEVTreeNode& node, int nAction) const;
     void CloseProgress();
     // One engine run over the nodes (all marked in play) with the user's board (strBoard; the engine
     // itself takes the first node's board).
@@ -243,24 +185,16 @@ class CEVCalculator
     {
         RunEngine(bHeadsUp, list, nFrom, nTo, m_tree.GetBoardText(2));
     }
-    bool ShowBoardWarning(const std::string& strText, int nX, int nY);
-    struct OpenBoardCodes;
-    // One node of the open-board pass (EVCalculatorOpenBoard.cpp).
-    void ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
-                              OpenBoardCodes& codes);
-    // How the actions of each node of the open-board pass divide a hand on a board.
-    std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>> m_openBoardDivides;
-    // The conditioned deals of a run: one stream a call, in the order the run makes them.
-    std::uint64_t m_nConditionedSeed = 0;
-    std::uint64_t m_nConditionedDeals = 0;
-    std::map<const CEVTreeNode*, std::shared_ptr<ConditionedDeals>> m_conditionedDeals;
-    std::set<const EVActionInput*> m_conditionedRecords;
-    // The variance of an action's weighted hand count where its hands were divided on sampled boards.
-    std::map<const CEVTreeAction*, double> m_handCountVariance;
+    // With automatic calculation on: the progress text of the board the tree needs (t: the last street a
+    // decision leads from into a postflop node), the warning about missing board cards unless it was turned
+    // off, and the progress window, both at the anchor of the first missing street.
+    void OpenRunWindows(const std::string& strFlop, int t, bool bFlopMissing, bool bTurnMissing,
+                        bool bRiverMissing, bool bBoardMissing);
     void SetStreams(std::uint32_t nSeed);
 
     CEVTreeData& m_tree;
     CAppSettings& m_settings;
+    CEVSeatRanges m_ranges{m_tree, m_settings};
     // Calculate(true) runs with automatic calculation on, whatever the setting says.
     bool m_bForceAutomatic = false;
     CIniProfile* m_pProfile;
@@ -269,6 +203,16 @@ class CEVCalculator
     CEVProgressSink* m_pProgress = nullptr;
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
+    CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
+    CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
+    CEVOpenBoardPass m_openBoard{m_tree,        m_settings,
+                                 m_ranges,      m_stop,
+                                 m_conditioned, [this] { return IsProgressOpen() ? m_pProgress : nullptr; }};
+    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoard.GetDivides()};
+    CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
+    CEVActionFrequencies m_frequencies{
+        m_settings,  m_ranges, m_conditioned,
+        m_openBoard, m_stop,   [this] { return (std::uint64_t(NextRandom128()) << 32) | NextRandom128(); }};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
@@ -276,49 +220,6 @@ class CEVCalculator
     // The EV pass over the subtree, parents first, with the node's computation of the game: the payouts in
     // use, no deal kept from an earlier run, the deals' generator seeded.
     void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
-    // The payouts in use (tournament), the deals at the ends of the hand and their results.
-    std::vector<double> m_adPayouts;
-    std::mt19937_64 m_dealRandom;
-    std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
-    // While a fold is valued for the hands of another action (m_pFoldedAs, null otherwise): the player
-    // who folds holds those hands.
-    const CEVTreeAction* m_pFoldedAs = nullptr;
-    int m_nFoldedAsSeat = -1;
-    std::string m_strFoldedAs;
-    // The hands of a tournament seat that folded on the way to an end of the hand (pEnd, nFolder as in
-    // GetEndWorths) for its fold (null action) and for each action its fold is valued against: the end is
-    // dealt once for all of them. Returns the seat, -1 where the end is not valued so.
-    struct FoldVariant
-    {
-        const CEVTreeAction* pAction;
-        std::string strRange;
-    };
-    int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
-    // Exact two-range showdowns of this run by ranges and board: win and tie of the first range, percent.
-    std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
-    // The combinations of a range text clear of a set of cards, with their weights, of this run by text and
-    // cards: each text is read once however many ends deal it.
-    std::map<std::pair<std::string, std::uint64_t>, std::vector<DealCombo>> m_dealableCombos;
-    const std::vector<DealCombo>& GetDealableCombos(const std::string& strRange, const CardMask& dead);
-    // A record of two seats' ranges gets their exact showdown figures on the board; other records and
-    // records not dealt are left as they are.
-    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
-    // The preflop showdowns of the two-seat records that SetExactHeadsUpFigures will ask for (a preflop
-    // showdown with folded seats is counted without them unless they were dealt before), computed side by
-    // side on the worker pool into m_headsUpShowdowns.
-    void PrefetchHeadsUpShowdowns(const NodeList& list);
-    // Two ranges' showdown on the board with the hands of the seats that folded (their ranges): win and tie
-    // of the first (fractions), exact (dDeals 0) or dealt. The same figures for the same ranges all run
-    // long, for the EVs and the equities shown. False when no folded range changes it or no deal fits.
-    struct FoldedShowdown
-    {
-        double dWin = 0.0;
-        double dTie = 0.0;
-        double dDeals = 0.0; // deals, or what weighed deals are worth
-        // The standard error of the first's equity (percent): one deal's share (1 a win, 1/2 a tie).
-        double EquityError() const;
-    };
-    std::map<std::string, FoldedShowdown> m_foldedShowdowns;
     // The seats that show down at the node (their ranges, the player to act as hero) and, with two of
     // them, the ranges of the seats that folded on the way.
     void CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input, std::vector<int>& anSeats,
@@ -328,19 +229,6 @@ class CEVCalculator
     bool SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
                                  const std::vector<std::string>& astrFolded, const std::string& strBoard,
                                  const CEVTreeNode* pNode);
-    // The variants of GetFoldVariants for GetFoldedShowdown: the folded entry of the seat among the seats
-    // in the game out of the hand at the end, and the ranges; false without them.
-    bool GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end, size_t& nVaried,
-                                std::vector<std::string>& astrVariants) const;
-    // bMayDeal false: only an exact count or figures dealt before. Where the folded entry nVaried stands for
-    // one of astrVariants on a board of fewer than three cards, one deal gives the figures of each variant.
-    bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
-                           const std::vector<std::string>& astrFolded, const CardMask& board,
-                           FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
-                           const std::vector<std::string>& astrVariants = {});
-    // The exact showdown of two ranges (m_headsUpShowdowns); false when the engine could not compute it.
-    bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                            const std::string& strBoard, double& dWin, double& dTie);
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
     std::string m_strRefusedTable;

@@ -22,7 +22,7 @@ bool CEVCalculator::CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& li
     }
     if (m_pProgress)
         m_pProgress->SetBusy(false);
-    return !AskStop(true);
+    return !m_stop.Ask(true);
 }
 
 void CEVCalculator::CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop)
@@ -98,7 +98,7 @@ bool CEVCalculator::CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& l
         const int nHalf = nFrom + (nTo - nFrom) / 2;
         RunEngine(n == 2, list, nHalf, nTo);
     }
-    return true;
+    return !m_stop.IsStopped();
 }
 
 void CEVCalculator::ComputeNodeSeatEquities(CEVTreeNode* pNode)

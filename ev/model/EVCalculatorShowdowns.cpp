@@ -25,25 +25,14 @@ class CShowdownRecord : public EVEquityNode
 
 } // namespace
 
-std::string CEVCalculator::GetShowdownBoard() const
-{
-    // The cards given in a row from the flop on: a turn without its flop is no board to deal around.
-    for (int nStreet = 2; nStreet >= 0; --nStreet) {
-        const std::string strBoard = m_tree.GetBoardText(nStreet);
-        if (strBoard.size() == size_t(2 * (nStreet + 3)))
-            return strBoard;
-    }
-    return std::string();
-}
-
 void CEVCalculator::CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput& input,
                                          std::vector<int>& anSeats,
                                          std::vector<std::string>& astrFolded) const
 {
-    const EVHandEnd end = GetHandEnd(pNode);
+    const EVHandEnd end = m_ranges.GetHandEnd(pNode);
     const int P = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
     for (int s = 0; s < kEVSeats; ++s) {
-        const std::string strRange = end.abInHand[s] ? GetSeatRangeText(pNode, s) : std::string();
+        const std::string strRange = end.abInHand[s] ? m_ranges.GetSeatRangeText(pNode, s) : std::string();
         if (strRange.empty())
             continue;
         input.aSeats[size_t(s)].strRange = strRange;
@@ -53,7 +42,7 @@ void CEVCalculator::CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput
     // Two seats: the hands of the seats that folded on the way count, as in the EVs.
     for (int s = 0; s < kEVSeats && anSeats.size() == 2; ++s)
         if (end.abInGame[s] && !end.abInHand[s])
-            astrFolded.push_back(GetSeatRangeText(pNode, s));
+            astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
 }
 
 bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
@@ -69,9 +58,10 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     // The same deal as the EVs of the end, where it serves the folded seat's other actions too.
     size_t nVaried = size_t(-1);
     std::vector<std::string> astrVariants;
-    GetFoldedVariantRanges(pNode, -1, GetHandEnd(pNode), nVaried, astrVariants);
-    FoldedShowdown showdown;
-    if (!GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried, astrVariants))
+    m_worths.GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
+    CEVFoldedShowdowns::FoldedShowdown showdown;
+    if (!m_showdowns.GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried,
+                                       astrVariants))
         return false;
     a.dWin = showdown.dWin * 100.0;
     a.dTie = b.dTie = showdown.dTie * 100.0;
@@ -93,7 +83,7 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         SetFoldedShowdownRecords(pNode->m_pActions[i]->m_pChild);
     const int nIndex = pNode->GetIndexInParent();
-    if (!pNode->m_bShowdown || nIndex < 0)
+    if (!pNode->m_bShowdown || nIndex < 0 || !m_stop.BeginPiece())
         return;
     // The action that leads to the showdown shows its figures when it holds the same two ranges.
     EVEquityInput input;
@@ -102,14 +92,14 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
     CollectShowdownSeats(pNode, input, anSeats, astrFolded);
     EVActionInput& record = pNode->m_pParent->m_pActions[nIndex]->m_Input;
     // A record dealt with the hands and boards of a board-dividing decision above keeps its figures.
-    if (m_conditionedRecords.count(&record))
+    if (m_conditioned.IsRecordDealt(record))
         return;
     for (int s = 0; s < kEVSeats; ++s)
         if (record.aSeats[size_t(s)].strRange != input.aSeats[size_t(s)].strRange)
             return;
     for (int s : anSeats)
         input.aSeats[size_t(s)].nHero = record.aSeats[size_t(s)].nHero;
-    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, GetShowdownBoard(), pNode))
+    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, m_ranges.GetShowdownBoard(), pNode))
         return;
     for (int s : anSeats)
         record.aSeats[size_t(s)] = input.aSeats[size_t(s)];
@@ -133,10 +123,10 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
                           pNode->m_pParent->m_pActions[nIndex]->m_Input.aSeats[size_t(P)].strRange.empty();
     if (!pNode->m_bShowdown && !bWaiting)
         return;
-    if (AskStop())
+    if (!m_stop.BeginPiece())
         return;
     // The action that led here may be a fold: its record holds the folder, not the seats that show down.
-    std::string strBoard = GetShowdownBoard();
+    std::string strBoard = m_ranges.GetShowdownBoard();
     if (bWaiting)
         strBoard.resize(std::min(strBoard.size(), pNode->m_nStreet <= 0
                                                       ? size_t(0)
@@ -156,7 +146,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
     if (bWaiting)
         astrFolded.clear();
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
-    const bool bConditioned = anSeats.size() >= 2 && DealConditionedRecord(*pNode, -1, input);
+    const bool bConditioned = anSeats.size() >= 2 && m_conditioned.DealRecord(*pNode, -1, input);
     if (bRecordServes && !bConditioned && astrFolded.empty()) {
         pNode->m_strEquityBoard = strBoard;
         return;
@@ -167,7 +157,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        if (GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        if (m_showdowns.GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;

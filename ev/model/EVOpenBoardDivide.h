@@ -6,6 +6,7 @@
 #include <vector>
 
 class CEVTreeNode;
+struct HandCategoryInfo;
 
 // How the actions of a postflop node divide one hand of its player on one board: the actions in order,
 // each AND list taking the whole hand or its percentage of it, the remaining-hands action what the others
@@ -35,6 +36,8 @@ class COpenBoardDivide
     // The made-hand, flush-draw and straight-draw codes of the hand (cards rank x 4 + suit) on the first
     // nCards cards of the board, in one key.
     static std::uint32_t ClassifyKey(int c1, int c2, const int* anBoard, int nCards);
+    // The same key of a hand already classified.
+    static std::uint32_t KeyOf(const HandCategoryInfo& info);
 
   private:
     struct Tests;

@@ -57,6 +57,14 @@ class CBoardDealer : public CReferenceDealer
         return {100 * e.dValue, 100 * e.dError};
     }
 
+    // How many deals the figures at the node and those of the action rest on: (sum w)^2 / sum w^2 of the
+    // deals that reach the node, and of those that take the action.
+    double NodeDeals(const CEVTreeNode& node) const { return Effective(Get(m_reached, &node)); }
+    double ActionDeals(const CEVTreeNode& node, int k) const
+    {
+        return Effective(Get(m_follow, node.m_pActions[k]));
+    }
+
   private:
     // Sums of a weighted mean: sum w, sum w^2, sum w x, sum w^2 x, sum w^2 x^2.
     struct Sums
@@ -77,6 +85,7 @@ class CBoardDealer : public CReferenceDealer
         const auto it = sums.find(key);
         return it == sums.end() ? s_none : it->second;
     }
+    static double Effective(const Sums& s) { return s.dW2 > 0 ? s.dW * s.dW / s.dW2 : 0.0; }
     static Figure Mean(const Sums& s)
     {
         if (s.dW <= 0)

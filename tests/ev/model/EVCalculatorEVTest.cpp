@@ -222,7 +222,7 @@ TEST_F(CEVCalculatorEVTest, ABlindPostedAllInForLessRisksOnlyWhatItPosted)
         int anWithChips[kEVSeats];
         EXPECT_EQ(CEVTreeBetting(m_tree).CountSeatsWithChips(pRoot, anWithChips), 1);
         EXPECT_EQ(anWithChips[c.nActor], 1);
-        const EVHandEnd end = m_calculator.GetHandEnd(pEnd);
+        const EVHandEnd end = m_calculator.GetSeatRanges().GetHandEnd(pEnd);
         EXPECT_EQ(end.abInHand[nAllIn], 1);
         EXPECT_DOUBLE_EQ(end.adIn[nAllIn], end.adStart[nAllIn]);
         ASSERT_TRUE(m_calculator.CalculateTree(pRoot));
@@ -263,7 +263,7 @@ TEST_F(CEVCalculatorEVTest, HandEndsHoldEveryChipInPlay)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        const EVHandEnd end = m_calculator.GetHandEnd(c.pNode, c.nFolder);
+        const EVHandEnd end = m_calculator.GetSeatRanges().GetHandEnd(c.pNode, c.nFolder);
         EXPECT_EQ(end.CountInHand(), c.nInHand);
         EXPECT_EQ(end.abInGame[0], 0);
         for (std::uint32_t nOrder = 0; nOrder < 27; ++nOrder) {

@@ -3,6 +3,8 @@
 #include "ev/model/EVCalculator.h"
 #include "ev/model/EVTreeBetting.h"
 #include "common/AppSettings.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
 #include "tests/ev/model/EVTreeBuilder.h"
 
 #include <algorithm>
@@ -171,6 +173,16 @@ class CEVCalculatorFixture
         m_tree.m_dRakeback = 15.0;
     }
     ~CEVCalculatorFixture() { CEVTreeData::DeleteTree(m_tree.m_pRoot); }
+
+    // A tree the program saved (tests/ev/model/data), in place of the fixture's; false when unreadable.
+    bool LoadTree(const char* pszFile)
+    {
+        std::string bytes;
+        CEVTreeData::DeleteTree(m_tree.m_pRoot);
+        m_tree.m_pRoot = nullptr;
+        return ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszFile, bytes) &&
+               m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {});
+    }
 
     // Marks the seats as used in the game and starts the tree with a root of the first seat.
     CEVTreeNode* Root(const std::vector<int>& seats, int nStreet = 0)

@@ -1,12 +1,22 @@
 #include "ev/model/EVCalculator.h"
 
 #include "common/IniProfile.h"
+#include "core/engine/EquityEngine.h"
+#include "core/engine/PartThreads.h"
+#include "core/engine/RandomGenerators.h"
+#include "ev/model/TreeFileText.h"
+#include "platform/base/FileIO.h"
+#include "tests/core/engine/EngineTestSupport.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -62,6 +72,149 @@ class CEVCalculatorTest : public ::testing::Test, public CEVCalculatorFixture
 };
 
 const char* const s_pszLonger = " unknown.\nThe calculation will take longer than usual.";
+
+// A stop pressed from another thread at any moment of a run ends it cleared, and no piece of work begins once
+// the run has seen it.
+
+// A progress window whose stop button another thread presses: once pressed, every question answers yes,
+// and the pieces begun from then on are counted.
+class CPressedProgress : public CEVProgressSink
+{
+  public:
+    void Open(int, int, const std::string&) override {}
+    void SetPos(int) override {}
+    bool CheckCancel() override
+    {
+        if (!m_bPressed.load())
+            return false;
+        m_bAnswered.store(true);
+        return true;
+    }
+    void Pump() override {}
+    void Close() override {}
+
+    std::atomic<bool> m_bPressed{false};
+    std::atomic<bool> m_bAnswered{false};
+};
+
+// Presses the stop button from a thread of its own when a piece asks it to, and lets that piece go on only
+// once it has.
+class CStopPresser
+{
+  public:
+    explicit CStopPresser(CPressedProgress& progress)
+        : m_thread([this, &progress] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              m_wake.wait(lock, [this] { return m_bAsked || m_bEnd; });
+              if (m_bAsked)
+                  progress.m_bPressed.store(true);
+              m_bDone = true;
+              m_wake.notify_all();
+          })
+    {
+    }
+    ~CStopPresser()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_bEnd = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    void PressAndWait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_bAsked = true;
+        m_wake.notify_all();
+        m_wake.wait(lock, [this] { return m_bDone; });
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_bAsked = false;
+    bool m_bEnd = false;
+    bool m_bDone = false;
+    std::thread m_thread;
+};
+
+class CEVStopTest : public ::testing::Test, public CEVCalculatorFixture
+{
+  protected:
+    CEVStopTest()
+    {
+        StartEngineForTests();
+        m_calculator.SetEquitySource(nullptr);
+        m_settings.m_nEVIterations = 40;
+        // Every question reaches the window, so that a press is seen at the run's next question.
+        m_calculator.GetStop().SetAskInterval(0);
+    }
+    ~CEVStopTest() override
+    {
+        m_calculator.GetStop().SetPieceHook(nullptr);
+        SetEngineRandomSeed(false);
+        SetEquityPartCount(0);
+    }
+
+    static bool IsCleared(const CEVTreeNode* pNode)
+    {
+        if (!pNode)
+            return true;
+        if (pNode->m_bEquityCalculated || pNode->m_bEVCalculated || pNode->m_dEV != 0.0)
+            return false;
+        for (int i = 0; i < pNode->GetActionCount(); ++i) {
+            const CEVTreeAction& action = *pNode->m_pActions[i];
+            if (action.m_Frequency.m_dPercent != 0.0 || action.m_Input.m_dEV != 0.0 ||
+                !IsCleared(action.m_pChild))
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(CEVStopTest, APressAtAnyMomentEndsTheRunClearedAndNoPieceBeginsOnceItIsSeen)
+{
+    for (const char* pszTree :
+         {"push-fold-3-handed.bev", "three-way-unknown-flop.bev", "heads-up-known-flop.bev"}) {
+        for (int nThreads : {1, 4}) {
+            SCOPED_TRACE(std::string(pszTree) + ", threads " + std::to_string(nThreads));
+            ASSERT_TRUE(LoadTree(pszTree));
+            SetEquityPartCount(nThreads);
+            SetEngineRandomSeed(true, 7);
+            // A whole run: how many pieces it begins.
+            std::atomic<int> nPieces{0};
+            m_calculator.GetStop().SetPieceHook([&] { ++nPieces; });
+            m_calculator.SetProgressSink(nullptr);
+            ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+            const int nWhole = nPieces.load();
+            ASSERT_GT(nWhole, 8);
+            // Pressed as the piece of each moment begins (within the first two thirds, so that the run has
+            // questions left to ask after it).
+            for (int nMoment : {1, nWhole / 3, 2 * nWhole / 3}) {
+                SCOPED_TRACE("pressed at piece " + std::to_string(nMoment) + " of " + std::to_string(nWhole));
+                CPressedProgress progress;
+                CStopPresser presser(progress);
+                std::atomic<int> nBegun{0};
+                std::atomic<int> nAfterAnswer{0};
+                m_calculator.GetStop().SetPieceHook([&] {
+                    if (progress.m_bAnswered.load())
+                        ++nAfterAnswer;
+                    if (++nBegun == nMoment)
+                        presser.PressAndWait();
+                });
+                m_calculator.SetProgressSink(&progress);
+                EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
+                EXPECT_TRUE(progress.m_bAnswered.load());
+                EXPECT_TRUE(IsCleared(m_tree.m_pRoot));
+                EXPECT_LT(nBegun.load(), nWhole);
+                // Only pieces the other parts had already taken when the answer came may still begin.
+                EXPECT_LE(nAfterAnswer.load(), nThreads - 1);
+            }
+            m_calculator.SetProgressSink(nullptr);
+        }
+    }
+}
 
 } // namespace
 
@@ -139,7 +292,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "",
          "The flop is",
-         "calculation with unkown flop ...",
+         "calculation with unknown flop ...",
          1,
          {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
         // Two players with two flop cards: preflop 0-0, open boards 0-66, final run 66-100.
@@ -148,7 +301,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKd",
          "Parts of the flop are",
-         "calculation with partially unkown flop ...",
+         "calculation with partially unknown flop ...",
          1,
          {C{"mw", 66, 100, ""}}},
         // t = 3, turn missing: d = (33 + 66) / 3 = 33: flop 33-33 (engine 33-33), open turn and river boards.
@@ -157,7 +310,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKdQd",
          "The turn is",
-         "calculation with unkown turn ...",
+         "calculation with unknown turn ...",
          2,
          {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 3, river missing: flop 33-33, turn 33-66 (engine from 33 + 33 / 2 = 49), open rivers 66-66.
@@ -166,7 +319,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          3,
          "AdKdQd2c",
          "The river is",
-         "calculation with unkown river ...",
+         "calculation with unknown river ...",
          3,
          {C{"mw", 0, 33, ""}, C{"mw", 33, 33, ""}, C{"mw", 49, 66, ""}, C{"mw", 66, 100, ""}}},
         // t = 2, turn missing, two players: m = 66 / 2 = 33: flop 0-33 (engine from 16), every turn 33-66.
@@ -175,7 +328,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          2,
          "AdKdQd",
          "The turn is",
-         "calculation with unkown turn ...",
+         "calculation with unknown turn ...",
          2,
          {C{"hu", 16, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 1 without a flop, three players: open boards 33-66.
@@ -184,7 +337,7 @@ TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarning
          1,
          "",
          "The flop is",
-         "calculation with unkown flop ...",
+         "calculation with unknown flop ...",
          1,
          {C{"mw", 0, 33, ""}, C{"mw", 66, 100, ""}}},
         // t = 0: postflop nodes only under the preflop node never need a board; two players without

@@ -5,6 +5,7 @@
 #include "core/cards/CardConversion.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
+#include "common/AppSettings.h"
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/EVComboSlots.h"
 #include "tests/ev/model/EVCalculatorFakes.h"
@@ -12,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -64,16 +68,21 @@ struct ListSpec
 class CEVOpenBoardTest : public ::testing::Test, public CEVCalculatorFixture
 {
   protected:
-    // Heads-up at 0.5/1: the small blind completes, the big blind checks; on the street the small blind
-    // bets 3 and the big blind raises 99 with the hands the lists name and folds the rest. Earlier
-    // postflop streets are checked through. Returns the big blind's node.
-    CEVTreeNode* BuildRaiseSpot(const char* pszBoard, int nStreet, const std::vector<ListSpec>& aLists)
+    // A new heads-up tree without rake on the board's given cards; returns its root.
+    CEVTreeNode* NewHeadsUpTree(const char* pszBoard)
     {
         CEVTreeData::DeleteTree(m_tree.m_pRoot);
         m_tree.m_pRoot = nullptr;
         m_tree.m_dRake = 0.0;
         SetBoard(pszBoard);
-        CEVTreeNode* pRoot = Root({8, 9});
+        return Root({8, 9});
+    }
+    // Heads-up at 0.5/1: the small blind completes, the big blind checks; on the street the small blind
+    // bets 3 and the big blind raises 99 with the hands the lists name and folds the rest. Earlier
+    // postflop streets are checked through. Returns the big blind's node.
+    CEVTreeNode* BuildRaiseSpot(const char* pszBoard, int nStreet, const std::vector<ListSpec>& aLists)
+    {
+        CEVTreeNode* pRoot = NewHeadsUpTree(pszBoard);
         CEVTreeNode* pNode = Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0, "random");
         pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, 1, "random");
         for (int s = 1; s < nStreet; ++s) {
@@ -99,7 +108,95 @@ class CEVOpenBoardTest : public ::testing::Test, public CEVCalculatorFixture
         pBB->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
         return pBB;
     }
+    // Heads-up cash at 0.5/1, stacks 100: the small blind raises to 3 with TT+,AQ+ and folds the rest, the
+    // big blind calls with the bettor's hands and folds the rest; earlier postflop streets are checked
+    // through; on the street the big blind bets 97 and the small blind calls with one pair or better and
+    // folds the rest. Returns the small blind's node.
+    CEVTreeNode* BuildCallSpot(const char* pszBoard, int nStreet, const char* pszBettor)
+    {
+        CEVTreeNode* pRoot = NewHeadsUpTree(pszBoard);
+        CEVTreeNode* pBB = Act(pRoot, CEVTreeAction::kBetRaise, 3.0, 9, 0, "TT+,AQ+");
+        Act(pRoot, CEVTreeAction::kFold, 0.0, 9, 0, CEVTreeData::kAllRemainingHands)->m_bFoldEnd = 1;
+        CEVTreeNode* pNode = Act(pBB, CEVTreeAction::kCall, 2.0, 9, 1, pszBettor);
+        Act(pBB, CEVTreeAction::kFold, 0.0, 8, 0, CEVTreeData::kAllRemainingHands)->m_bFoldEnd = 1;
+        for (int s = 1; s < nStreet; ++s) {
+            pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 8, s);
+            pNode = Act(pNode, CEVTreeAction::kCheck, 0.0, 9, s + 1);
+        }
+        CEVTreeNode* pSB = Act(pNode, CEVTreeAction::kBetRaise, 97.0, 8, nStreet);
+        Act(pSB, CEVTreeAction::kCall, 97.0, 9, nStreet)->m_bShowdown = 1;
+        Act(pSB, CEVTreeAction::kFold, 0.0, 9, nStreet)->m_bFoldEnd = 1;
+        auto pList = std::make_unique<CConditionsEVANDList>();
+        pList->AddHandStrengthCondition(100.0, kOnePairOrBetter);
+        pSB->m_pActions[0]->m_Conditions.RemoveAll();
+        pSB->m_pActions[0]->m_Conditions.Add(std::move(pList));
+        pSB->m_pActions[1]->RangeText() = CEVTreeData::kAllRemainingHands;
+        return pSB;
+    }
 };
+
+// The share of the small blind's hands and boards on which the list holds, counted over every small blind
+// hand of his range, every big blind hand of his range that shares no card with it and every completion of
+// the given board to the street's cards by the cards neither holds, each classified by the list itself.
+double CountCalledShare(const CConditionsEVANDList& list, const std::string& strCaller,
+                        const std::string& strBettor, const std::string& strBoard, int nCards)
+{
+    auto combos = [](const std::string& strRange) {
+        CHandRangeBase range(CAppSettings().m_strRandom);
+        range.SetText(strRange, kNoRankings);
+        std::vector<std::pair<std::array<int, 2>, double>> aCombos;
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            if (range.GetComboFlag(r1, s1, r2, s2) && range.GetComboWeight(r1, s1, r2, s2) > 0.0)
+                aCombos.push_back({{r1 * 4 + s1, r2 * 4 + s2}, range.GetComboWeight(r1, s1, r2, s2) / 100.0});
+        });
+        return aCombos;
+    };
+    auto name = [](int c) { return std::string(1, "AKQJT98765432"[c / 4]) + "dhsc"[c % 4]; };
+    std::uint64_t nGiven = 0;
+    std::vector<int> anGiven;
+    for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+        anGiven.push_back(int(std::string("AKQJT98765432").find(strBoard[i])) * 4 +
+                          int(std::string("dhsc").find(strBoard[i + 1])));
+        nGiven |= std::uint64_t(1) << anGiven.back();
+    }
+    const auto aBettor = combos(strBettor);
+    double dTaken = 0.0;
+    double dAll = 0.0;
+    for (const auto& [hand, dWeight] : combos(strCaller)) {
+        const std::uint64_t nHand = (std::uint64_t(1) << hand[0]) | (std::uint64_t(1) << hand[1]);
+        if (nHand & nGiven)
+            continue;
+        // Each completion of the board counts once per hand of the bettor that fits it and the caller's hand.
+        auto walk = [&](auto&& self, int nFrom, std::uint64_t nUsed, std::vector<int>& anBoard) -> void {
+            if (int(anBoard.size()) == nCards) {
+                double dFits = 0.0;
+                for (const auto& [other, dOther] : aBettor)
+                    if (!(nUsed & ((std::uint64_t(1) << other[0]) | (std::uint64_t(1) << other[1]))))
+                        dFits += dOther;
+                if (dFits <= 0.0)
+                    return;
+                std::string strCards;
+                for (int c : anBoard)
+                    strCards += name(c);
+                double dPercentage = 100.0;
+                const double q = list.MatchChance(name(hand[0]) + name(hand[1]), strCards,
+                                                  CAppSettings().m_strRandom, dPercentage);
+                dTaken += dWeight * dFits * q * dPercentage / 100.0;
+                dAll += dWeight * dFits;
+                return;
+            }
+            for (int c = nFrom; c < 52; ++c)
+                if (!(nUsed & (std::uint64_t(1) << c))) {
+                    anBoard.push_back(c);
+                    self(self, c + 1, nUsed | (std::uint64_t(1) << c), anBoard);
+                    anBoard.pop_back();
+                }
+        };
+        std::vector<int> anBoard = anGiven;
+        walk(walk, 0, nGiven | nHand, anBoard);
+    }
+    return dAll > 0.0 ? 100.0 * dTaken / dAll : 0.0;
+}
 
 // On a board not yet dealt a conditioned action takes each hand in the share of the boards on which the
 // condition holds for it, so its frequency is the chance that the condition holds.
@@ -133,6 +230,37 @@ TEST_F(CEVOpenBoardTest, ConditionedActionOnAnOpenBoardTakesTheChanceItsConditio
         // frequency is the plain share over hands and boards.
         const double dExpected = CountMadeShare(anBoard, c.nStreet + 2, c.nCategory);
         EXPECT_NEAR(raise.m_Frequency.m_dPercent, dExpected, 1e-6);
+    }
+}
+
+// A narrowed range holds cards the boards cannot: the share of a call on a board not yet dealt counts only
+// the boards that fit both players' hands, exactly.
+TEST_F(CEVOpenBoardTest, AConditionedShareOnAnOpenBoardLeavesOutTheOtherPlayersCards)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszBoard;
+        int nStreet;
+        const char* pszBettor; // the big blind's call before the flop
+    };
+    const Case aCases[] = {
+        {"unknown flop, the bettor holds AA or KK", "", 1, "AA,KK"},
+        {"unknown flop, a wider bettor", "", 1, "22+,A2+,K9+,QT+,JT"},
+        {"unknown turn after Kd7h2c", "Kd7h2c", 2, "AA,KK"},
+        {"unknown river after Kd7h2c9s", "Kd7h2c9s", 3, "AA,KK"},
+    };
+    InitEquityEngine("random");
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        const CEVTreeNode& caller = *BuildCallSpot(c.pszBoard, c.nStreet, c.pszBettor);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        const CEVTreeAction& call = *caller.m_pActions[0];
+        const double dExpected =
+            CountCalledShare(*call.m_Conditions.GetAt(0), "TT+,AQ+", c.pszBettor, c.pszBoard, c.nStreet + 2);
+        EXPECT_NEAR(call.m_Frequency.m_dPercent, dExpected, 1e-6);
+        EXPECT_EQ(call.m_Frequency.m_dError, 0.0);
+        EXPECT_NEAR(caller.m_pActions[1]->m_Frequency.m_dPercent, 100.0 - dExpected, 1e-6);
     }
 }
 

@@ -327,7 +327,7 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
                 }
         }
         ASSERT_GT(dCount, 0);
-        const CEVCalculator::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
+        const CEVEndWorths::SeatWorth sb = m_calculator.GetEndWorths().GetEndWorths(pEnd)[8];
         if (bAllIn) {
             // All in for 100: +100 a win, -100 a loss; the big blind's call shows his share of the count.
             EXPECT_NEAR(sb.dValue, dSum / dCount / 3 * 100, 1e-9);
@@ -353,9 +353,9 @@ TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         const CEVTreeNode* pEnd = pBB->m_pActions[0]->m_pChild;
         ASSERT_TRUE(pEnd->m_bShowdown);
-        const CEVCalculator::SeatWorths worths = m_calculator.GetEndWorths(pEnd);
+        const CEVEndWorths::SeatWorths worths = m_calculator.GetEndWorths().GetEndWorths(pEnd);
         double dRake = 0;
-        for (const CEVCalculator::SeatWorth& w : worths)
+        for (const CEVEndWorths::SeatWorth& w : worths)
             dRake += w.dRake;
         EXPECT_NEAR(dRake, 3.0, 1e-9);
     }

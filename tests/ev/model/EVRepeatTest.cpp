@@ -114,15 +114,6 @@ class CEVRepeatTest : public ::testing::Test, public CEVCalculatorFixture
         node.m_pActions[nAction]->m_Conditions.RemoveAll();
         node.m_pActions[nAction]->m_Conditions.Add(std::move(pList));
     }
-    bool LoadTree(const char* pszFile)
-    {
-        std::string bytes;
-        CEVTreeData::DeleteTree(m_tree.m_pRoot);
-        m_tree.m_pRoot = nullptr;
-        return ReadFileBytes(std::string(BRANTEL_EV_TREES) + "/" + pszFile, bytes) &&
-               m_tree.ParseTreeText(DecodeTreeFileBytes(bytes), {});
-    }
-
     // Every node's and action's EV and every action's frequency and equity of a run with the seed, pre-order.
     std::vector<Figure> Run(std::uint32_t nSeed, int nThreads)
     {

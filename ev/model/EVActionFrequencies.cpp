@@ -1,5 +1,11 @@
 // How often each action is taken, with card removal.
-#include "ev/model/EVCalculator.h"
+#include "ev/model/EVActionFrequencies.h"
+
+#include "ev/model/EVConditionedDeals.h"
+#include "ev/model/EVOpenBoardPass.h"
+#include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVStop.h"
+#include "ev/model/EVTreeNode.h"
 
 #include "common/AppSettings.h"
 #include "common/Formatting.h"
@@ -14,13 +20,15 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-struct Combo
+struct CEVActionFrequencies::Combo
 {
     int r1, s1, r2, s2;
     double dWeight; // percent
 };
+
+namespace {
+
+using Combo = CEVActionFrequencies::Combo;
 
 CHandRangeBase NewRange(const std::string& strText, const std::string& strKeyword)
 {
@@ -157,16 +165,45 @@ bool IsEveryHand(const std::vector<Combo>& aCombos, const CEVTreeNode& node)
 
 } // namespace
 
-void CEVCalculator::ComputeAllActionFrequencies(CEVTreeNode* pNode)
+void CEVActionFrequencies::ComputeAllActionFrequencies(CEVTreeNode* pNode)
 {
-    if (!pNode)
+    if (!pNode || !m_stop.BeginPiece())
         return;
     ComputeActionFrequencies(pNode);
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         ComputeAllActionFrequencies(pNode->m_pActions[i]->m_pChild);
 }
 
-void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
+void CEVActionFrequencies::SetConditionedFrequencies(CEVTreeNode& node)
+{
+    // Below a decision on an open board that divides by the board: the frequencies of the hands and boards
+    // on which the path holds.
+    if (std::vector<double> adPercent, adError;
+        node.m_nStreet >= 1 && m_conditioned.DealFrequencies(node, adPercent, adError)) {
+        size_t nSlot = 0;
+        for (int i = 0; i < node.GetActionCount(); ++i) {
+            CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
+            const int nLists = node.m_pActions[i]->m_Conditions.GetCount();
+            for (int k = 0; k < nLists; ++k, ++nSlot) {
+                if (k >= CEVTreeNodeTextInfo::kMaxLines)
+                    continue;
+                SetShare(info.m_AndFrequency[k], adPercent[nSlot], 100.0);
+                SetShareError(info.m_AndFrequency[k], adError[nSlot]);
+            }
+        }
+        for (int i = 0; i < node.GetActionCount(); ++i, ++nSlot) {
+            CEVTreeAction& action = *node.m_pActions[i];
+            SetShare(action.m_Frequency, adPercent[nSlot], 100.0);
+            SetShareError(action.m_Frequency, adError[nSlot]);
+            if (action.m_Conditions.GetCount() == 0) {
+                SetShare(action.m_TextInfo.m_AndFrequency[0], adPercent[nSlot], 100.0);
+                SetShareError(action.m_TextInfo.m_AndFrequency[0], adError[nSlot]);
+            }
+        }
+    }
+}
+
+void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
 {
     if (!pNode)
         return;
@@ -202,7 +239,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndRangeShare[0], dSelected, dOwn);
             }
         } else {
-            const std::string strHands = PreflopActionHands(node, i);
+            const std::string strHands = m_ranges.PreflopActionHands(node, i);
             action.m_HandRange.Clear();
             action.m_HandRange.ClearComboFlags();
             if (strHands.empty()) {
@@ -225,10 +262,10 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShare(action.m_AllHandsShare, dHands, action.m_TextInfo.m_AndAllHandsShare[0].m_dTotal);
         SetShare(action.m_RangeShare, dHands, action.m_TextInfo.m_AndRangeShare[0].m_dTotal);
         // Hands divided on sampled boards.
-        if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
+        if (double dVariance = 0.0; m_openBoard.GetHandCountVariance(action, dVariance))
             for (CEVTreeNodePercentage* pShare : {&action.m_AllHandsShare, &action.m_RangeShare})
-                SetShareError(
-                    *pShare, pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(it->second) / pShare->m_dTotal : 0.0);
+                SetShareError(*pShare,
+                              pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(dVariance) / pShare->m_dTotal : 0.0);
     }
 
     double S = 0.0;
@@ -280,31 +317,7 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShareError(action.m_Frequency, error(action.m_Frequency.m_dShare, adVariance[size_t(i)]));
     }
 
-    // Below a decision on an open board that divides by the board: the frequencies of the hands and boards
-    // on which the path holds.
-    if (std::vector<double> adPercent, adError;
-        bPostflop && DealConditionedFrequencies(node, adPercent, adError)) {
-        size_t nSlot = 0;
-        for (int i = 0; i < nActions; ++i) {
-            CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
-            const int nLists = node.m_pActions[i]->m_Conditions.GetCount();
-            for (int k = 0; k < nLists; ++k, ++nSlot) {
-                if (k >= CEVTreeNodeTextInfo::kMaxLines)
-                    continue;
-                SetShare(info.m_AndFrequency[k], adPercent[nSlot], 100.0);
-                SetShareError(info.m_AndFrequency[k], adError[nSlot]);
-            }
-        }
-        for (int i = 0; i < nActions; ++i, ++nSlot) {
-            CEVTreeAction& action = *node.m_pActions[i];
-            SetShare(action.m_Frequency, adPercent[nSlot], 100.0);
-            SetShareError(action.m_Frequency, adError[nSlot]);
-            if (action.m_Conditions.GetCount() == 0) {
-                SetShare(action.m_TextInfo.m_AndFrequency[0], adPercent[nSlot], 100.0);
-                SetShareError(action.m_TextInfo.m_AndFrequency[0], adError[nSlot]);
-            }
-        }
-    }
+    SetConditionedFrequencies(node);
 
     // How often the line down to the node is played: the range shares of the actions along the path.
     double dReach = 100.0;
@@ -326,7 +339,64 @@ void CEVCalculator::ComputeActionFrequencies(CEVTreeNode* pNode)
     }
 }
 
-double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance)
+bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
+                                          const std::vector<std::vector<Combo>>& aOpponents,
+                                          std::array<double, 169>& adFree, std::array<double, 169>& adCounted)
+{
+    const long long nDeals = (long long)std::max(m_settings.m_nEVIterations, 0) * 100;
+    bool bDealable = true;
+    for (const auto& aCombos : aOpponents)
+        bDealable = bDealable && !aCombos.empty();
+    // Dealt in pieces on the worker pool, each from a stream of its own: the same counts whatever the
+    // number of threads.
+    constexpr long long kDealsPerPiece = 4096;
+    const long long nPieces = bDealable ? (nDeals + kDealsPerPiece - 1) / kDealsPerPiece : 0;
+    const std::uint64_t nSeed = m_fnSeed();
+    std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
+    std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
+    const bool bAll = m_stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
+        SplitMix64 random{PieceSeed(nSeed, nPiece)};
+        auto next = [&] { return std::uint32_t(random.Next() >> 32); };
+        std::array<double, 169>& adPieceFree = aPieceFree[size_t(nPiece)];
+        std::array<double, 169>& adPieceCounted = aPieceCounted[size_t(nPiece)];
+        adPieceFree.fill(0.0);
+        adPieceCounted.fill(0.0);
+        std::vector<const Combo*> aDealt(aOpponents.size());
+        const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
+        for (long long d = 0; d < nWanted; ++d) {
+            bool bClash = false;
+            for (size_t j = 0; j < aOpponents.size(); ++j) {
+                aDealt[j] = &aOpponents[j][next() % aOpponents[j].size()];
+                for (size_t k = 0; k < j && !bClash; ++k)
+                    bClash = ShareCard(*aDealt[j], *aDealt[k]);
+                // A combination of part weight is kept in that share of its draws.
+                if (aDealt[j]->dWeight < 100.0)
+                    bClash = bClash || next() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
+            }
+            if (bClash)
+                continue;
+            const Combo& h = aHero[next() % aHero.size()];
+            bool bBlocked = false;
+            for (const Combo* pOpponent : aDealt)
+                bBlocked = bBlocked || ShareCard(h, *pOpponent);
+            adPieceCounted[size_t(ClassOf(h))] += 1.0;
+            if (!bBlocked)
+                adPieceFree[size_t(ClassOf(h))] += 1.0;
+        }
+    });
+    if (!bAll)
+        return 0.0; // stopped: the run ends cleared
+    // Whole counts: the sums do not depend on the order the pieces finished in.
+    for (size_t p = 0; p < aPieceFree.size(); ++p)
+        for (size_t c = 0; c < adFree.size(); ++c) {
+            adFree[c] += aPieceFree[p][c];
+            adCounted[c] += aPieceCounted[p][c];
+        }
+    return true;
+}
+
+double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList,
+                                                 double* pVariance)
 {
     if (pVariance)
         *pVariance = 0.0;
@@ -335,7 +405,7 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0)
-        hero.SetText(PreflopActionHands(*pNode, nAction), kNoRankings);
+        hero.SetText(m_ranges.PreflopActionHands(*pNode, nAction), kNoRankings);
     else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())
@@ -355,12 +425,12 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                 aOpponents.push_back(std::move(aCombos));
     // The seats that folded on the way hold hands from the ranges they folded with: their cards block the
     // player's as the opponents' do.
-    const EVHandEnd end = GetHandEnd(pNode);
+    const EVHandEnd end = m_ranges.GetHandEnd(pNode);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s] || s == pNode->m_nPlayer)
             continue;
         std::vector<Combo> aFolded =
-            CombosOffBoard(GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
+            CombosOffBoard(m_ranges.GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
         if (!aFolded.empty() && !IsEveryHand(aFolded, *pNode))
             aOpponents.push_back(std::move(aFolded));
     }
@@ -409,54 +479,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
             adFree[size_t(ClassOf(h))] += dFree;
             adCounted[size_t(ClassOf(h))] += dTotal;
         }
-    } else {
-        const long long nDeals = (long long)std::max(m_settings.m_nEVIterations, 0) * 100;
-        bool bDealable = true;
-        for (const auto& aCombos : aOpponents)
-            bDealable = bDealable && !aCombos.empty();
-        // Dealt in pieces on the worker pool, each from a stream of its own: the same counts whatever the
-        // number of threads.
-        constexpr long long kDealsPerPiece = 4096;
-        const long long nPieces = bDealable ? (nDeals + kDealsPerPiece - 1) / kDealsPerPiece : 0;
-        const std::uint64_t nSeed = (std::uint64_t(NextRandom128()) << 32) | NextRandom128();
-        std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
-        std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
-        RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
-            SplitMix64 random{PieceSeed(nSeed, nPiece)};
-            auto next = [&] { return std::uint32_t(random.Next() >> 32); };
-            std::array<double, 169>& adPieceFree = aPieceFree[size_t(nPiece)];
-            std::array<double, 169>& adPieceCounted = aPieceCounted[size_t(nPiece)];
-            adPieceFree.fill(0.0);
-            adPieceCounted.fill(0.0);
-            std::vector<const Combo*> aDealt(aOpponents.size());
-            const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
-            for (long long d = 0; d < nWanted; ++d) {
-                bool bClash = false;
-                for (size_t j = 0; j < aOpponents.size(); ++j) {
-                    aDealt[j] = &aOpponents[j][next() % aOpponents[j].size()];
-                    for (size_t k = 0; k < j && !bClash; ++k)
-                        bClash = ShareCard(*aDealt[j], *aDealt[k]);
-                    // A combination of part weight is kept in that share of its draws.
-                    if (aDealt[j]->dWeight < 100.0)
-                        bClash = bClash || next() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
-                }
-                if (bClash)
-                    continue;
-                const Combo& h = aHero[next() % aHero.size()];
-                bool bBlocked = false;
-                for (const Combo* pOpponent : aDealt)
-                    bBlocked = bBlocked || ShareCard(h, *pOpponent);
-                adPieceCounted[size_t(ClassOf(h))] += 1.0;
-                if (!bBlocked)
-                    adPieceFree[size_t(ClassOf(h))] += 1.0;
-            }
-        });
-        // Whole counts: the sums do not depend on the order the pieces finished in.
-        for (size_t p = 0; p < aPieceFree.size(); ++p)
-            for (size_t c = 0; c < adFree.size(); ++c) {
-                adFree[c] += aPieceFree[p][c];
-                adCounted[c] += aPieceCounted[p][c];
-            }
+    } else if (!DealFreeCounts(aHero, aOpponents, adFree, adCounted)) {
+        return 0.0; // stopped: the run ends cleared
     }
 
     // Each hero combination's weight scaled by its class's unblocked ratio (0 for a class never counted).
@@ -481,8 +505,8 @@ double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int n
                 }
         // Hands divided on sampled boards carry that sampling, scaled as the count is.
         if (nAndList < 0 && pNode->m_nStreet > 0 && dHands > 0.0)
-            if (const auto it = m_handCountVariance.find(&action); it != m_handCountVariance.end())
-                dVariance += it->second * (dCount / dHands) * (dCount / dHands);
+            if (double dSampled = 0.0; m_openBoard.GetHandCountVariance(action, dSampled))
+                dVariance += dSampled * (dCount / dHands) * (dCount / dHands);
         *pVariance = dVariance;
     }
     return dCount;

@@ -1,5 +1,7 @@
 // The open-board pass: on a board whose cards are not all given, every hand takes each conditioned action
 // in the share of the boards on which the action's conditions hold for it.
+#include "ev/model/EVOpenBoardPass.h"
+
 #include "ev/model/EVCalculator.h"
 
 #include "common/AppSettings.h"
@@ -11,6 +13,7 @@
 #include "ev/model/ConditionCodes.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVOpenBoardDivide.h"
+#include "ev/model/EVOpponentHands.h"
 
 #include <algorithm>
 #include <array>
@@ -36,26 +39,19 @@ std::uint64_t CardBit(int nCard)
     return std::uint64_t(1) << nCard;
 }
 
-// The made-hand, flush-draw and straight-draw codes of a hand on a board in one key (each code + 1 in nine
-// bits).
-std::uint32_t CodeKey(const HandCategoryInfo& info)
-{
-    return std::uint32_t(info.GetMadeHandCode() + 1) | std::uint32_t(info.GetFlushDrawCode() + 1) << 9 |
-           std::uint32_t(info.GetStraightDrawCode() + 1) << 18;
-}
-
-int CodeOf(std::uint32_t nKey, int nKind)
-{
-    return int((nKey >> (9 * nKind)) & 511u) - 1;
-}
+} // namespace
 
 // How often each code key occurs over the boards of one hand: every board, or a sample of them.
-struct CodeCounts
+struct CEVOpenBoardPass::CodeCounts
 {
     std::vector<std::pair<std::uint32_t, double>> aCounts;
     double dBoards = 0.0;
     bool bSampled = false;
 };
+
+namespace {
+
+using CodeCounts = CEVOpenBoardPass::CodeCounts;
 
 std::uint64_t Binomial(int n, int k)
 {
@@ -91,10 +87,14 @@ std::vector<std::array<int, 4>> HandSymmetries(int c1, int c2, std::uint64_t nTa
 // Classifies the hand (cards c1, c2) on every completion of the given board cards by nMissing cards drawn
 // from aFree (or on nSamples random completions when nSamples > 0). Enumerating, only one board of each
 // set that the hand's suit symmetries map onto each other is classified, counted as often as the set is
-// large.
+// large. With the other seats' hands (pOthers, may be null) a board counts as much as the deals of their
+// hands it leaves; sampling, their hands are dealt before the board.
 CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std::vector<int>& aFree,
-                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken)
+                      int nMissing, std::uint64_t nSamples, std::uint64_t nSeed, std::uint64_t nTaken,
+                      const CEVOpponentHands* pOthers)
 {
+    if (pOthers && pOthers->IsEmpty())
+        pOthers = nullptr;
     std::vector<int> aDeck;
     for (int c : aFree)
         if (c != c1 && c != c2)
@@ -115,15 +115,21 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
         }
         ClassifyHand(c1 / 4, c1 % 4, c2 / 4, c2 % 4, r[0], s[0], r[1], s[1], r[2], s[2], r[3], s[3], r[4],
                      s[4], info);
-        counts[CodeKey(info)] += dTimes;
+        counts[COpenBoardDivide::KeyOf(info)] += dTimes;
     };
     CodeCounts result;
     const int n = int(aDeck.size());
     if (nMissing > n)
         return result;
+    std::uint64_t nFixed = CardBit(c1) | CardBit(c2);
+    for (int c : anGiven)
+        nFixed |= CardBit(c);
     if (nSamples == 0) {
         // Every nMissing-card subset of the deck, in index order.
-        const std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
+        std::vector<std::array<int, 4>> aSymmetries = HandSymmetries(c1, c2, nTaken);
+        if (pOthers)
+            std::erase_if(aSymmetries,
+                          [&](const std::array<int, 4>& perm) { return !pOthers->IsInvariant(perm); });
         int anPick[5] = {0, 1, 2, 3, 4};
         for (;;) {
             std::uint64_t nDrawn = 0;
@@ -145,9 +151,18 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
                 if (std::find(anImages, anImages + nImages, nImage) == anImages + nImages)
                     anImages[nImages++] = nImage;
             }
-            if (bLeast)
-                classify(double(std::max(nImages, 1)));
-            result.dBoards += 1.0;
+            if (pOthers) {
+                // The images of the board leave as many deals of the others as the board.
+                if (bLeast) {
+                    const double dWeight = double(std::max(nImages, 1)) * pOthers->Weight(nFixed | nDrawn);
+                    classify(dWeight);
+                    result.dBoards += dWeight;
+                }
+            } else {
+                if (bLeast)
+                    classify(double(std::max(nImages, 1)));
+                result.dBoards += 1.0;
+            }
             int i = nMissing - 1;
             while (i >= 0 && anPick[i] == n - nMissing + i)
                 --i;
@@ -160,9 +175,16 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     } else {
         SplitMix64 random{nSeed};
         for (std::uint64_t k = 0; k < nSamples; ++k) {
-            // A partial shuffle draws the missing cards without repeats.
+            std::uint64_t nOthers = nFixed;
+            if (pOthers && !pOthers->Deal(random, nOthers))
+                break;
+            nOthers &= ~nFixed;
+            // A partial shuffle draws the missing cards without repeats, none the others hold.
             for (int i = 0; i < nMissing; ++i) {
-                const int j = i + int(ScaleRandom(std::uint32_t(random.Next() >> 32), std::uint32_t(n - i)));
+                int j = 0;
+                do
+                    j = i + int(ScaleRandom(std::uint32_t(random.Next() >> 32), std::uint32_t(n - i)));
+                while (nOthers & CardBit(aDeck[size_t(j)]));
                 std::swap(aDeck[size_t(i)], aDeck[size_t(j)]);
                 anBoard[nGiven + i] = aDeck[size_t(i)];
             }
@@ -176,189 +198,59 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     return result;
 }
 
-// One entry of an AND list as the pass tests it.
-struct EntryTest
-{
-    const CConditionsEVEntry* pEntry = nullptr;
-    int nKind = 0;
-    double dPercentage = 100.0;
-    bool bAllHands = false;                          // kind 0 that every hand meets
-    EVCodeRecords records;                           // kind 0: the codes it accepts
-    CHandRangeBase range;                            // kind 2: the hands the entry names
-    std::unordered_map<std::uint32_t, bool> matches; // kind 0: by code key, where decided beforehand
-};
+} // namespace
 
-struct ListTest
-{
-    bool bAllHands = false;
-    double dAllHandsPercentage = 100.0;
-    std::vector<EntryTest> aEntries;
-};
-
-// The chance (q) that the list holds for the hand with these codes, and its percentage (p), as
-// CConditionsEVANDList::MatchesHand decides it; an equity or board-texture entry holds in one case of three.
-void TestList(const ListTest& test, int r1, int s1, int r2, int s2, std::uint32_t nKey, double& q, double& p)
-{
-    q = 1.0;
-    p = 100.0;
-    if (test.bAllHands) {
-        p = test.dAllHandsPercentage;
-        return;
-    }
-    for (const EntryTest& entry : test.aEntries) {
-        if (entry.nKind == 0) {
-            p = entry.dPercentage;
-            bool bHolds = entry.bAllHands;
-            if (!bHolds) {
-                const auto it = entry.matches.find(nKey);
-                bHolds = it != entry.matches.end()
-                             ? it->second
-                             : entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
-            }
-            if (!bHolds) {
-                q = 0.0;
-                return;
-            }
-        } else if (entry.nKind == 1 || entry.nKind == 3) {
-            q /= 3.0;
-        } else if (entry.nKind == 2) {
-            int a = r1, b = s1, c = r2, d = s2;
-            CHandRangeBase::NormalizeCombo(a, b, c, d);
-            if (!entry.range.GetComboFlag(a, b, c, d)) {
-                q = 0.0;
-                return;
-            }
-            p = std::max(0.0, entry.range.GetComboWeight(a, b, c, d));
-        }
-    }
-}
-
-struct HeroHand
+struct CEVOpenBoardPass::HeroHand
 {
     int r1, s1, r2, s2;
     double dWeight;
     size_t nGroup; // the hand whose board codes it shares
 };
 
-} // namespace
-
-struct COpenBoardDivide::Tests
+// The board of a node: the cards given up to its street, the others drawn from what no seat holds.
+struct CEVOpenBoardPass::NodeBoard
 {
-    std::vector<std::vector<ListTest>> aActions;
-    std::vector<bool> abRemaining; // the action takes the hands the others left
-    bool bAllSubconditions = false;
-};
-
-COpenBoardDivide::COpenBoardDivide(const CEVTreeNode& node, bool bAllSubconditions,
-                                   const std::string& strKeyword)
-    : m_pTests(std::make_unique<Tests>())
-{
-    m_nActions = node.GetActionCount();
-    m_pTests->bAllSubconditions = bAllSubconditions;
-    for (int i = 0; i < m_nActions; ++i) {
-        const CEVTreeAction& action = *node.m_pActions[i];
-        m_pTests->abRemaining.push_back(action.TakesRemainingHands());
-        std::vector<ListTest>& aTests = m_pTests->aActions.emplace_back();
-        const CConditionsEVORList& conditions = action.m_Conditions;
-        for (int k = 0; k < conditions.GetCount(); ++k) {
-            const CConditionsEVANDList& andList = *conditions.GetAt(k);
-            ListTest test;
-            if (andList.GetCount() == 1 && andList.GetAt(0)->IsAllHands()) {
-                test.bAllHands = true;
-                test.dAllHandsPercentage = andList.GetAt(0)->m_dPercentage;
-            }
-            for (int e = 0; e < andList.GetCount() && !test.bAllHands; ++e) {
-                const CConditionsEVEntry& source = *andList.GetAt(e);
-                EntryTest entry{
-                    &source, source.m_nKind, source.m_dPercentage, false, {}, CHandRangeBase(strKeyword), {}};
-                if (entry.nKind == 0) {
-                    entry.bAllHands = source.IsAllHands();
-                    entry.records = source.BuildCodeRecords();
-                    m_bDependsOnBoard = m_bDependsOnBoard || !entry.bAllHands;
-                } else if (entry.nKind == 2) {
-                    entry.range.SetText(source.RangeHands(), kNoRankings);
-                }
-                test.aEntries.push_back(std::move(entry));
-            }
-            aTests.push_back(std::move(test));
-            ++m_nLists;
-        }
-    }
-}
-
-COpenBoardDivide::~COpenBoardDivide() = default;
-
-void COpenBoardDivide::PrepareKeys(const std::vector<std::uint32_t>& anKeys)
-{
-    for (std::vector<ListTest>& aTests : m_pTests->aActions)
-        for (ListTest& test : aTests)
-            for (EntryTest& entry : test.aEntries)
-                if (entry.nKind == 0 && !entry.bAllHands)
-                    for (std::uint32_t nKey : anKeys)
-                        entry.matches[nKey] =
-                            entry.records.Matches(CodeOf(nKey, 0), CodeOf(nKey, 1), CodeOf(nKey, 2));
-}
-
-void COpenBoardDivide::Divide(int r1, int s1, int r2, int s2, std::uint32_t nKey, double w,
-                              double* adTake) const
-{
-    const size_t nSlots = GetSlotCount();
-    std::fill(adTake, adTake + nSlots, 0.0);
-    double r = w;
-    bool bFinished = false;
-    int nList = 0;
-    for (int i = 0; i < m_nActions && r > 0.0 && !bFinished; ++i) {
-        const double dBefore = r;
-        if (m_pTests->abRemaining[size_t(i)]) {
-            adTake[size_t(m_nLists + i)] = r;
-            break;
-        }
-        const std::vector<ListTest>& aTests = m_pTests->aActions[size_t(i)];
-        const int nFirstList = nList;
-        nList += int(aTests.size());
-        for (size_t k = 0; k < aTests.size() && !bFinished; ++k) {
-            double q = 0.0;
-            double p = 100.0;
-            TestList(aTests[k], r1, s1, r2, s2, nKey, q, p);
-            if (q <= 0.0)
+    explicit NodeBoard(const CEVTreeData& tree, const CEVTreeNode& node)
+        : nCards(std::min(node.m_nStreet, 3) + 2)
+    {
+        for (int i = 0; i < nCards; ++i) {
+            const int nRank = tree.m_nBoard[i][0];
+            const int nSuit = tree.m_nBoard[i][1];
+            if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3 ||
+                (nTaken & CardBit(CardIndex(nRank, nSuit))))
                 continue;
-            double& dList = adTake[size_t(nFirstList) + k];
-            if (p >= 100.0 && w >= 100.0) {
-                // Later lists of the action see the whole combination too.
-                dList = q * (r > 0.0 ? r : w);
-                r -= q * r;
-                bFinished = q >= 1.0 && !m_pTests->bAllSubconditions;
-            } else if (r > 0.0) {
-                const double dShare = std::clamp(q * p * w / 100.0, 0.0, 100.0);
-                dList = dShare;
-                r = std::max(0.0, r - dShare);
-            }
+            anGiven.push_back(CardIndex(nRank, nSuit));
+            nTaken |= CardBit(anGiven.back());
         }
-        adTake[size_t(m_nLists + i)] = dBefore - r;
+        nBoardCards = nTaken;
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardRank[c] >= 0 &&
+                node.m_nKnownCardSuit[c] >= 0)
+                nTaken |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+        for (int c = 0; c < 52; ++c)
+            if (!(nTaken & CardBit(c)))
+                aFree.push_back(c);
+        nMissing = nCards - int(anGiven.size());
     }
-}
 
-std::uint32_t COpenBoardDivide::ClassifyKey(int c1, int c2, const int* anBoard, int nCards)
-{
-    int r[5];
-    int s[5];
-    for (int i = 0; i < 5; ++i) {
-        r[i] = i < nCards ? anBoard[i] / 4 : -1;
-        s[i] = i < nCards ? anBoard[i] % 4 : -1;
-    }
-    HandCategoryInfo info;
-    ClassifyHand(c1 / 4, c1 % 4, c2 / 4, c2 % 4, r[0], s[0], r[1], s[1], r[2], s[2], r[3], s[3], r[4], s[4],
-                 info);
-    return CodeKey(info);
-}
+    const int nCards;
+    std::vector<int> anGiven;
+    std::uint64_t nTaken = 0;
+    std::uint64_t nBoardCards = 0; // the given cards
+    std::vector<int> aFree;
+    int nMissing = 0;
+};
 
 // The board codes of the hands, kept for every node of a pass with the same known cards.
-struct CEVCalculator::OpenBoardCodes
+struct CEVOpenBoardPass::Codes
 {
-    std::map<std::tuple<std::uint64_t, int, int, int>, CodeCounts> counts;
+    std::map<std::tuple<std::uint64_t, int, int, int, int>, CodeCounts> counts;
+    // The other seats' hands the counts were weighed by, numbered as they come.
+    std::map<std::string, int> others;
 };
 
-bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, int nTo)
+bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int nTo, bool bAutomatic,
+                           std::minstd_rand& random)
 {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         CEVTreeNode& node = **it;
@@ -368,7 +260,7 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
             node.m_strEquityBoard = m_tree.GetBoardText(node.m_nStreet - 2);
         node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     }
-    if (!AutomaticOn())
+    if (!bAutomatic)
         return false;
     for (CEVTreeNode* pNode : list) {
         for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
@@ -383,12 +275,12 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         }
         pNode->m_bOpenBoardDone = 0;
     }
-    if (IsProgressOpen())
-        m_pProgress->SetPos(nFrom);
+    if (CEVProgressSink* pProgress = m_fnProgress())
+        pProgress->SetPos(nFrom);
 
-    const std::uint64_t nSeed = (std::uint64_t(m_rand()) << 32) ^ m_rand();
-    m_nConditionedSeed = SplitMix64{nSeed ^ m_nConditionedSeed}.Next();
-    OpenBoardCodes codes;
+    const std::uint64_t nSeed = (std::uint64_t(random()) << 32) ^ random();
+    m_conditioned.MixSeed(nSeed);
+    Codes codes;
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
     const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());
     long long nSteps = 0;
@@ -396,16 +288,20 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             CEVTreeNode& node = **it;
             ++nSteps;
-            if (IsProgressOpen()) {
+            if (CEVProgressSink* pProgress = m_fnProgress()) {
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
-                m_pProgress->SetPos(nPos);
-                m_pProgress->SetPos(nPos + 1);
-                if (AskStop(true))
+                pProgress->SetPos(nPos);
+                pProgress->SetPos(nPos + 1);
+                if (m_stop.Ask(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
                 continue;
-            ComputeOpenBoardNode(node, nSeed, bAllSubconditions, codes);
+            if (!m_stop.BeginPiece())
+                return false;
+            ComputeNode(node, nSeed, bAllSubconditions, codes);
+            if (m_stop.IsStopped())
+                return false;
             node.m_bOpenBoardDone = 1;
         }
     }
@@ -414,44 +310,91 @@ bool CEVCalculator::CalculateUnknownBoardNodes(const NodeList& list, int nFrom, 
     return true;
 }
 
-void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
-                                         OpenBoardCodes& codes)
+std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeBoard& board,
+                                            CEVOpponentHands& others) const
+{
+    const std::uint64_t nBoardCards = board.nBoardCards;
+    const int nMissing = board.nMissing;
+    // A seat that may hold any hand alike changes no board's share.
+    std::string strOthers;
+    const EVHandEnd end = m_ranges.GetHandEnd(&node);
+    for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
+        if (!end.abInGame[s] || s == node.m_nPlayer)
+            continue;
+        std::uint64_t nBlocked = nBoardCards;
+        for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+            if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
+                node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
+                nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
+        const std::string strRange = m_ranges.GetSeatRangeText(&node, s);
+        CHandRangeBase range(m_settings.m_strRandom);
+        range.SetText(strRange, kNoRankings);
+        std::vector<CEVOpponentHands::Combo> aCombos;
+        int nFits = 0;
+        double dFirst = -1.0;
+        bool bAlike = true;
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            const int c1 = CardIndex(r1, s1);
+            const int c2 = CardIndex(r2, s2);
+            if (nBlocked & (CardBit(c1) | CardBit(c2)))
+                return;
+            ++nFits;
+            const double w = range.GetComboFlag(r1, s1, r2, s2) ? range.GetComboWeight(r1, s1, r2, s2) : 0.0;
+            dFirst = dFirst < 0.0 ? w : dFirst;
+            bAlike = bAlike && w > 0.0 && w == dFirst;
+            if (w > 0.0)
+                aCombos.push_back({c1, c2, w / 100.0});
+        });
+        if (bAlike && int(aCombos.size()) == nFits)
+            continue;
+        others.AddSeat(aCombos);
+        strOthers += std::to_string(s) + ":" + strRange + "|";
+    }
+    return strOthers;
+}
+
+void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
+                                   Codes& codes)
 {
     auto& codeCache = codes.counts;
     node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
-    const int nActions = node.GetActionCount();
     auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
     COpenBoardDivide& divider = *pDivider;
-    m_openBoardDivides[&node] = pDivider;
+    m_divides[&node] = pDivider;
     // The player's hands as his last decision on the path left it, computed in this run (parents come
     // first): never the ranges this node's actions kept from an earlier run.
     CHandRangeBase hero(m_settings.m_strRandom);
     hero.SetText(node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals), kNoRankings);
 
-    // The board: the cards given up to the node's street, the others drawn from what no seat holds.
-    const int nCards = std::min(node.m_nStreet, 3) + 2;
-    std::vector<int> anGiven;
-    std::uint64_t nTaken = 0;
-    for (int i = 0; i < nCards; ++i) {
-        const int nRank = m_tree.m_nBoard[i][0];
-        const int nSuit = m_tree.m_nBoard[i][1];
-        if (nRank < 0 || nRank > 12 || nSuit < 0 || nSuit > 3 || (nTaken & CardBit(CardIndex(nRank, nSuit))))
-            continue;
-        anGiven.push_back(CardIndex(nRank, nSuit));
-        nTaken |= CardBit(anGiven.back());
-    }
-    const std::uint64_t nBoardCards = nTaken;
-    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
-        if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
-            nTaken |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
-    std::vector<int> aFree;
-    for (int c = 0; c < 52; ++c)
-        if (!(nTaken & CardBit(c)))
-            aFree.push_back(c);
-    const int nMissing = nCards - int(anGiven.size());
+    const NodeBoard board(m_tree, node);
+    const int nCards = board.nCards;
+    const std::vector<int>& anGiven = board.anGiven;
+    const std::uint64_t nTaken = board.nTaken;
+    const std::uint64_t nBoardCards = board.nBoardCards;
+    const std::vector<int>& aFree = board.aFree;
+    const int nMissing = board.nMissing;
+    // Below another decision that divides by the board the frequencies and everything after them are dealt
+    // with the boards (CEVConditionedDeals): the counts here only show the hands, on fewer boards.
+    bool bDealtBelow = false;
+    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
+        if (const auto it = m_divides.find(p); it != m_divides.end())
+            bDealtBelow = it->second->DependsOnBoard();
+    // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
+    // deals of their hands it leaves. Below a decision that divides by the board their ranges are shares over
+    // boards, and the deals there count them.
+    CEVOpponentHands others;
+    const std::string strOthers = bDealtBelow ? std::string() : CollectOthers(node, board, others);
+    const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
-    const bool bSuitsAlike = nTaken == 0;
+    bool bSuitsAlike = nTaken == 0;
+    if (bSuitsAlike && pOthers) {
+        std::array<int, 4> perm = {0, 1, 2, 3};
+        do
+            bSuitsAlike = others.IsInvariant(perm);
+        while (bSuitsAlike && std::next_permutation(perm.begin(), perm.end()));
+    }
+    const int nOthers = codes.others.emplace(strOthers, int(codes.others.size())).first->second;
 
     std::vector<HeroHand> aHands;
     std::vector<std::pair<int, int>> aGroups; // the cards of each group's classified hand
@@ -473,19 +416,15 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // The codes of each group's hand on every board, or on a sample where that is too many.
     const std::uint64_t nBoards = Binomial(int(aFree.size()) - 2, nMissing);
     const std::uint64_t nGroups = std::max<std::uint64_t>(1, aGroups.size());
-    // Below another decision that divides by the board the frequencies and everything after them are dealt
-    // with the boards (EVCalculatorConditioned.cpp): the counts here only show the hands, on fewer boards.
-    bool bDealtBelow = false;
-    for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
-        if (const auto it = m_openBoardDivides.find(p); it != m_openBoardDivides.end())
-            bDealtBelow = it->second->DependsOnBoard();
     const std::uint64_t nBudget = bDealtBelow ? kEnumerationBudget / 8 : kEnumerationBudget;
+    // Where the others' deals are not counted exactly they are dealt with the boards.
+    const bool bDealOthers = pOthers && !others.IsExact();
     const std::uint64_t nSamples =
-        nBoards * nGroups <= nBudget ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
+        nBoards * nGroups <= nBudget && !bDealOthers ? 0 : std::max<std::uint64_t>(1000, nBudget / nGroups);
     std::vector<const CodeCounts*> apCounts(aGroups.size(), nullptr);
     std::vector<size_t> anToCount;
     for (size_t g = 0; g < aGroups.size(); ++g) {
-        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second, nOthers);
         if (const auto found = codeCache.find(key); found != codeCache.end())
             apCounts[g] = &found->second;
         else
@@ -498,17 +437,32 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
         anToCount.clear();
     }
     std::vector<CodeCounts> aCounted(anToCount.size());
-    RunPieces(anToCount.size(), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
-        const auto [c1, c2] = aGroups[anToCount[nPiece]];
-        SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^ nTaken};
-        aCounted[nPiece] = CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken);
-    });
+    if (!m_stop.RunPieces(anToCount.size(), [&](std::uint64_t nPiece) {
+            const auto [c1, c2] = aGroups[anToCount[nPiece]];
+            SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^
+                           nTaken};
+            aCounted[nPiece] =
+                CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken, pOthers);
+            // A hand that no deal of the others fits keeps the boards' plain shares.
+            if (pOthers && !(aCounted[nPiece].dBoards > 0.0))
+                aCounted[nPiece] =
+                    CountCodes(c1, c2, anGiven, aFree, nMissing, nSamples, mix.Next(), nTaken, nullptr);
+        }))
+        return;
     for (size_t k = 0; k < anToCount.size(); ++k) {
         const size_t g = anToCount[k];
-        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second);
+        const auto key = std::make_tuple(nTaken, nCards, aGroups[g].first, aGroups[g].second, nOthers);
         apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
     }
 
+    EnterMeanTakes(node, divider, aHands, aGroups.size(), apCounts);
+}
+
+void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divider,
+                                      const std::vector<HeroHand>& aHands, size_t nGroups,
+                                      const std::vector<const CodeCounts*>& apCounts)
+{
+    const int nActions = node.GetActionCount();
     // The lists' hand-strength tests taken once for every code key that occurs.
     std::vector<std::uint32_t> anKeys;
     for (const CodeCounts* pCounts : apCounts)
@@ -526,11 +480,11 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     // Per hand the mean take over its boards; per action the sampling variance of its weighted count (the
     // hands of a group share their boards, so a group's takes vary together).
     std::vector<double> adMean(aHands.size() * nSlots, 0.0);
-    std::vector<std::vector<size_t>> aMembers(aGroups.size());
+    std::vector<std::vector<size_t>> aMembers(nGroups);
     for (size_t h = 0; h < aHands.size(); ++h)
         aMembers[aHands[h].nGroup].push_back(h);
-    std::vector<double> adGroupVariance(aGroups.size() * size_t(nActions), 0.0);
-    RunPieces(aGroups.size(), GetSamplingPartCount(), [&](std::uint64_t g) {
+    std::vector<double> adGroupVariance(nGroups * size_t(nActions), 0.0);
+    const bool bAllGroups = m_stop.RunPieces(nGroups, [&](std::uint64_t g) {
         const CodeCounts& counts = *apCounts[g];
         if (counts.dBoards <= 0.0)
             return;
@@ -563,6 +517,8 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
                     std::max(0.0, adSquares[size_t(i)] / counts.dBoards - dMean * dMean) / counts.dBoards;
             }
     });
+    if (!bAllGroups)
+        return;
 
     // The hands enter the lists and actions with their mean takes.
     auto enter = [](CHandRangeBase& range, const HeroHand& h, double dWeight) {
@@ -600,9 +556,35 @@ void CEVCalculator::ComputeOpenBoardNode(CEVTreeNode& node, std::uint64_t nSeed,
     }
     for (int i = 0; i < nActions; ++i) {
         double dVariance = 0.0;
-        for (size_t g = 0; g < aGroups.size(); ++g)
+        for (size_t g = 0; g < nGroups; ++g)
             dVariance += adGroupVariance[g * size_t(nActions) + size_t(i)];
         if (dVariance > 0.0)
             m_handCountVariance[node.m_pActions[i]] = dVariance;
     }
+}
+
+CEVOpenBoardPass::CEVOpenBoardPass(CEVTreeData& tree, const CAppSettings& settings,
+                                   const CEVSeatRanges& ranges, CEVStop& stop,
+                                   CEVConditionedDeals& conditioned,
+                                   std::function<CEVProgressSink*()> fnProgress)
+    : m_tree(tree), m_settings(settings), m_ranges(ranges), m_stop(stop), m_conditioned(conditioned),
+      m_fnProgress(std::move(fnProgress))
+{
+}
+
+CEVOpenBoardPass::~CEVOpenBoardPass() = default;
+
+void CEVOpenBoardPass::Clear()
+{
+    m_divides.clear();
+    m_handCountVariance.clear();
+}
+
+bool CEVOpenBoardPass::GetHandCountVariance(const CEVTreeAction& action, double& dVariance) const
+{
+    const auto it = m_handCountVariance.find(&action);
+    if (it == m_handCountVariance.end())
+        return false;
+    dVariance = it->second;
+    return true;
 }

@@ -1,7 +1,7 @@
 // Figures below a decision on a board not yet dealt whose share of a hand depends on the board: every seat's
 // hand and the board cards not given are dealt, each deal weighing what the actions on the path take of the
 // dealt hands on the dealt board, so that a figure counts only the hands and boards its path holds on.
-#include "ev/model/EVCalculator.h"
+#include "ev/model/EVConditionedDeals.h"
 
 #include "common/AppSettings.h"
 #include "core/cards/CardConversion.h"
@@ -47,7 +47,9 @@ struct PathStep
     int nKeySlot;
 };
 
-struct ConditionedPath
+} // namespace
+
+struct CEVConditionedDeals::Path
 {
     std::vector<PathStep> aSteps;
     const CEVTreeNode* pTop = nullptr; // the first decision on an open board, where the deals start
@@ -56,6 +58,8 @@ struct ConditionedPath
     std::array<int, 5> anGiven{};      // the board cards given (rank x 4 + suit), -1 where not
     int nSlot[kEVSeats];               // the dealt seat's index, -1 for a seat not dealt
 };
+
+namespace {
 
 // One deal: each dealt seat's two cards and the board (rank x 4 + suit).
 struct Deal
@@ -74,7 +78,7 @@ int EngineCardOf(int c)
 // The deals shared by every figure below one decision on an open board: each seat's hand from its range
 // there and the whole board, and for each deal the codes of the hands that the decisions below test, each
 // on the board of its street (classified once for all figures).
-struct CEVCalculator::ConditionedDeals
+struct CEVConditionedDeals::Deals
 {
     std::vector<Deal> aDeals;
     std::vector<std::pair<int, int>> aKeySlots; // seat and board cards of each code kept
@@ -91,7 +95,7 @@ struct CEVCalculator::ConditionedDeals
 namespace {
 
 // The weight of the path for the dealt hands and board: the product of what each decision takes.
-double PathWeight(const ConditionedPath& path, const Deal& deal, const std::uint32_t* pnKeys,
+double PathWeight(const CEVConditionedDeals::Path& path, const Deal& deal, const std::uint32_t* pnKeys,
                   std::vector<double>& adTake)
 {
     double w = 1.0;
@@ -110,14 +114,14 @@ double PathWeight(const ConditionedPath& path, const Deal& deal, const std::uint
 // Deals nDeals times on the worker pool, in pieces of their own streams: every seat's hand by the weights of
 // its range (a deal where two hands share a card is dealt again) and the board cards not given; keeps the
 // codes of the slots' hands.
-void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSeed,
-               CEVCalculator::ConditionedDeals& deals)
+void DealHands(CEVStop& stop, const CEVConditionedDeals::Path& path, long long nDeals, std::uint64_t nSeed,
+               CEVConditionedDeals::Deals& deals)
 {
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
     std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
     std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
     const size_t nSlots = deals.aKeySlots.size();
-    RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+    const bool bDealt = stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         std::vector<Deal>& aDeals = aPieces[size_t(nPiece)];
@@ -159,6 +163,15 @@ void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSee
             }
         }
     });
+    if (!bDealt) {
+        deals.anPieceStart.assign(1, 0); // stopped: no deal is kept
+        return;
+    }
+    size_t nTotal = 0;
+    for (const std::vector<Deal>& aPiece : aPieces)
+        nTotal += aPiece.size();
+    deals.aDeals.reserve(nTotal);
+    deals.anKeys.reserve(nTotal * nSlots);
     for (size_t p = 0; p < aPieces.size(); ++p) {
         deals.anPieceStart.push_back(deals.aDeals.size());
         deals.aDeals.insert(deals.aDeals.end(), aPieces[p].begin(), aPieces[p].end());
@@ -168,25 +181,25 @@ void DealHands(const ConditionedPath& path, long long nDeals, std::uint64_t nSee
 }
 
 // Calls visit(deal, weight, piece) for every deal of positive weight on the path, the pieces on the worker
-// pool.
+// pool; false when the run stopped first.
 template <class Visit>
-void VisitDeals(const ConditionedPath& path, const CEVCalculator::ConditionedDeals& deals, Visit visit)
+bool VisitDeals(CEVStop& stop, const CEVConditionedDeals::Path& path, const CEVConditionedDeals::Deals& deals,
+                Visit visit)
 {
     const size_t nSlots = deals.aKeySlots.size();
-    RunPieces(
-        std::uint64_t(deals.anPieceStart.size() - 1), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
-            std::vector<double> adTake;
-            for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
-                const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
-                if (w > 0.0)
-                    visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
-            }
-        });
+    return stop.RunPieces(std::uint64_t(deals.anPieceStart.size() - 1), [&](std::uint64_t nPiece) {
+        std::vector<double> adTake;
+        for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
+            const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
+            if (w > 0.0)
+                visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
+        }
+    });
 }
 
 // The value of each dealt player's hand on the full board.
-void EvaluatePlayers(const ConditionedPath& path, const Deal& deal, const std::vector<int>& anPlayers,
-                     std::vector<HandValue>& anValue)
+void EvaluatePlayers(const CEVConditionedDeals::Path& path, const Deal& deal,
+                     const std::vector<int>& anPlayers, std::vector<HandValue>& anValue)
 {
     CardMask board{};
     for (int c : deal.anBoard)
@@ -207,10 +220,10 @@ double MeanVariance(double dW, double dW2X2, double dW2X, double dW2, double dMe
 
 // The decisions of the open-board pass on the path down to the node (and its action nAction, unless -1), with
 // every seat's hands where the first of them is taken. False where none of them divides by the board.
-bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tree, const CEVTreeNode* pNode,
+bool FindConditionedPath(const CEVSeatRanges& ranges, const CEVTreeData& tree, const CEVTreeNode* pNode,
                          int nAction,
                          const std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>& divides,
-                         const std::string& strKeyword, ConditionedPath& path)
+                         const std::string& strKeyword, CEVConditionedDeals::Path& path)
 {
     if (!pNode || divides.empty())
         return false;
@@ -250,7 +263,7 @@ bool FindConditionedPath(const CEVCalculator& calculator, const CEVTreeData& tre
         if (!tree.m_bUsed[s])
             continue;
         CHandRangeBase range(strKeyword);
-        range.SetText(calculator.GetSeatRangeText(pTop, s), kNoRankings);
+        range.SetText(ranges.GetSeatRangeText(pTop, s), kNoRankings);
         SeatHands hands;
         double dTotal = 0.0;
         ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
@@ -285,14 +298,14 @@ namespace {
 
 // The deals below the path's first open-board decision, dealt at the first figure that asks for them; the
 // path's steps learn where their codes are kept.
-const CEVCalculator::ConditionedDeals&
-SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::ConditionedDeals>>& cache,
+const CEVConditionedDeals::Deals&
+SharedDeals(CEVStop& stop, std::map<const CEVTreeNode*, std::shared_ptr<CEVConditionedDeals::Deals>>& cache,
             const std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>& divides, long long nDeals,
-            std::uint64_t nSeed, ConditionedPath& path)
+            std::uint64_t nSeed, CEVConditionedDeals::Path& path)
 {
-    std::shared_ptr<CEVCalculator::ConditionedDeals>& pDeals = cache[path.pTop];
+    std::shared_ptr<CEVConditionedDeals::Deals>& pDeals = cache[path.pTop];
     if (!pDeals) {
-        pDeals = std::make_shared<CEVCalculator::ConditionedDeals>();
+        pDeals = std::make_shared<CEVConditionedDeals::Deals>();
         // The codes the decisions below need: each player's hand on the board of his street.
         std::vector<const CEVTreeNode*> aBelow{path.pTop};
         for (size_t i = 0; i < aBelow.size(); ++i) {
@@ -307,7 +320,7 @@ SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::Conditio
                 if (node.m_pActions[k]->m_pChild)
                     aBelow.push_back(node.m_pActions[k]->m_pChild);
         }
-        DealHands(path, nDeals, nSeed, *pDeals);
+        DealHands(stop, path, nDeals, nSeed, *pDeals);
     }
     for (PathStep& step : path.aSteps)
         step.nKeySlot = step.pDivide->DependsOnBoard() ? pDeals->FindSlot(step.nSeat, step.nCards) : -1;
@@ -316,149 +329,162 @@ SharedDeals(std::map<const CEVTreeNode*, std::shared_ptr<CEVCalculator::Conditio
 
 } // namespace
 
-bool CEVCalculator::DealConditionedOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
-                                          std::map<std::vector<int>, std::array<double, 2>>& orders)
+CEVConditionedDeals::CEVConditionedDeals(CEVTreeData& tree, const CAppSettings& settings,
+                                         const CEVSeatRanges& ranges, CEVStop& stop, const Divides& divides)
+    : m_tree(tree), m_settings(settings), m_ranges(ranges), m_stop(stop), m_divides(divides)
 {
-    ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, pNode, -1, m_openBoardDivides, m_settings.m_strRandom, path))
-        return false;
-    const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
-                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
-    const size_t nPieces = deals.anPieceStart.size() - 1;
+}
+
+CEVConditionedDeals::~CEVConditionedDeals() = default;
+
+void CEVConditionedDeals::Clear()
+{
+    m_deals.clear();
+    m_dealtRecords.clear();
+    m_nSeed = m_nStreams = 0;
+}
+
+void CEVConditionedDeals::MixSeed(std::uint64_t nSeed)
+{
+    m_nSeed = SplitMix64{nSeed ^ m_nSeed}.Next();
+}
+
+template <class Sums, class Accept, class Visit, class Merge>
+CEVConditionedDeals::Summed CEVConditionedDeals::SumDeals(const CEVTreeNode* pNode, int nAction,
+                                                          Accept accept, const Sums& empty, Visit visit,
+                                                          Merge merge)
+{
+    Path path;
+    if (!FindConditionedPath(m_ranges, m_tree, pNode, nAction, m_divides, m_settings.m_strRandom, path) ||
+        !accept(path))
+        return Summed::kNone;
+    const Deals& deals = SharedDeals(m_stop, m_deals, m_divides, ConditionedDealCount(m_settings),
+                                     PieceSeed(m_nSeed, m_nStreams++), path);
+    std::vector<Sums> aPieces(deals.anPieceStart.size() - 1, empty);
+    if (!VisitDeals(m_stop, path, deals,
+                    [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
+                        visit(path, deals, deal, pnKeys, w, aPieces[nPiece]);
+                    }))
+        return Summed::kStopped;
+    for (const Sums& sums : aPieces)
+        merge(sums);
+    return Summed::kDone;
+}
+
+bool CEVConditionedDeals::DealOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
+                                     std::map<std::vector<int>, std::array<double, 2>>& orders)
+{
     // Per piece: the weight and squared weight of each order, packed four bits a player.
-    std::vector<std::unordered_map<std::uint64_t, std::array<double, 2>>> aPieces(
-        static_cast<size_t>(nPieces));
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
-        std::vector<HandValue> anValue;
-        EvaluatePlayers(path, deal, anPlayers, anValue);
-        std::uint64_t nOrder = 0;
-        for (size_t i = 0; i < anValue.size(); ++i) {
-            std::uint64_t nBetter = 0;
-            for (HandValue v : anValue)
-                nBetter += v > anValue[i] ? 1 : 0;
-            nOrder |= nBetter << (4 * i);
-        }
-        std::array<double, 2>& sums = aPieces[nPiece][nOrder];
-        sums[0] += w;
-        sums[1] += w * w;
-    });
-    // Merged in piece order: the sums do not depend on which thread finished first.
+    using PieceOrders = std::unordered_map<std::uint64_t, std::array<double, 2>>;
     std::map<std::vector<int>, std::array<double, 2>> merged;
     double dTotal = 0.0;
-    for (const auto& piece : aPieces) {
-        std::vector<std::pair<std::uint64_t, std::array<double, 2>>> aSorted(piece.begin(), piece.end());
-        std::sort(aSorted.begin(), aSorted.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (const auto& [nOrder, sums] : aSorted) {
-            std::vector<int> anRank(anPlayers.size());
-            for (size_t i = 0; i < anPlayers.size(); ++i)
-                anRank[i] = int((nOrder >> (4 * i)) & 15u);
-            merged[anRank][0] += sums[0];
-            merged[anRank][1] += sums[1];
-            dTotal += sums[0];
-        }
-    }
+    const Summed summed = SumDeals(
+        pNode, -1, [](const Path&) { return true; }, PieceOrders(),
+        [&](const Path& path, const Deals&, const Deal& deal, const std::uint32_t*, double w,
+            PieceOrders& sums) {
+            std::vector<HandValue> anValue;
+            EvaluatePlayers(path, deal, anPlayers, anValue);
+            std::uint64_t nOrder = 0;
+            for (size_t i = 0; i < anValue.size(); ++i) {
+                std::uint64_t nBetter = 0;
+                for (HandValue v : anValue)
+                    nBetter += v > anValue[i] ? 1 : 0;
+                nOrder |= nBetter << (4 * i);
+            }
+            std::array<double, 2>& order = sums[nOrder];
+            order[0] += w;
+            order[1] += w * w;
+        },
+        [&](const PieceOrders& piece) {
+            std::vector<std::pair<std::uint64_t, std::array<double, 2>>> aSorted(piece.begin(), piece.end());
+            std::sort(aSorted.begin(), aSorted.end(),
+                      [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [nOrder, sums] : aSorted) {
+                std::vector<int> anRank(anPlayers.size());
+                for (size_t i = 0; i < anPlayers.size(); ++i)
+                    anRank[i] = int((nOrder >> (4 * i)) & 15u);
+                merged[anRank][0] += sums[0];
+                merged[anRank][1] += sums[1];
+                dTotal += sums[0];
+            }
+        });
+    if (summed == Summed::kNone)
+        return false;
     orders.clear();
-    if (dTotal > 0.0)
+    // Stopped: no order (the run ends cleared).
+    if (summed == Summed::kDone && dTotal > 0.0)
         for (const auto& [anRank, sums] : merged)
             orders[anRank] = {sums[0] / dTotal, sums[1] / (dTotal * dTotal)};
     return true;
 }
 
-bool CEVCalculator::DealConditionedFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
-                                               std::vector<double>& adError)
+bool CEVConditionedDeals::DealFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
+                                          std::vector<double>& adError)
 {
-    const auto it = m_openBoardDivides.find(&node);
-    if (it == m_openBoardDivides.end())
+    const auto it = m_divides.find(&node);
+    if (it == m_divides.end())
         return false;
     const COpenBoardDivide& divide = *it->second;
-    ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, &node, -1, m_openBoardDivides, m_settings.m_strRandom, path))
-        return false;
     const size_t nSlots = divide.GetSlotCount();
     const int nLists = divide.GetListCount();
     const int nCards = std::min(node.m_nStreet, 3) + 2;
     const int P = std::clamp(node.m_nPlayer, 0, kEVSeats - 1);
-    if (path.nSlot[P] < 0)
-        return false;
-    const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
-                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
-    const size_t nPieces = deals.anPieceStart.size() - 1;
-    // Per piece and slot y: sum w y, sum w^2 y^2, sum w^2 y t; then sum w t and sum w^2 t^2 (t: the hand's
-    // take by all actions).
+    // Per slot y: sum w y, sum w^2 y^2, sum w^2 y t; then sum w t and sum w^2 t^2 (t: the hand's take by all
+    // actions).
     struct Sums
     {
         explicit Sums(size_t n) : adWY(n, 0.0), adW2Y2(n, 0.0), adW2YT(n, 0.0) {}
-        void Add(const Sums& other)
-        {
-            for (size_t k = 0; k < adWY.size(); ++k) {
-                adWY[k] += other.adWY[k];
-                adW2Y2[k] += other.adW2Y2[k];
-                adW2YT[k] += other.adW2YT[k];
-            }
-            dWT += other.dWT;
-            dW2T2 += other.dW2T2;
-        }
         std::vector<double> adWY, adW2Y2, adW2YT;
         double dWT = 0.0, dW2T2 = 0.0;
     };
-    std::vector<Sums> aPieces(static_cast<size_t>(nPieces), Sums(nSlots));
-    const int nKeySlot = divide.DependsOnBoard() ? deals.FindSlot(P, nCards) : -1;
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
-        const auto& hole = deal.aHole[size_t(path.nSlot[P])];
-        const std::uint32_t nKey = nKeySlot >= 0 ? pnKeys[nKeySlot] : 0u;
-        std::vector<double> adTake(nSlots);
-        divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
-        double t = 0.0;
-        for (int i = 0; i < divide.GetActionCount(); ++i)
-            t += adTake[size_t(nLists + i)] / 100.0;
-        Sums& sums = aPieces[nPiece];
-        for (size_t k = 0; k < nSlots; ++k) {
-            const double y = adTake[k] / 100.0;
-            sums.adWY[k] += w * y;
-            sums.adW2Y2[k] += w * w * y * y;
-            sums.adW2YT[k] += w * w * y * t;
-        }
-        sums.dWT += w * t;
-        sums.dW2T2 += w * w * t * t;
-    });
     Sums total(nSlots);
-    for (const Sums& sums : aPieces)
-        total.Add(sums);
-    if (!(total.dWT > 0.0))
+    const Summed summed = SumDeals(
+        &node, -1, [&](const Path& path) { return path.nSlot[P] >= 0; }, Sums(nSlots),
+        [&](const Path& path, const Deals& deals, const Deal& deal, const std::uint32_t* pnKeys, double w,
+            Sums& sums) {
+            const auto& hole = deal.aHole[size_t(path.nSlot[P])];
+            const int nKeySlot = divide.DependsOnBoard() ? deals.FindSlot(P, nCards) : -1;
+            const std::uint32_t nKey = nKeySlot >= 0 ? pnKeys[nKeySlot] : 0u;
+            std::vector<double> adTake(nSlots);
+            divide.Divide(hole[0] / 4, hole[0] % 4, hole[1] / 4, hole[1] % 4, nKey, 100.0, adTake.data());
+            double t = 0.0;
+            for (int i = 0; i < divide.GetActionCount(); ++i)
+                t += adTake[size_t(nLists + i)] / 100.0;
+            for (size_t k = 0; k < nSlots; ++k) {
+                const double y = adTake[k] / 100.0;
+                sums.adWY[k] += w * y;
+                sums.adW2Y2[k] += w * w * y * y;
+                sums.adW2YT[k] += w * w * y * t;
+            }
+            sums.dWT += w * t;
+            sums.dW2T2 += w * w * t * t;
+        },
+        [&](const Sums& piece) {
+            for (size_t k = 0; k < nSlots; ++k) {
+                total.adWY[k] += piece.adWY[k];
+                total.adW2Y2[k] += piece.adW2Y2[k];
+                total.adW2YT[k] += piece.adW2YT[k];
+            }
+            total.dWT += piece.dWT;
+            total.dW2T2 += piece.dW2T2;
+        });
+    if (summed != Summed::kDone || !(total.dWT > 0.0))
         return false;
     adPercent.assign(nSlots, 0.0);
     adError.assign(nSlots, 0.0);
     for (size_t k = 0; k < nSlots; ++k) {
+        // f = sum w y / sum w t: a ratio of sums over the same deals.
         const double f = total.adWY[k] / total.dWT;
-        // f = sum w y / sum w t: the variance of a ratio of sums over the same deals.
-        const double dVariance =
-            std::max(0.0, total.adW2Y2[k] - 2.0 * f * total.adW2YT[k] + f * f * total.dW2T2) /
-            (total.dWT * total.dWT);
         adPercent[k] = 100.0 * f;
-        adError[k] = 100.0 * std::sqrt(dVariance);
+        adError[k] =
+            100.0 * std::sqrt(MeanVariance(total.dWT, total.adW2Y2[k], total.adW2YT[k], total.dW2T2, f));
     }
     return true;
 }
 
-bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input)
+bool CEVConditionedDeals::DealRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input)
 {
-    ConditionedPath path;
-    if (!FindConditionedPath(*this, m_tree, &node, nAction, m_openBoardDivides, m_settings.m_strRandom, path))
-        return false;
     std::vector<int> anPlayers;
-    for (int s = 0; s < kEVSeats; ++s)
-        if (!input.aSeats[size_t(s)].strRange.empty() && path.nSlot[s] >= 0)
-            anPlayers.push_back(s);
-    if (anPlayers.size() < 2)
-        return false;
-    const size_t n = anPlayers.size();
-    const ConditionedDeals& deals =
-        SharedDeals(m_conditionedDeals, m_openBoardDivides, ConditionedDealCount(m_settings),
-                    PieceSeed(m_nConditionedSeed, m_nConditionedDeals++), path);
-    const size_t nPieces = deals.anPieceStart.size() - 1;
     // Per piece: sum w, sum w^2, and per player sum w win, sum w tie, sum w e, sum w^2 e^2, sum w^2 e (e: his
     // share of the pot).
     struct Sums
@@ -466,38 +492,48 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
         double dW = 0.0, dW2 = 0.0;
         std::vector<std::array<double, 5>> aPlayers;
     };
-    std::vector<Sums> aPieces(static_cast<size_t>(nPieces));
-    for (Sums& sums : aPieces)
-        sums.aPlayers.assign(n, {});
-    VisitDeals(path, deals, [&](const Deal& deal, const std::uint32_t*, double w, size_t nPiece) {
-        std::vector<HandValue> anValue;
-        EvaluatePlayers(path, deal, anPlayers, anValue);
-        const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
-        const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
-        Sums& sums = aPieces[nPiece];
-        sums.dW += w;
-        sums.dW2 += w * w;
-        for (size_t i = 0; i < n; ++i) {
-            const bool bBest = anValue[i] == nBest;
-            const double e = bBest ? 1.0 / dBest : 0.0;
-            std::array<double, 5>& a = sums.aPlayers[i];
-            a[0] += bBest && dBest == 1.0 ? w : 0.0;
-            a[1] += bBest && dBest > 1.0 ? w : 0.0;
-            a[2] += w * e;
-            a[3] += w * w * e * e;
-            a[4] += w * w * e;
-        }
-    });
     Sums total;
-    total.aPlayers.assign(n, {});
-    for (const Sums& sums : aPieces) {
-        total.dW += sums.dW;
-        total.dW2 += sums.dW2;
-        for (size_t i = 0; i < n; ++i)
-            for (size_t k = 0; k < 5; ++k)
-                total.aPlayers[i][k] += sums.aPlayers[i][k];
-    }
-    for (size_t i = 0; i < n; ++i) {
+    const Summed summed = SumDeals(
+        &node, nAction,
+        [&](const Path& path) {
+            for (int s = 0; s < kEVSeats; ++s)
+                if (!input.aSeats[size_t(s)].strRange.empty() && path.nSlot[s] >= 0)
+                    anPlayers.push_back(s);
+            total.aPlayers.assign(anPlayers.size(), {});
+            return anPlayers.size() >= 2;
+        },
+        Sums(),
+        [&](const Path& path, const Deals&, const Deal& deal, const std::uint32_t*, double w, Sums& sums) {
+            std::vector<HandValue> anValue;
+            EvaluatePlayers(path, deal, anPlayers, anValue);
+            const HandValue nBest = *std::max_element(anValue.begin(), anValue.end());
+            const double dBest = double(std::count(anValue.begin(), anValue.end(), nBest));
+            sums.aPlayers.resize(anPlayers.size());
+            sums.dW += w;
+            sums.dW2 += w * w;
+            for (size_t i = 0; i < anPlayers.size(); ++i) {
+                const bool bBest = anValue[i] == nBest;
+                const double e = bBest ? 1.0 / dBest : 0.0;
+                std::array<double, 5>& a = sums.aPlayers[i];
+                a[0] += bBest && dBest == 1.0 ? w : 0.0;
+                a[1] += bBest && dBest > 1.0 ? w : 0.0;
+                a[2] += w * e;
+                a[3] += w * w * e * e;
+                a[4] += w * w * e;
+            }
+        },
+        [&](const Sums& piece) {
+            total.dW += piece.dW;
+            total.dW2 += piece.dW2;
+            for (size_t i = 0; i < piece.aPlayers.size(); ++i)
+                for (size_t k = 0; k < 5; ++k)
+                    total.aPlayers[i][k] += piece.aPlayers[i][k];
+        });
+    if (summed == Summed::kNone)
+        return false;
+    if (summed == Summed::kStopped)
+        return true; // the run ends cleared
+    for (size_t i = 0; i < anPlayers.size(); ++i) {
         EVSeatResult& seat = input.aSeats[size_t(anPlayers[i])];
         const std::array<double, 5>& a = total.aPlayers[i];
         if (!(total.dW > 0.0)) {
@@ -518,11 +554,11 @@ bool CEVCalculator::DealConditionedRecord(const CEVTreeNode& node, int nAction, 
     return true;
 }
 
-bool CEVCalculator::IsBelowBoardDivide(const CEVTreeNode* pNode) const
+bool CEVConditionedDeals::IsBelowBoardDivide(const CEVTreeNode* pNode) const
 {
     auto divides = [&](const CEVTreeNode* pDecision) {
-        const auto it = m_openBoardDivides.find(pDecision);
-        return it != m_openBoardDivides.end() && it->second->DependsOnBoard();
+        const auto it = m_divides.find(pDecision);
+        return it != m_divides.end() && it->second->DependsOnBoard();
     };
     if (pNode && divides(pNode))
         return true;
@@ -532,10 +568,10 @@ bool CEVCalculator::IsBelowBoardDivide(const CEVTreeNode* pNode) const
     return false;
 }
 
-void CEVCalculator::DealConditionedRecords(const NodeList& list)
+void CEVConditionedDeals::DealRecords(const std::vector<CEVTreeNode*>& list)
 {
     for (CEVTreeNode* pNode : list)
-        for (int i = 0; i < pNode->GetActionCount(); ++i)
-            if (DealConditionedRecord(*pNode, i, pNode->m_pActions[i]->m_Input))
-                m_conditionedRecords.insert(&pNode->m_pActions[i]->m_Input);
+        for (int i = 0; i < pNode->GetActionCount() && m_stop.BeginPiece(); ++i)
+            if (DealRecord(*pNode, i, pNode->m_pActions[i]->m_Input))
+                m_dealtRecords.insert(&pNode->m_pActions[i]->m_Input);
 }

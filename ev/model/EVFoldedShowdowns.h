@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/cards/CardMask.h"
+#include "core/engine/EVEquity.h"
+#include "ev/model/EVShowdownDeals.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+class CAppSettings;
+class CEVEquitySource;
+class CEVSeatRanges;
+class CEVStop;
+class CEVTreeNode;
+
+// The showdowns of two ranges of one run, each computed once: exactly by the engine, or with the hands of
+// the seats that folded on the way (their ranges) counted, exactly where one such seat on a given flop, turn
+// or river makes that affordable, else dealt. Holds the generator of the run's dealt showdowns. Nothing here
+// owns the settings, the equity source, the stop or the ranges.
+class CEVFoldedShowdowns
+{
+  public:
+    // Two ranges' showdown with folded hands: win and tie of the first (fractions), exact (dDeals 0) or
+    // dealt.
+    struct FoldedShowdown
+    {
+        double dWin = 0.0;
+        double dTie = 0.0;
+        double dDeals = 0.0; // deals, or what weighed deals are worth
+        // The standard error of the first's equity (percent): one deal's share (1 a win, 1/2 a tie).
+        double EquityError() const;
+    };
+
+    // rpSource: the calculator's equity source as it stands at each call; fnRefusedTable is called where the
+    // engine could not compute a showdown without a board.
+    CEVFoldedShowdowns(const CAppSettings& settings, CEVEquitySource* const& rpSource, CEVStop& stop,
+                       const CEVSeatRanges& ranges, std::function<void()> fnRefusedTable)
+        : m_settings(settings), m_rpSource(rpSource), m_stop(stop), m_ranges(ranges),
+          m_fnRefusedTable(std::move(fnRefusedTable))
+    {
+    }
+
+    // Forgets every showdown of the last run.
+    void Clear();
+    // Seeds the generator of the dealt showdowns; the next seed it gives for a deal of the caller's own.
+    void SeedDeals(std::uint64_t nSeed) { m_dealRandom.seed(nSeed); }
+    std::uint64_t NextDealSeed() { return m_dealRandom(); }
+
+    // Whether the combinations are every hand the board leaves, all of one weight: such a range removes no
+    // card from anybody else's more than another.
+    static bool HoldsEveryHand(const std::vector<DealCombo>& aCombos, int nBoardCards);
+    // The combinations of a range text clear of a set of cards, with their weights; each text is read once
+    // a run however many ends deal it.
+    const std::vector<DealCombo>& GetDealableCombos(const std::string& strRange, const CardMask& dead);
+    // The exact showdown of two ranges, win and tie of the first (percent); false when the engine could not
+    // compute it.
+    bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
+                            const std::string& strBoard, double& dWin, double& dTie);
+    // Two ranges' showdown on the board with the folded ranges' hands; false when no folded range changes
+    // it or no deal fits. bMayDeal false: only an exact count or figures dealt before. Where the folded entry
+    // nVaried stands for one of astrVariants on a board of fewer than three cards, one deal gives the figures
+    // of each variant. The same figures for the same ranges all run long, for the EVs and the equities shown.
+    bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
+                           const std::vector<std::string>& astrFolded, const CardMask& board,
+                           FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
+                           const std::vector<std::string>& astrVariants = {});
+    // The preflop showdowns of the two-seat records of the nodes that SetExactHeadsUpFigures will ask for (a
+    // preflop showdown with folded seats is counted without them unless they were dealt before), computed
+    // side by side on the worker pool.
+    void PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*>& list);
+    // A record of two seats' ranges at the node gets their exact showdown figures on the board; other records
+    // and records not dealt are left as they are.
+    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
+
+  private:
+    const CAppSettings& m_settings;
+    CEVEquitySource* const& m_rpSource;
+    CEVStop& m_stop;
+    const CEVSeatRanges& m_ranges;
+    std::function<void()> m_fnRefusedTable;
+    std::mt19937_64 m_dealRandom;
+    // Exact two-range showdowns by ranges and board: win and tie of the first range, percent.
+    std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;
+    // By range text and cards.
+    std::map<std::pair<std::string, std::uint64_t>, std::vector<DealCombo>> m_dealableCombos;
+    std::map<std::string, FoldedShowdown> m_foldedShowdowns;
+};

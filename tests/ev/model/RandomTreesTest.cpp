@@ -1,0 +1,390 @@
+// Trees nobody wrote: small random trees (two to four seats, cash game with rake or tournament, random and
+// narrowed ranges, conditions from the predefined lists and the hand-strength panel on flop, turn and river,
+// given and not given, folds, all-ins and side pots) built with the editing operations, every action
+// compared with the dealer that deals every seat's hand and the board together, and every share the program
+// shows as exact compared with an exhaustive count. BRANTEL_RANDOM_TREES="first:count[:deals]" runs other
+// seeds (400,000 deals a tree unless given).
+#include "ev/model/EVCalculator.h"
+
+#include "controls/model/ConditionTreeFile.h"
+#include "ev/model/EVComboSlots.h"
+#include "tests/ev/model/EVBoardDealer.h"
+#include "tests/ev/model/EVReferenceDealer.h"
+#include "tests/ev/model/EVTreeExactShares.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using reference_dealer::CBoardDealer;
+using reference_dealer::CExactShares;
+
+// Preflop ranges of an action that continues the hand: every hand, or fewer.
+const char* const kPreflopRanges[] = {
+    "random",
+    "22+,A2+,K9+,QT+,JT",
+    "TT+,AQ+",
+    "55+,A8+,KT+,QJ",
+    "22-99,A2-AJ,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32",
+    "AA,KK",
+    "77+,A9s+,KTs+,QJs,ATo+,KQo",
+};
+
+// Range-text conditions after the flop.
+const char* const kPostflopRanges[] = {"TT+,AK,KQ", "22+,A2s+,K9s+", "AA-QQ,AK"};
+
+// Figures resting on fewer of the dealer's deals are not compared.
+constexpr double kLeastDeals = 200;
+
+struct Tally
+{
+    int nTrees = 0;
+    int nThin = 0; // figures the dealer's deals hardly reach
+    int nActions = 0;
+    int nWithin = 0;
+    double dLargest = 0.0; // deviation in combined standard errors
+    int nExact = 0;
+    int nExactEqual = 0;
+    double dExactLargest = 0.0; // percentage points
+};
+
+class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
+{
+  protected:
+    CEVRandomTreeTest()
+    {
+        for (const RangeTreeLine& line :
+             ReadPredefinedConditionFile(std::string(BRANTEL_SOURCE_DATA) + "/PredefinedConditionsEV.ini"))
+            if (!line.strRange.empty())
+                m_astrPredefined.push_back(line.strRange);
+    }
+
+    int Pick(int n) { return int(m_random() % unsigned(n)); }
+    bool Chance(double d) { return std::uniform_real_distribution<double>(0, 1)(m_random) < d; }
+
+    // A condition list: every hand, a range text, a hand-strength panel entry (made hand 3-10, "or better"
+    // or not, at 100 or 50 %, an equity condition beside it now and then) or a predefined list.
+    CConditionsEVORList RandomConditions(std::string& strText)
+    {
+        CConditionsEVORList conditions;
+        const int nKind = Pick(4);
+        auto pList = std::make_unique<CConditionsEVANDList>();
+        if (nKind == 0) {
+            strText = "all hands";
+            conditions.Copy(*CConditionsEVORList::CreateAllHands());
+            return conditions;
+        }
+        if (nKind == 1) {
+            strText = kPostflopRanges[Pick(3)];
+            pList->AddRangeTextCondition(strText);
+        } else if (nKind == 2) {
+            int anPanel[16] = {};
+            anPanel[0] = 3 + Pick(8);
+            anPanel[1] = Pick(2);
+            const double dPercentage = Chance(0.8) ? 100.0 : 50.0;
+            pList->AddHandStrengthCondition(dPercentage, anPanel);
+            strText = "panel " + std::to_string(anPanel[0]) + (anPanel[1] ? "+" : "") + " " +
+                      std::to_string(int(dPercentage)) + "%";
+            if (Chance(0.2)) {
+                pList->AddEquityCondition(100.0, 10, 90, 0, 100, 0, 0, 2);
+                strText += " & equity";
+            }
+        } else {
+            const std::string& strSave = m_astrPredefined[size_t(Pick(int(m_astrPredefined.size())))];
+            strText = "predefined " + strSave.substr(0, 12);
+            return *CConditionsEVORList::ParseSaveText(strSave);
+        }
+        conditions.Add(std::move(pList));
+        return conditions;
+    }
+
+    // An action through the editor; null where it refuses one.
+    CEVTreeNode* Add(CEVTreeNode* pNode, int nKind, double dAmount = 0.0)
+    {
+        return pNode ? m_editor.InsertAction(*pNode, nKind, dAmount) : nullptr;
+    }
+
+    // The hands of the range that the node's player holds there.
+    std::string HandsHeld(const CEVTreeNode& node, const char* pszRange) const
+    {
+        const std::string& strKeyword = m_settings.m_strRandom;
+        CHandRangeBase held(strKeyword);
+        held.SetText(node.GetPlayerRangeText(strKeyword, m_settings.m_nDecimals), kNoRankings);
+        CHandRangeBase range(strKeyword);
+        range.SetText(pszRange, kNoRankings);
+        ForEachComboSlot([&](int r1, int s1, int r2, int s2) {
+            if (!held.GetComboFlag(r1, s1, r2, s2))
+                range.SetComboFlag(r1, s1, r2, s2, 0);
+        });
+        return range.GetText(0, m_settings.m_nDecimals);
+    }
+
+    // After the flop: an action whose hands the conditions take.
+    CEVTreeNode* InsertConditioned(CEVTreeNode* pNode, int nKind, double dAmount, std::string& strLog)
+    {
+        CEVTreeNode* pChild = Add(pNode, nKind, dAmount);
+        if (pChild) {
+            std::string strText;
+            const CConditionsEVORList conditions = RandomConditions(strText);
+            m_editor.ApplyPostflopConditions(*pNode, pNode->GetActionCount() - 1, conditions);
+            strLog += " " + pNode->GetActionLabel(pNode->GetActionCount() - 1) + "[" + strText + "]";
+        }
+        return pChild;
+    }
+
+    // One street from the node: the player bets (half the pot or all in) with some hands and checks the rest;
+    // facing the bet every other player calls with some hands and folds the rest. The line that goes on is
+    // the called bet; the others are checked down. Returns the node after the street, null where the hand
+    // is over.
+    CEVTreeNode* PlayStreet(CEVTreeNode* pNode, std::string& strLog)
+    {
+        const int nStreet = pNode->m_nStreet;
+        const double dBet = Chance(0.3) ? 1e9 : std::max(1.0, std::floor(pNode->m_dPot / 2));
+        CEVTreeNode* pFacing = InsertConditioned(pNode, CEVTreeAction::kBetRaise, dBet, strLog);
+        CEVTreeNode* pChecked = Add(pNode, CEVTreeAction::kCheck, 0.0);
+        if (pChecked)
+            m_editor.InsertCheckdown(*pChecked);
+        CEVTreeNode* pOn = pFacing;
+        while (pOn && pOn->m_nStreet == nStreet && !pOn->m_bShowdown && !pOn->m_bFoldEnd) {
+            CEVTreeNode* pCalled = InsertConditioned(pOn, CEVTreeAction::kCall, 0.0, strLog);
+            CEVTreeNode* pFolded = Add(pOn, CEVTreeAction::kFold, 0.0);
+            if (pFolded && !pFolded->m_bFoldEnd && pFolded->m_nStreet == nStreet && Chance(0.5)) {
+                // The folded seat's hands stay out of the others' way on the other branch.
+                CEVTreeNode* pNext = InsertConditioned(pFolded, CEVTreeAction::kCall, 0.0, strLog);
+                Add(pFolded, CEVTreeAction::kFold, 0.0);
+                if (pNext && !pNext->m_bShowdown && !pNext->m_bFoldEnd)
+                    m_editor.InsertCheckdown(*pNext);
+            }
+            pOn = pCalled;
+        }
+        return pOn && !pOn->m_bShowdown && !pOn->m_bFoldEnd ? pOn : nullptr;
+    }
+
+    // A random tree of the seed; strKind names its kind, strLog its choices.
+    void BuildRandomTree(unsigned nSeed, std::string& strKind, std::string& strLog)
+    {
+        m_random.seed(nSeed);
+        SetUpTournament();
+        const int nSeats = 2 + Pick(3);
+        const bool bCash = Chance(0.5);
+        std::vector<std::pair<int, double>> aSeats;
+        const double adCash[] = {100, 100, 40, 15, 6};
+        const double adChips[] = {4000, 4000, 2500, 1200, 600};
+        for (int s = kEVSeats - nSeats; s < kEVSeats; ++s)
+            aSeats.push_back({s, bCash ? adCash[Pick(5)] : adChips[Pick(5)]});
+        if (bCash) {
+            const bool bRake = Chance(0.6);
+            SetUpCash(0.5, 1, bRake ? 5 : 0, bRake ? 3 : 0, bRake && Chance(0.5) ? 20 : 0);
+        } else if (Chance(0.4)) {
+            m_tree.m_dPayout[0] = 65;
+            m_tree.m_dPayout[1] = 35;
+            m_tree.m_dPayout[2] = 0;
+        }
+        // The board: nothing, the flop, flop and turn, or all five cards given.
+        const int anGiven[] = {0, 0, 3, 3, 4, 5};
+        const int nGiven = anGiven[Pick(6)];
+        std::vector<int> anDeck(52);
+        for (int c = 0; c < 52; ++c)
+            anDeck[size_t(c)] = c;
+        std::shuffle(anDeck.begin(), anDeck.end(), m_random);
+        std::string strBoard;
+        for (int i = 0; i < nGiven; ++i)
+            strBoard +=
+                std::string(1, "AKQJT98765432"[anDeck[size_t(i)] / 4]) + "dhsc"[anDeck[size_t(i)] % 4];
+        SetBoard(strBoard.c_str());
+        strKind = std::to_string(nSeats) + " seats, " + (bCash ? "cash" : "tournament") + ", board " +
+                  std::to_string(nGiven);
+        strLog = strKind + " [" + strBoard + "]";
+
+        // Before the flop every seat in turn continues with a range and folds the rest; the line goes on
+        // after the continuing action, or now and then after the fold.
+        CEVTreeNode* pNode = NewTree(aSeats);
+        bool bRaised = false;
+        while (pNode && pNode->m_nStreet == 0 && !pNode->m_bShowdown && !pNode->m_bFoldEnd) {
+            const bool bRaise = !bRaised && Chance(0.6);
+            const double dAmount = Chance(0.3) ? 1e9 : 3 * m_tree.m_dBB;
+            const char* pszRange = kPreflopRanges[Pick(int(std::size(kPreflopRanges)))];
+            // The range as the range dialog applies it: only hands the player holds.
+            CEVTreeNode* pOn = Add(pNode, bRaise ? CEVTreeAction::kBetRaise : CEVTreeAction::kCall, dAmount);
+            if (pOn)
+                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1, HandsHeld(*pNode, pszRange));
+            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + pszRange + ")";
+            bRaised = bRaised || bRaise;
+            if (std::string(pszRange) != "random" && Chance(0.3)) {
+                CEVTreeNode* pFolded = Add(pNode, CEVTreeAction::kFold);
+                if (pFolded && !pFolded->m_bFoldEnd) {
+                    pOn = pFolded;
+                    strLog += " fold";
+                }
+            }
+            pNode = pOn;
+        }
+        m_editor.InsertFoldNodesAutomatically();
+        // After the flop the streets whose next street is given are checked through; then one to three
+        // streets, each a bet called or folded to, the rest checked down.
+        while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet < nGiven - 2 && !pNode->m_bShowdown &&
+               !pNode->m_bFoldEnd)
+            pNode = Add(pNode, CEVTreeAction::kCheck, 0.0);
+        const int nLastStreet = std::max(1 + Pick(3), nGiven - 2);
+        while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet <= nLastStreet)
+            pNode = PlayStreet(pNode, strLog);
+        if (pNode && pNode->m_nStreet >= 1 && !pNode->m_bShowdown && !pNode->m_bFoldEnd)
+            m_editor.InsertCheckdown(*pNode);
+        // As a tree is opened: the all-in bets of more than the stack become the stack.
+        CEVTreeGameFit fit(m_tree);
+        if (!fit.FitsItsGame())
+            fit.RecomputeTree(true);
+    }
+
+    // Computes the seed's tree and compares every action; adds to the tally of its kind.
+    void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
+    {
+        std::string strKind, strLog;
+        BuildRandomTree(nSeed, strKind, strLog);
+        SCOPED_TRACE("seed " + std::to_string(nSeed) + ": " + strLog);
+        ASSERT_NE(m_tree.m_pRoot, nullptr);
+        m_calculator.SeedRandom(nSeed);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        CBoardDealer dealer(m_tree, nDeals);
+        CExactShares exact(m_tree, 40000000);
+        Tally& tally = tallies[strKind];
+        int nFailures = 0;
+        ++tally.nTrees;
+        std::vector<CEVTreeNode*> aNodes;
+        CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
+        std::reverse(aNodes.begin(), aNodes.end());
+        // Before the flop the shares are taken before any board card, so on a given board the dealer, who
+        // deals the hands with it, is not asked about them; nor about figures that too few of his deals
+        // reach.
+        const bool bBoardGiven = m_tree.m_nBoard[0][0] >= 0;
+        double dDeals = 0.0;
+        auto compare = [&](const char* pszFigure, double dProgram, double dProgramError,
+                           const CBoardDealer::Figure& expected, double dAllowance) {
+            if (dDeals < kLeastDeals) {
+                ++tally.nThin;
+                return;
+            }
+            const double dErrors = std::hypot(dProgramError, expected.dError);
+            const double dDeviation = std::fabs(dProgram - expected.dValue);
+            ++tally.nActions;
+            const bool bWithin = dDeviation <= dAllowance + 4 * dErrors;
+            tally.nWithin += bWithin ? 1 : 0;
+            nFailures += bWithin ? 0 : 1;
+            if (dErrors > 0)
+                tally.dLargest = std::max(tally.dLargest, std::max(0.0, dDeviation - dAllowance) / dErrors);
+            EXPECT_TRUE(bWithin) << pszFigure << ": program " << dProgram << " +- " << dProgramError
+                                 << ", dealer " << expected.dValue << " +- " << expected.dError;
+        };
+        for (const CEVTreeNode* pNode : aNodes) {
+            std::vector<double> adExact;
+            const bool bExact = exact.Count(*pNode, adExact);
+            for (int k = 0; k < pNode->GetActionCount(); ++k) {
+                const CEVTreeAction& action = *pNode->m_pActions[k];
+                const std::string strAction = m_tree.DescribeNode(*pNode) + " " + pNode->GetActionLabel(k);
+                SCOPED_TRACE(strAction);
+                if (bExact && action.m_Frequency.m_dError == 0.0) {
+                    const double dDeviation = std::fabs(action.m_Frequency.m_dPercent - adExact[size_t(k)]);
+                    ++tally.nExact;
+                    tally.nExactEqual += dDeviation <= 0.005 ? 1 : 0;
+                    nFailures += dDeviation <= 0.005 ? 0 : 1;
+                    tally.dExactLargest = std::max(tally.dExactLargest, dDeviation);
+                    EXPECT_NEAR(action.m_Frequency.m_dPercent, adExact[size_t(k)], 0.005) << "exact share";
+                }
+                if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0 ||
+                    !action.m_pChild)
+                    continue;
+                if (pNode->m_nStreet == 0 && bBoardGiven)
+                    continue;
+                const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
+                dDeals = dealer.NodeDeals(*pNode);
+                compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
+                        dealer.Frequency(*pNode, k), 0.01);
+                dDeals = dealer.ActionDeals(*pNode, k);
+                int nShowing = 0;
+                for (const EVSeatResult& other : action.m_Input.aSeats)
+                    nShowing += other.strRange.empty() ? 0 : 1;
+                // An action's equity is its street's: where later cards are given it is not the dealer's.
+                // The equity of three or more at a showdown leaves the cards of the seats that folded on the
+                // way in the deck (their EVs count them): not compared.
+                int nSeats = 0;
+                for (int s = 0; s < kEVSeats; ++s)
+                    nSeats += m_tree.m_bUsed[s] ? 1 : 0;
+                const bool bFoldedBeside = nShowing >= 3 && nShowing < nSeats;
+                const bool bLaterGiven = pNode->m_nStreet > 0 && pNode->m_nStreet < 3 &&
+                                         m_tree.m_nBoard[pNode->m_nStreet + 2][0] >= 0;
+                if (!seat.strRange.empty() && nShowing >= 2 && !bLaterGiven && !bFoldedBeside)
+                    compare("equity", seat.dEquity, seat.dEquityError, dealer.Equity(*pNode, k), 0.05);
+                compare("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError,
+                        dealer.ActionEV(*pNode, k), 0.01);
+            }
+        }
+        if (nFailures > 0)
+            strReport += "seed " + std::to_string(nSeed) + ": " + strLog + "\n";
+    }
+
+    // Runs the seeds and prints the table by kind.
+    void RunSeeds(unsigned nFirst, unsigned nCount, int nDeals)
+    {
+        std::map<std::string, Tally> tallies;
+        std::string strReport;
+        for (unsigned nSeed = nFirst; nSeed < nFirst + nCount; ++nSeed)
+            CheckTree(nSeed, nDeals, tallies, strReport);
+        Tally total;
+        std::string strTable =
+            "| kind | trees | figures compared | within 4 SE | largest deviation (SE) | "
+            "too few deals | exact shares checked | equal | largest exact deviation (points) |\n";
+        auto row = [&strTable](const std::string& strKind, const Tally& t) {
+            char sz[300];
+            std::snprintf(sz, sizeof sz, "| %s | %d | %d | %d | %.2f | %d | %d | %d | %.2g |\n",
+                          strKind.c_str(), t.nTrees, t.nActions, t.nWithin, t.dLargest, t.nThin, t.nExact,
+                          t.nExactEqual, t.dExactLargest);
+            strTable += sz;
+        };
+        for (const auto& [strKind, t] : tallies) {
+            row(strKind, t);
+            total.nTrees += t.nTrees;
+            total.nActions += t.nActions;
+            total.nThin += t.nThin;
+            total.nWithin += t.nWithin;
+            total.dLargest = std::max(total.dLargest, t.dLargest);
+            total.nExact += t.nExact;
+            total.nExactEqual += t.nExactEqual;
+            total.dExactLargest = std::max(total.dExactLargest, t.dExactLargest);
+        }
+        row("all", total);
+        std::cout << "[ random trees ] seeds " << nFirst << " to " << nFirst + nCount - 1 << "\n"
+                  << strTable << strReport;
+    }
+
+    std::mt19937 m_random;
+    std::vector<std::string> m_astrPredefined;
+};
+
+TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
+{
+    unsigned nFirst = 1;
+    unsigned nCount = 24;
+    int nDeals = 150000;
+    if (const char* psz = std::getenv("BRANTEL_RANDOM_TREES")) {
+        unsigned a = 0, b = 0;
+        int nGiven = 400000;
+        if (std::sscanf(psz, "%u:%u:%d", &a, &b, &nGiven) >= 2 && b > 0) {
+            nFirst = a;
+            nCount = b;
+            nDeals = std::clamp(nGiven, 1000, 10000000);
+        }
+    }
+    RunSeeds(nFirst, nCount, nDeals);
+}
+
+} // namespace
