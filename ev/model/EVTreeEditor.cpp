@@ -314,6 +314,20 @@ void CEVTreeEditor::GetOtherRanges(const CEVTreeNode& node, std::string astrRang
     }
 }
 
+bool CEVTreeEditor::CoversEveryone(const CEVTreeNode& node) const
+{
+    const CEVTreeBetting betting(m_tree);
+    if (betting.CanRaise(&node) || node.m_nPlayer < 0 || node.m_nPlayer >= kEVSeats)
+        return false;
+    double adSeat[kEVSeats];
+    betting.GetSeatTotals(&node, adSeat);
+    for (int s = 0; s < kEVSeats; ++s)
+        if (s != node.m_nPlayer && node.m_bUsed[s] &&
+            CEVTreeBetting::IsAmountBelow(adSeat[node.m_nPlayer], adSeat[s]))
+            return false;
+    return true;
+}
+
 CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
 {
     if (pstrFault)
@@ -370,13 +384,15 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
         }
         pNode = pChild;
     }
-    // A big blind left alone with chips behind and nothing to call has no decision the history writes:
-    // nobody could answer a bet. He checks, and the hand goes to its showdown.
+    // A player left alone with chips behind who already covers every other player in the hand has no
+    // decision the history writes: nobody could answer a bet, and what he would call goes back to him. He
+    // checks or calls, and the hand goes to its showdown.
     for (int i = 0; i < kEVSeats && strFault.empty() && !pNode->m_bFoldEnd && !pNode->m_bShowdown &&
-                    pNode->m_dToCall == 0.0 && !CEVTreeBetting(m_tree).CanRaise(pNode);
+                    CoversEveryone(*pNode);
          ++i) {
         pNode->m_strHistoryLine.clear();
-        CEVTreeNode* pChild = InsertAction(*pNode, CEVTreeAction::kCheck);
+        CEVTreeNode* pChild =
+            InsertAction(*pNode, pNode->m_dToCall > 0.0 ? CEVTreeAction::kCall : CEVTreeAction::kCheck);
         if (!pChild)
             break;
         pNode = pChild;

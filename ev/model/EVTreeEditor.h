@@ -119,6 +119,9 @@ class CEVTreeEditor
                              const std::string& strKeyword);
 
   private:
+    // Whether the node's player has nobody left who could answer a bet and has put in at least what every
+    // other player in the hand has.
+    bool CoversEveryone(const CEVTreeNode& node) const;
     // Most decimals of the weights in the range texts written (the tree's Decimals setting).
     int Decimals() const;
     // The all-hands keyword of the range texts (the tree's settings).

@@ -68,6 +68,26 @@ Cy collected 160 from pot
 *** SUMMARY ***
 )";
 
+// Heads-up, the big blind's ante puts him all in: the small blind covers him and has nobody to bet
+// against; the hand goes to its showdown for the 20 of the antes.
+const char* const kSmallBlindCoversAll =
+    R"(PokerStars Hand #250000000004: Tournament #3200000002, $5+$0.50 USD Hold'em No Limit - Level V (50/100) - 2021/06/03 21:00:00 ET
+Table '3200000002 1' 9-max Seat #1 is the button
+Seat 1: Ab (3000 in chips)
+Seat 2: Bo (10 in chips)
+Ab: posts the ante 10
+Bo: posts the ante 10 and is all-in
+Ab: posts small blind 50
+*** HOLE CARDS ***
+Uncalled bet (50) returned to Ab
+*** FLOP *** [Kc 8d 3s]
+*** TURN *** [Kc 8d 3s] [2h]
+*** RIVER *** [Kc 8d 3s 2h] [7c]
+*** SHOW DOWN ***
+Ab collected 20 from pot
+*** SUMMARY ***
+)";
+
 // Every hand as written is taken: the line of play ends where the hand ends, with the hand's total pot,
 // and the tree saved and opened again is the tree taken.
 TEST(HandTakeCheckTest, HandsAsPlayedAreTakenToTheirEnd)
@@ -87,6 +107,7 @@ TEST(HandTakeCheckTest, HandsAsPlayedAreTakenToTheirEnd)
         // The small blind calls all in for less than the big blind, the others fold: the big blind has no
         // decision, and the hand goes to its showdown with 2 x 80 + 100 (the 20 nobody matched go back).
         {"the big blind left with nobody to answer him", kBigBlindLeftAlone, 160, true},
+        {"heads-up, the small blind covers the big blind all in by his ante", kSmallBlindCoversAll, 20, true},
         {"PokerStars raise, bet and call", kStarsRaiseAndBetHand, 1150, true},
         {"888poker raise, bet and call", k888RaiseAndBetHand, 1150, true},
         // 6 x 10 antes, the small blind's 50 and 250, the hero's 300: 60 + 600.
