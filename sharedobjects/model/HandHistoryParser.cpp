@@ -7,9 +7,6 @@
 
 namespace {
 constexpr int kSeats = 10;
-const char* const s_aSeatNames10Max[kSeats] = {"BB",  "SB",  "BU",    "CO",    "MP3",
-                                               "MP2", "MP1", "UTG+2", "UTG+1", "UTG"};
-const char* const s_aSeatNames6Max[kSeats] = {"BB", "SB", "BU", "CO", "MP", "EP", "", "", "", ""};
 // The room's own marks in its hand histories (its name and its two web domains).
 const char* const s_a888Marks[] = {"888poker", "888poker.com", "888poker.de"};
 
@@ -52,13 +49,6 @@ std::string RemoveChar(std::string strText, char c)
     return strOut;
 }
 
-void ReplaceAll(std::string& strText, const std::string& strFrom, const std::string& strTo)
-{
-    for (size_t nPos = strText.find(strFrom); nPos != std::string::npos;
-         nPos = strText.find(strFrom, nPos + strTo.size()))
-        strText.replace(nPos, strFrom.size(), strTo);
-}
-
 bool Contains(const std::string& strLine, const char* pszKey)
 {
     return strLine.find(pszKey) != std::string::npos;
@@ -95,42 +85,6 @@ std::string Bracketed(const std::string& strLine, bool bFirstOpen)
     return strLine.substr(nOpen + 1, nClose - nOpen - 1);
 }
 } // namespace
-
-// ---- HandHistoryStreet ----
-
-const HandHistoryAction& HandHistoryStreet::GetEntry(int i) const
-{
-    static const HandHistoryAction s_empty;
-    return i >= 0 && i < static_cast<int>(m_aEntries.size()) ? m_aEntries[static_cast<size_t>(i)] : s_empty;
-}
-
-void HandHistoryStreet::Clear()
-{
-    m_nCount = 0;
-    m_aEntries.clear();
-}
-
-std::string HandHistoryStreet::GetKindText(int nKind)
-{
-    switch (nKind) {
-    case KIND_NO_SHOW:
-        return "does not show";
-    case KIND_FOLD:
-        return "folds";
-    case KIND_BET:
-        return "bets";
-    case KIND_CHECK:
-        return "checks";
-    case KIND_CALL:
-        return "calls";
-    case KIND_RAISE:
-        return "raises";
-    case KIND_ANTE:
-        return "posts the ante";
-    default:
-        return std::string();
-    }
-}
 
 // ---- CHandHistoryParser ----
 
@@ -202,13 +156,6 @@ void CHandHistoryParser::Clear()
     m_aBlinds.clear();
     m_aSeatLines.clear();
     m_amounts = CHandAmountReader();
-}
-
-std::string CHandHistoryParser::GetPositionName(int nNumber, bool bSixSeats)
-{
-    if (nNumber < 0 || nNumber >= kSeats)
-        return std::string();
-    return (bSixSeats ? s_aSeatNames6Max : s_aSeatNames10Max)[nNumber];
 }
 
 void CHandHistoryParser::Parse(const std::string& strText)
@@ -716,80 +663,4 @@ void CHandHistoryParser::Complete(ParseState& state)
 const HandHistoryStreet* CHandHistoryParser::GetActionList(int nStreet) const
 {
     return nStreet >= 0 && nStreet < kStreets ? &m_aStreets[nStreet] : nullptr;
-}
-
-std::string CHandHistoryParser::GetPreflopPositions() const
-{
-    std::string strPositions;
-    const HandHistoryStreet& preflop = m_aStreets[1];
-    for (int i = 0; i < preflop.m_nCount; ++i) {
-        if (!strPositions.empty())
-            strPositions += "|";
-        strPositions += preflop.m_aEntries[static_cast<size_t>(i)].strPositionName;
-    }
-    return strPositions;
-}
-
-std::string CHandHistoryParser::GetActionDetails(int nStreet) const
-{
-    const HandHistoryStreet* pStreet = GetActionList(nStreet);
-    std::string strDetails;
-    for (int i = 0; pStreet && i < pStreet->m_nCount; ++i) {
-        const HandHistoryAction& action = pStreet->m_aEntries[static_cast<size_t>(i)];
-        strDetails += action.strPositionName + "," + action.strPlayer + "," +
-                      HandHistoryStreet::GetKindText(action.nKind) + "," + action.strAmount + "|";
-    }
-    return strDetails;
-}
-
-std::string CHandHistoryParser::GetActionCodes(int nStreet) const
-{
-    const HandHistoryStreet* pStreet = GetActionList(nStreet);
-    std::string strWords;
-    for (int i = 0; pStreet && i < pStreet->m_nCount; ++i)
-        strWords += HandHistoryStreet::GetKindText(pStreet->m_aEntries[static_cast<size_t>(i)].nKind) + ",";
-    return AbbreviateActions(strWords);
-}
-
-std::string CHandHistoryParser::AbbreviateActions(const std::string& strWords)
-{
-    std::string strCodes;
-    size_t nStart = 0;
-    bool bFirst = true;
-    while (nStart < strWords.size()) {
-        size_t nComma = strWords.find(',', nStart);
-        if (nComma == std::string::npos)
-            nComma = strWords.size();
-        const std::string strPiece = TrimRight(strWords.substr(nStart, nComma - nStart));
-        // A run of commas is one separator; an empty piece at the very start ends the list.
-        if (nComma == nStart) {
-            if (bFirst)
-                break;
-            nStart = nComma + 1;
-            continue;
-        }
-        bFirst = false;
-        const char* pszCode = strPiece == "folds"    ? "f"
-                              : strPiece == "bets"   ? "b"
-                              : strPiece == "checks" ? "x"
-                              : strPiece == "calls"  ? "c"
-                              : strPiece == "raises" ? "r"
-                                                     : "-";
-        if (!strCodes.empty())
-            strCodes += "/";
-        strCodes += pszCode;
-        nStart = nComma + 1;
-    }
-    return strCodes;
-}
-
-void CHandHistoryParser::NormalizeCardText(std::string& strCards)
-{
-    strCards = RemoveChar(strCards, ' ');
-    ReplaceAll(strCards, "Karo", "d");
-    ReplaceAll(strCards, "Herz", "h");
-    ReplaceAll(strCards, "Pik", "s");
-    ReplaceAll(strCards, "Kreuz", "c");
-    ReplaceAll(strCards, "10", "T");
-    strCards = RemoveChar(strCards, ',');
 }
