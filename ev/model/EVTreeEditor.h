@@ -83,7 +83,9 @@ class CEVTreeEditor
     // the same (no payouts set yet). Returns the last node made. The line stops at the first action the
     // game cannot make there as the hand has it (CheckHandAction); pstrFault (may be null) then names the
     // hand, what is wrong and the line; it does the same for a hand that stops before its end (the line
-    // ends at a decision: the hand's last line is named), and is emptied otherwise.
+    // ends at a decision: the hand's last line is named), and is emptied otherwise. A player whom nobody
+    // left could bet against and who has put in what every other player has gets the check or call the
+    // history does not write (he has no decision), so that the line reaches the showdown.
     CEVTreeNode* TakeHand(const EVHand& hand, std::string* pstrFault = nullptr);
 
     // Results of a preflop range edit, to be or-ed.
