@@ -2,7 +2,8 @@
 // generator worked out (the list row's fields, the seats the main window takes, the tree of the EV take at
 // every node, the tree saved and read again), and each changed in one line (an amount, the order of two
 // lines, a cut) to be refused naming its line or, when it is still a legal hand, taken as it is played.
-// HAND_GENERATOR_HANDS sets how many hands of each room a run writes (a few hundred by default).
+// HAND_GENERATOR_HANDS sets how many hands of each room a run writes (a few hundred by default);
+// HAND_GENERATOR_FILE names a file the written hands are added to, to read them.
 #include "ev/EVHandImport.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/EVTreeGameFit.h"
@@ -326,28 +327,31 @@ struct Tally
     int nWrong = 0;
 };
 
-// Faults of the takes these hands show that are not mended yet; each has its disabled case below. The reason,
-// or null for a hand that shows none.
-const char* KnownFault(const GeneratedHand& hand)
+// Faults of the takes these hands show that are not mended yet, each kept by its disabled case below.
+enum KnownFaultKind
+{
+    kNoKnownFault = 0,
+    kBigBlindAllInByAnte, // no big blind is posted: the level and the seats are read from the small blind
+    kBigBlindLeftATurn, // the others folded or are all in for less: the tree gives him a turn nobody answers
+    kRaiseOf888,        // an 888poker raise is what it puts in; the take reads it as the street's total
+};
+
+KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
     const GeneratedPlayer& bigBlind = hand.aPlayers[size_t(hand.nBigBlind)];
     if (hand.nAnte > 0 && bigBlind.nStack <= hand.nAnte)
-        return "the big blind is all in by his ante: no big blind is posted";
+        return kBigBlindAllInByAnte;
     bool bBigBlindActed = false;
     for (size_t k = 0; k < hand.aActions.size(); ++k)
         bBigBlindActed = bBigBlindActed || (hand.aActions[k].nPlayer == hand.nBigBlind &&
                                             hand.replay.aDecisions[k].nStreet == 0);
     if (!bBigBlindActed && bigBlind.nAnte + bigBlind.nBlind < bigBlind.nStack && hand.replay.bShowdown)
-        return "the big blind is left a turn with nothing to call and nobody to bet against (the others "
-               "folded "
-               "or are all in for less)";
+        return kBigBlindLeftATurn;
     for (size_t k = 0; k < hand.aActions.size(); ++k)
         if (hand.form == HandForm::Poker888 && hand.aActions[k].nKind == 6 &&
             hand.replay.aDecisions[k].nStreetIn > 0)
-            return "an 888poker raise of a player with chips in on the street (a blind, a reraise): its "
-                   "amount "
-                   "is what the action puts in, not the street's total";
-    return nullptr;
+            return kRaiseOf888;
+    return kNoKnownFault;
 }
 
 class CHandHistoryGeneratorTest : public ::testing::Test
@@ -362,9 +366,9 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                         t.nKnown, t.nWrong);
     }
 
-    // Writes the hands of both rooms with fixed seeds and checks each written (bKnown: only those with a
-    // known fault, else the others) against its truth.
-    static void RunWrittenHands(bool bKnown)
+    // Writes the hands of both rooms with fixed seeds and checks those with the known fault (none: those
+    // without one) against their truth.
+    static void RunWrittenHands(KnownFaultKind nKnown)
     {
         std::map<std::string, Tally> tallies;
         std::vector<std::string> aWrong;
@@ -376,8 +380,13 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                                                 (form == HandForm::Stars ? 0u : 1u));
                 const GeneratedHand hand = generator.Generate(form);
                 ASSERT_TRUE(hand.replay.bLegal) << hand.replay.strReason;
-                const char* pszKnown = KnownFault(hand);
+                const KnownFaultKind nFault = KnownFault(hand);
                 const std::string strText = Join(hand.aLines, hand.aLines.size());
+                if (const char* pszFile = std::getenv("HAND_GENERATOR_FILE"))
+                    if (FILE* pFile = std::fopen(pszFile, "a")) {
+                        std::fprintf(pFile, "%s\n\n", strText.c_str());
+                        std::fclose(pFile);
+                    }
                 const std::vector<std::string> aFaults =
                     CheckTaken(hand, strText, hand.aActions, hand.replay, true);
                 const std::string strForm = FormName(form);
@@ -388,7 +397,7 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                                                         : "7-9 seats")];
                 Tally& shape = tallies[strForm + ": " + ShapeName(hand.nShape & ~kAmountShapes)];
                 Tally& numbers = tallies[strForm + " amounts: " + AmountsName(hand.nShape)];
-                const bool bCounts = (pszKnown != nullptr) == bKnown;
+                const bool bCounts = nFault == nKnown;
                 for (Tally* pTally : {&tally, &shape, &numbers}) {
                     ++pTally->nHands;
                     (aFaults.empty() ? pTally->nRight : bCounts ? pTally->nWrong : pTally->nKnown)++;
@@ -402,7 +411,7 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                     aWrong.push_back(strReport + "\n" + strText);
                 }
             }
-        Print(tallies, bKnown ? "Written hands with a known fault" : "Written hands");
+        Print(tallies, nKnown ? "Written hands with a known fault" : "Written hands");
         EXPECT_EQ(nWrong, 0) << "The first of them:\n"
                              << [&] {
                                     std::string strAll;
@@ -417,14 +426,28 @@ class CHandHistoryGeneratorTest : public ::testing::Test
 
 TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
 {
-    RunWrittenHands(false);
+    RunWrittenHands(kNoKnownFault);
 }
 
-// Hands whose take is wrong in a known way (KnownFault): a big blind all in by his ante, a big blind left a
-// turn nobody can answer, 888poker raises of players with chips in.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_KnownFaultHandsAreTakenAsPlayed)
+// A big blind all in by his ante posts no big blind: the list row reads the small blind's level and the
+// seats are numbered from the small blind, the EV take has no big blind.
+TEST_F(CHandHistoryGeneratorTest, DISABLED_BigBlindAllInByHisAnteKeepsHisSeatAndTheLevel)
 {
-    RunWrittenHands(true);
+    RunWrittenHands(kBigBlindAllInByAnte);
+}
+
+// When the others fold to the big blind or are all in for less than his blind, nobody is left to bet against
+// him and he has nothing to call: the hand goes to the showdown, but the tree leaves him a turn.
+TEST_F(CHandHistoryGeneratorTest, DISABLED_BigBlindWithNobodyToBetAgainstGoesToTheShowdown)
+{
+    RunWrittenHands(kBigBlindLeftATurn);
+}
+
+// An 888poker raise gives what the action puts in ("raises [$0.12]" of a big blind of $0.12 raises to $0.24);
+// the take reads it as the player's total on the street, so a blind's raise and every reraise are short.
+TEST_F(CHandHistoryGeneratorTest, DISABLED_RaisesOf888AreWhatTheyPutIn)
+{
+    RunWrittenHands(kRaiseOf888);
 }
 
 namespace {
@@ -523,11 +546,11 @@ TEST_F(CHandHistoryGeneratorTest, DISABLED_ChangedLinesAreRefusedWithTheirLineOr
                 ++tally.nHands;
                 if (aFaults.empty())
                     ++(replay.bLegal ? tally.nRight : tally.nRefused);
-                else if (KnownFault(hand))
+                else if (KnownFault(hand) != kNoKnownFault)
                     ++tally.nKnown;
                 else
                     ++tally.nWrong;
-                if (!aFaults.empty() && !KnownFault(hand) && aWrong.size() < 12) {
+                if (!aFaults.empty() && KnownFault(hand) == kNoKnownFault && aWrong.size() < 12) {
                     std::string strReport = std::string(FormName(form)) + " seed " + std::to_string(nSeed) +
                                             ", " + changed.pszKind + " (" + strOutcome + "):";
                     for (const std::string& strFault : aFaults)
