@@ -71,125 +71,6 @@ size_t FindInside(const std::string& strLine, const char* pszKey)
     return p != std::string::npos && p > 0 ? p : std::string::npos;
 }
 
-// Index of the first byte after the digits that start at index i.
-size_t DigitsEnd(const std::string& strText, size_t i)
-{
-    while (i < strText.size() && std::isdigit(static_cast<unsigned char>(strText[i])))
-        ++i;
-    return i;
-}
-
-// The length of a group separator at index i (a comma or point that is not the decimal character, a blank,
-// an apostrophe, a no-break or narrow no-break space), 0 for none.
-size_t GroupSeparatorAt(const std::string& strText, size_t i, char cDecimal)
-{
-    if (i >= strText.size() || strText[i] == cDecimal)
-        return 0;
-    if (std::string_view(",. '").find(strText[i]) != std::string_view::npos)
-        return 1;
-    for (const std::string_view space : {"\xC2\xA0", "\xE2\x80\xAF"})
-        if (strText.compare(i, space.size(), space) == 0)
-            return space.size();
-    return 0;
-}
-
-// The amount that opens the text (after blanks, brackets and currency signs, a minus sign among them) in
-// the C locale's form ("-1234.5"), read whole: a group separator followed by exactly three digits joins
-// them to the number, the decimal character (cDecimal; 0 when the hand shows none: a comma or point that
-// is not followed by three digits) starts the decimals. nEnd gets the index after the number. Empty when
-// no digit opens the text.
-std::string PlainNumber(const std::string& strText, char cDecimal, size_t& nEnd)
-{
-    size_t i = 0;
-    bool bNegative = false;
-    for (; i < strText.size() && !std::isdigit(static_cast<unsigned char>(strText[i])); ++i) {
-        const unsigned char c = static_cast<unsigned char>(strText[i]);
-        if (c == '-')
-            bNegative = true;
-        else if (c < 0x80 && std::string_view(" \t[($").find(char(c)) == std::string_view::npos)
-            break;
-    }
-    nEnd = 0;
-    if (i >= strText.size() || !std::isdigit(static_cast<unsigned char>(strText[i])))
-        return std::string();
-    size_t nDigits = DigitsEnd(strText, i);
-    std::string strPlain = (bNegative ? "-" : "") + strText.substr(i, nDigits - i);
-    i = nDigits;
-    for (;;) {
-        const size_t nGroup = GroupSeparatorAt(strText, i, cDecimal);
-        const bool bPointOrComma = i < strText.size() && (strText[i] == ',' || strText[i] == '.');
-        if (nGroup > 0 && DigitsEnd(strText, i + nGroup) == i + nGroup + 3) {
-            strPlain += strText.substr(i + nGroup, 3);
-            i += nGroup + 3;
-            continue;
-        }
-        if (bPointOrComma && (cDecimal == 0 || strText[i] == cDecimal) && DigitsEnd(strText, i + 1) > i + 1) {
-            nDigits = DigitsEnd(strText, i + 1);
-            strPlain += "." + strText.substr(i + 1, nDigits - i - 1);
-            i = nDigits;
-        }
-        break;
-    }
-    nEnd = i;
-    return strPlain;
-}
-
-// The value of the amount that opens the text (PlainNumber), 0 when there is none.
-double AmountValue(const std::string& strText, char cDecimal)
-{
-    size_t nEnd = 0;
-    return LeadingDoubleC(PlainNumber(strText, cDecimal, nEnd));
-}
-
-// The decimal character the hand's amounts show: in the lines that carry amounts, a number with both a
-// comma and a point has the last of them as its decimal character, one with a comma or point once that is
-// not followed by three digits (or follows a lone 0) has it, and a character repeated between groups is the
-// group separator, so the other one; 0 when no number tells.
-char FindDecimalCharacter(const std::vector<std::string>& aLines)
-{
-    int nComma = 0;
-    int nPoint = 0;
-    const char* const apszAmountLines[] = {"in chips",  " posts",   " bets", " calls",  " raises",
-                                           "collected", "returned", "pot",   " Blinds", "Seat "};
-    for (const std::string& strLine : aLines) {
-        bool bAmounts = false;
-        for (const char* pszKey : apszAmountLines)
-            bAmounts = bAmounts || strLine.find(pszKey) != std::string::npos;
-        for (size_t i = 0; bAmounts && i < strLine.size();) {
-            if (!std::isdigit(static_cast<unsigned char>(strLine[i]))) {
-                ++i;
-                continue;
-            }
-            // One number: digit runs joined by single commas or points.
-            const size_t nStart = i;
-            std::vector<std::pair<char, size_t>> aSeparators; // the character and the digits after it
-            i = DigitsEnd(strLine, i);
-            while (i + 1 < strLine.size() && (strLine[i] == ',' || strLine[i] == '.') &&
-                   std::isdigit(static_cast<unsigned char>(strLine[i + 1]))) {
-                const size_t nNext = DigitsEnd(strLine, i + 1);
-                aSeparators.emplace_back(strLine[i], nNext - i - 1);
-                i = nNext;
-            }
-            if (aSeparators.empty())
-                continue;
-            const char cLast = aSeparators.back().first;
-            const bool bBoth = std::any_of(aSeparators.begin(), aSeparators.end(),
-                                           [&](const auto& sep) { return sep.first != cLast; });
-            const bool bRepeated = aSeparators.size() > 1 && !bBoth;
-            char cDecimal = 0;
-            if (bBoth)
-                cDecimal = cLast;
-            else if (bRepeated)
-                cDecimal = cLast == ',' ? '.' : ',';
-            else if (aSeparators.front().second != 3 ||
-                     strLine.compare(nStart, 2, std::string("0") + cLast) == 0)
-                cDecimal = cLast;
-            nComma += cDecimal == ',';
-            nPoint += cDecimal == '.';
-        }
-    }
-    return nComma > nPoint ? ',' : nPoint > nComma ? '.' : 0;
-}
 // Where the seat's chip count opens in the rest of a seat line (after "Seat n: "): the last " (" before
 // the last "in chips", or the last " (" of a line without it (888poker: "Hero ( 10,50 )"), so that a name
 // may hold brackets and blanks ("Ann (NL) ($9.85 in chips)"); a count glued to the name ("A(5)") opens at
@@ -201,43 +82,6 @@ size_t ChipCountStart(const std::string& strRest)
     if (nOpen != std::string::npos)
         return nOpen + 1;
     return strRest.find('(');
-}
-
-// An amount at index i (after at most a few currency characters: "$", "\xE2\x82\xAC"); i moves past it.
-// False when no digit follows.
-bool ReadLevelAmount(const std::string& strText, size_t& i, double& dAmount, char cDecimal)
-{
-    for (int nSkipped = 0; i < strText.size() && !std::isdigit(static_cast<unsigned char>(strText[i]));
-         ++i, ++nSkipped)
-        if (nSkipped >= 4 || strText[i] == '/' || strText[i] == ')' || strText[i] == ' ')
-            return false;
-    size_t nLength = 0;
-    const std::string strPlain = PlainNumber(strText.substr(i), cDecimal, nLength);
-    if (strPlain.empty())
-        return false;
-    i += nLength;
-    dAmount = LeadingDoubleC(strPlain);
-    return true;
-}
-
-// The blind level a hand line names in brackets: "Level I (10/20)", "($0.01/$0.02 USD)". False when it
-// names none.
-bool ReadBlindLevel(const std::string& strRest, double& dSmall, double& dBig, char cDecimal)
-{
-    for (size_t nOpen = strRest.find('('); nOpen != std::string::npos; nOpen = strRest.find('(', nOpen + 1)) {
-        size_t i = nOpen + 1;
-        double dFirst = 0.0;
-        double dSecond = 0.0;
-        if (!ReadLevelAmount(strRest, i, dFirst, cDecimal) || i >= strRest.size() || strRest[i] != '/')
-            continue;
-        ++i;
-        if (!ReadLevelAmount(strRest, i, dSecond, cDecimal) || dFirst <= 0.0 || dSecond < dFirst)
-            continue;
-        dSmall = dFirst;
-        dBig = dSecond;
-        return true;
-    }
-    return false;
 }
 
 // The text between the last "[" and the last "]" (bFirstOpen: the first "["); "" when either is missing
@@ -318,7 +162,7 @@ void CHandHistoryParser::AddWinner(const std::string& strLine, size_t p, ParseSt
 double CHandHistoryParser::PostedBlind(const std::string& strLine, const std::string& strCut,
                                        const ParseState& state, bool bBig) const
 {
-    const double dPosted = AmountValue(strCut, m_cDecimal);
+    const double dPosted = m_amounts.AmountValue(strCut);
     // A blind posted all in for less than the level is that player's all-in: the blinds stay the level.
     return Contains(strLine, "all-in") ? LevelBlind(dPosted, state, bBig) : dPosted;
 }
@@ -355,7 +199,7 @@ void CHandHistoryParser::Clear()
         street.Clear();
     m_aBlinds.clear();
     m_aSeatLines.clear();
-    m_cDecimal = 0;
+    m_amounts = CHandAmountReader();
 }
 
 std::string CHandHistoryParser::GetPositionName(int nNumber, bool bSixSeats)
@@ -405,7 +249,7 @@ void CHandHistoryParser::Parse(const std::string& strText)
         }
     }
 
-    m_cDecimal = FindDecimalCharacter(aLines);
+    m_amounts = CHandAmountReader(CHandAmountReader::FindDecimalCharacter(aLines));
     ParseState state;
     for (const std::string& strLine : aLines) {
         if (m_nRoom == ROOM_888POKER)
@@ -431,7 +275,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         const std::string strRest = nBlank == std::string::npos ? strAfter : strAfter.substr(nBlank);
         if (Contains(strRest, "Tournament"))
             m_bTournament = true;
-        state.bLevelGiven = ReadBlindLevel(strRest, state.dLevelSmallBlind, state.dLevelBigBlind, m_cDecimal);
+        state.bLevelGiven = m_amounts.ReadBlindLevel(strRest, state.dLevelSmallBlind, state.dLevelBigBlind);
         if (const size_t nDash = strRest.rfind('-'); nDash != std::string::npos) {
             m_strDate = strRest.substr(nDash + 1);
             if (const size_t nBracket = m_strDate.find('['); nBracket != std::string::npos)
@@ -539,8 +383,8 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
         const size_t nSlash = strLevel.find('/');
         state.bLevelGiven = false;
         if (nSlash != std::string::npos) {
-            state.dLevelSmallBlind = AmountValue(strLevel.substr(0, nSlash), m_cDecimal);
-            state.dLevelBigBlind = AmountValue(strLevel.substr(nSlash + 1), m_cDecimal);
+            state.dLevelSmallBlind = m_amounts.AmountValue(strLevel.substr(0, nSlash));
+            state.dLevelBigBlind = m_amounts.AmountValue(strLevel.substr(nSlash + 1));
             state.bLevelGiven =
                 state.dLevelSmallBlind > 0.0 && state.dLevelBigBlind >= state.dLevelSmallBlind;
         }
@@ -569,7 +413,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     for (const auto& [pszKey, nCut] : aBigBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
             AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
-            m_dBigBlind = LevelBlind(AmountValue(CutAfter(strLine, p, nCut), m_cDecimal), state, true);
+            m_dBigBlind = LevelBlind(m_amounts.AmountValue(CutAfter(strLine, p, nCut)), state, true);
             if (m_dSmallBlind == 0)
                 m_dSmallBlind = m_dBigBlind / 2;
             state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
@@ -579,7 +423,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
     for (const auto& [pszKey, nCut] : aSmallBlinds)
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
             AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
-            m_dSmallBlind = LevelBlind(AmountValue(CutAfter(strLine, p, nCut), m_cDecimal), state, false);
+            m_dSmallBlind = LevelBlind(m_amounts.AmountValue(CutAfter(strLine, p, nCut)), state, false);
         }
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state);
@@ -647,11 +491,11 @@ void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& st
     // The chip count with its sign, read whole; else the number at its first digit.
     std::string strStack = strRest.substr(nEnd + 1);
     size_t nLength = 0;
-    std::string strPlain = PlainNumber(strStack, m_cDecimal, nLength);
+    std::string strPlain = m_amounts.PlainNumber(strStack, nLength);
     if (strPlain.empty()) {
         const size_t nDigit = strStack.find_first_of("0123456789");
         strPlain = nDigit == std::string::npos ? std::string()
-                                               : PlainNumber(strStack.substr(nDigit), m_cDecimal, nLength);
+                                               : m_amounts.PlainNumber(strStack.substr(nDigit), nLength);
     }
     seat.dStack = LeadingDoubleC(strPlain);
 }
@@ -695,7 +539,7 @@ std::string CHandHistoryParser::GetPlainAmount(const std::string& strAmount) con
     const std::string strTrimmed = TrimSet(nTo == std::string::npos ? strAmount : strAmount.substr(nTo + 4),
                                            "[]$ \t\xC2\xA3\xE2\x82\xAC");
     size_t nEnd = 0;
-    const std::string strPlain = PlainNumber(strTrimmed, m_cDecimal, nEnd);
+    const std::string strPlain = m_amounts.PlainNumber(strTrimmed, nEnd);
     return strPlain.empty() ? strTrimmed : strPlain + strTrimmed.substr(nEnd);
 }
 

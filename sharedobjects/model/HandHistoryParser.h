@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sharedobjects/model/HandAmountReader.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -188,6 +190,6 @@ class CHandHistoryParser
     HandHistoryStreet m_aStreets[kStreets];
     std::vector<HandHistoryBlind> m_aBlinds;
     std::vector<std::pair<int, std::string>> m_aSeatLines; // position number and seat line of each seat
-    // The decimal character the hand's amounts show (',' or '.'), 0 when none shows it.
-    char m_cDecimal = 0;
+    // The hand's amounts in its own number form.
+    CHandAmountReader m_amounts;
 };
