@@ -3,10 +3,12 @@
 #include "tests/sharedobjects/model/HandReferee.h"
 
 #include "common/CardText.h"
+#include "sharedobjects/model/HandHistoryParser.h"
 #include "core/cards/CardConversion.h"
 #include "core/cards/HandEvaluator.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <numeric>
 
 namespace {
@@ -720,4 +722,57 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
     }
     if (!replay.bShowdown && !aTotals.empty() && hand.strNumber[5] < '5')
         L.push_back(hand.aPlayers[size_t(aTotals[0].first)].strName + " did not show his hand");
+}
+
+KnownFaultKind KnownFault(const GeneratedHand& hand)
+{
+    const GeneratedPlayer& bigBlind = hand.aPlayers[size_t(hand.nBigBlind)];
+    if (hand.nAnte > 0 && bigBlind.nStack <= hand.nAnte)
+        return kBigBlindAllInByAnte;
+    bool bBigBlindActed = false;
+    for (size_t k = 0; k < hand.aActions.size(); ++k)
+        bBigBlindActed = bBigBlindActed || (hand.aActions[k].nPlayer == hand.nBigBlind &&
+                                            hand.replay.aDecisions[k].nStreet == 0);
+    if (!bBigBlindActed && bigBlind.nAnte + bigBlind.nBlind < bigBlind.nStack && hand.replay.bShowdown)
+        return kBigBlindLeftATurn;
+    for (size_t k = 0; k < hand.aActions.size(); ++k)
+        if (hand.form == HandForm::Poker888 && hand.aActions[k].nKind == CHandReferee::kRaise &&
+            hand.replay.aDecisions[k].nStreetIn > 0)
+            return kRaiseOf888;
+    return kNoKnownFault;
+}
+
+std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)
+{
+    char szBlinds[80];
+    std::snprintf(szBlinds, sizeof szBlinds, "%0.2lf/%0.2lf", double(hand.nSB) * hand.dUnit,
+                  double(hand.nBB) * hand.dUnit);
+    const GeneratedPlayer& hero = hand.aPlayers[size_t(hand.nHero)];
+    std::string astrBoard[3];
+    for (int c = 0; c < hand.replay.nStreetsDealt; ++c)
+        astrBoard[c < 3 ? 0 : c - 2] += CHandHistoryGenerator::CardText(hand.anBoard[c], false);
+    std::string astrCodes[4];
+    for (size_t k = 0; k < hand.aActions.size(); ++k) {
+        const char* const apszCodes[] = {"", "", "f", "b", "x", "c", "r"};
+        std::string& strCodes = astrCodes[hand.replay.aDecisions[k].nStreet];
+        strCodes += (strCodes.empty() ? "" : "/") + std::string(apszCodes[hand.aActions[k].nKind]);
+    }
+    std::string strWinners;
+    for (int i : hand.aCollectors)
+        strWinners += (strWinners.empty() ? "" : ", ") + hand.aPlayers[size_t(i)].strName;
+    return {hand.strNumber,
+            hand.strDate,
+            szBlinds,
+            CHandHistoryGenerator::CardText(hero.anCards[0], false) +
+                CHandHistoryGenerator::CardText(hero.anCards[1], false),
+            std::to_string(hand.aPlayers.size()),
+            CHandHistoryParser::GetPositionName(hero.nPosition, hand.bSixNames),
+            astrCodes[0],
+            astrBoard[0],
+            astrCodes[1],
+            astrBoard[1],
+            astrCodes[2],
+            astrBoard[2],
+            astrCodes[3],
+            strWinners};
 }

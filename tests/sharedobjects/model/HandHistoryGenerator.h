@@ -159,3 +159,19 @@ class CHandHistoryGenerator
     std::mt19937 m_random;
     int m_nAggression = 0; // percent added to the chance of bets, raises and all-ins
 };
+
+// Faults of the takes these hands show that are not mended yet, each kept by its disabled case below.
+enum KnownFaultKind
+{
+    kNoKnownFault = 0,
+    kBigBlindAllInByAnte, // no big blind is posted: the level and the seats are read from the small blind
+    kBigBlindLeftATurn, // the others folded or are all in for less: the tree gives him a turn nobody answers
+    kRaiseOf888,        // an 888poker raise is what it puts in; the take reads it as the street's total
+};
+
+// The known fault the hand shows, kNoKnownFault for none.
+KnownFaultKind KnownFault(const GeneratedHand& hand);
+
+// The texts the hand list shows for the hand (MakeHandHistoryRowTexts): number, date, blinds, the hero's
+// cards, seats, the hero's position, each street's cards and action codes, the winners.
+std::vector<std::string> TruthRowTexts(const GeneratedHand& hand);

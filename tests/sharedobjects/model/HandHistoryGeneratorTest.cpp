@@ -327,33 +327,6 @@ struct Tally
     int nWrong = 0;
 };
 
-// Faults of the takes these hands show that are not mended yet, each kept by its disabled case below.
-enum KnownFaultKind
-{
-    kNoKnownFault = 0,
-    kBigBlindAllInByAnte, // no big blind is posted: the level and the seats are read from the small blind
-    kBigBlindLeftATurn, // the others folded or are all in for less: the tree gives him a turn nobody answers
-    kRaiseOf888,        // an 888poker raise is what it puts in; the take reads it as the street's total
-};
-
-KnownFaultKind KnownFault(const GeneratedHand& hand)
-{
-    const GeneratedPlayer& bigBlind = hand.aPlayers[size_t(hand.nBigBlind)];
-    if (hand.nAnte > 0 && bigBlind.nStack <= hand.nAnte)
-        return kBigBlindAllInByAnte;
-    bool bBigBlindActed = false;
-    for (size_t k = 0; k < hand.aActions.size(); ++k)
-        bBigBlindActed = bBigBlindActed || (hand.aActions[k].nPlayer == hand.nBigBlind &&
-                                            hand.replay.aDecisions[k].nStreet == 0);
-    if (!bBigBlindActed && bigBlind.nAnte + bigBlind.nBlind < bigBlind.nStack && hand.replay.bShowdown)
-        return kBigBlindLeftATurn;
-    for (size_t k = 0; k < hand.aActions.size(); ++k)
-        if (hand.form == HandForm::Poker888 && hand.aActions[k].nKind == 6 &&
-            hand.replay.aDecisions[k].nStreetIn > 0)
-            return kRaiseOf888;
-    return kNoKnownFault;
-}
-
 class CHandHistoryGeneratorTest : public ::testing::Test
 {
   protected:
