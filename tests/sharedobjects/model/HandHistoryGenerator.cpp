@@ -246,6 +246,7 @@ void CHandHistoryGenerator::SetUp(GeneratedHand& hand)
         }
     }
     hand.bTens10 = !bStars && Chance(50);
+    hand.bGermanSuits = !bStars && Chance(20);
 
     std::vector<std::string> astrNames;
     if (bStars)
@@ -523,6 +524,20 @@ void AddWinner(GeneratedHand& hand, int i)
         hand.aCollectors.push_back(i);
 }
 
+// Board cards as 888poker's German tables write them: "7Herz, 10Pik".
+std::string GermanCards(const int* pnCards, int nCount)
+{
+    const char* const apszSuits[] = {"Kreuz", "Karo", "Herz", "Pik"};
+    std::string strText;
+    for (int c = 0; c < nCount; ++c) {
+        const int nRank = pnCards[c] / 4;
+        strText += (c ? ", " : "") +
+                   (nRank == 8 ? std::string("10") : std::string(1, "23456789TJQKA"[nRank])) +
+                   apszSuits[pnCards[c] % 4];
+    }
+    return strText;
+}
+
 // Whether a player at the showdown who wins nothing throws his cards away (every other such hand).
 bool Mucks(const GeneratedHand& hand, int i)
 {
@@ -699,7 +714,9 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
     WriteBetting(hand, L, hand.aActionLines, false, [&](int nStreet) {
         const int nFirst = nStreet == 1 ? 0 : nStreet + 1;
         return std::string("** Dealing ") + apszStreets[nStreet] + " ** [ " +
-               Cards(hand, hand.anBoard + nFirst, nStreet == 1 ? 3 : 1, ", ") + " ]";
+               (hand.bGermanSuits ? GermanCards(hand.anBoard + nFirst, nStreet == 1 ? 3 : 1)
+                                  : Cards(hand, hand.anBoard + nFirst, nStreet == 1 ? 3 : 1, ", ")) +
+               " ]";
     });
     L.push_back("** Summary **");
     const HandReplay& replay = hand.replay;

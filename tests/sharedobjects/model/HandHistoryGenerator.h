@@ -108,6 +108,7 @@ struct GeneratedHand
     double dUnit = 1.0; // the value of one unit
     AmountForm amounts;
     bool bTens10 = false;                  // 888poker cards of rank ten written "10"
+    bool bGermanSuits = false;             // 888poker board cards with German suit names ("7Herz")
     std::vector<GeneratedPlayer> aPlayers; // in seat order
     int nButton = 0;                       // index of the button
     int nSmallBlind = 0;
