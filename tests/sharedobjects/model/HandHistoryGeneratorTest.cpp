@@ -272,7 +272,8 @@ std::vector<std::string> CheckTaken(const GeneratedHand& hand, const std::string
 }
 
 // How a refusal must read: the hand named, and the line.
-std::string CheckRefused(const GeneratedHand& hand, const std::string& strText, const std::string& strLine)
+std::string CheckRefused(const GeneratedHand& hand, const std::string& strText, const std::string& strLine,
+                         std::string& strRefusal)
 {
     CHandHistoryParser parser;
     parser.Parse(strText);
@@ -280,6 +281,7 @@ std::string CheckRefused(const GeneratedHand& hand, const std::string& strText, 
         return std::string(); // no hand of the list: nothing to take
     Taken taken;
     TakeIntoTree(parser, taken);
+    strRefusal = taken.strFault;
     if (taken.strFault.empty())
         return "taken without a word";
     if (taken.strFault.find("#" + hand.strNumber) == std::string::npos)
@@ -325,6 +327,7 @@ struct Tally
     int nRefused = 0; // refused naming the line the rules refuse
     int nKnown = 0;   // wrong in a way a disabled case below keeps
     int nWrong = 0;
+    std::string strSample; // the first refusal
 };
 
 class CHandHistoryGeneratorTest : public ::testing::Test
@@ -337,6 +340,9 @@ class CHandHistoryGeneratorTest : public ::testing::Test
         for (const auto& [strKey, t] : tallies)
             std::printf("%-72s %6d %6d %8d %6d %6d\n", strKey.c_str(), t.nHands, t.nRight, t.nRefused,
                         t.nKnown, t.nWrong);
+        for (const auto& [strKey, t] : tallies)
+            if (!t.strSample.empty())
+                std::printf("%s, for instance:\n  %s\n", strKey.c_str(), t.strSample.c_str());
     }
 
     // Writes the hands of both rooms with fixed seeds and checks those with the known fault (none: those
@@ -504,6 +510,7 @@ TEST_F(CHandHistoryGeneratorTest, DISABLED_ChangedLinesAreRefusedWithTheirLineOr
                 const HandReplay replay = CHandHistoryGenerator::Replay(hand, changed.aActions);
                 std::vector<std::string> aFaults;
                 std::string strOutcome;
+                std::string strRefusal;
                 if (replay.bLegal) {
                     strOutcome = "still legal";
                     aFaults = CheckTaken(hand, strText, changed.aActions, replay, false);
@@ -511,12 +518,15 @@ TEST_F(CHandHistoryGeneratorTest, DISABLED_ChangedLinesAreRefusedWithTheirLineOr
                     strOutcome = "refused: " + replay.strReason;
                     const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
                     const std::string strLine = changed.aLines[size_t(changed.aActionLines[nBad])];
-                    if (const std::string strFault = CheckRefused(hand, strText, strLine); !strFault.empty())
+                    if (const std::string strFault = CheckRefused(hand, strText, strLine, strRefusal);
+                        !strFault.empty())
                         aFaults.push_back(strFault);
                 }
                 Tally& tally =
                     tallies[std::string(FormName(form)) + ", " + changed.pszKind + ": " + strOutcome];
                 ++tally.nHands;
+                if (tally.strSample.empty() && aFaults.empty() && !strRefusal.empty())
+                    tally.strSample = strRefusal;
                 if (aFaults.empty())
                     ++(replay.bLegal ? tally.nRight : tally.nRefused);
                 else if (KnownFault(hand) != kNoKnownFault)
