@@ -8,7 +8,7 @@
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
 #include "controls/PPToolTip.h"
-#include "ev/EVHandImport.h"
+#include "sharedobjects/model/EVHandImport.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
 #include "ev/EVViewHelpers.h"

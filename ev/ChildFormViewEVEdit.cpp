@@ -6,12 +6,13 @@
 #include "common/ui/MessageBox.h"
 #include "controls/PPToolTip.h"
 #include "ev/ChildFormViewEV.h"
-#include "ev/EVHandImport.h"
+#include "sharedobjects/model/EVHandImport.h"
 #include "ev/EVPopupMenu.h"
 #include "ev/EVRangeEditors.h"
 #include "ev/EVViewHelpers.h"
 #include "ev/MainFrameEV.h"
 #include "ev/RaiseDialog.h"
+#include "ev/model/EVHandCheck.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/EVTreeGameFit.h"
@@ -487,22 +488,9 @@ bool CChildFormViewEV::TakeHandFromHistory(const CHandHistoryParser& hand)
     wxBusyCursor wait;
     CloseMenu();
     const EVHand played = MakeEVHand(hand);
-    // The hand is built into a scratch tree first and checked as a loaded tree is: a hand whose figures
-    // make no game leaves the user's tree as it is.
-    std::string strFault = FindHandFault(played);
-    if (strFault.empty()) {
-        CEVTreeData probe(nullptr);
-        probe.SetSettings(m_tree.Settings());
-        CUndoStackEV undo;
-        CUndoStackEV redo;
-        CEVTreeEditor(probe, undo, redo).TakeHand(played, &strFault);
-        if (strFault.empty())
-            if (const std::string strGame = CEVTreeGameFit(probe).CheckGameFigures(); !strGame.empty())
-                strFault =
-                    "The hand " + played.strName + " was not taken: its game makes no hand.\n" + strGame;
-        CEVTreeData::DeleteTree(probe.m_pRoot);
-        probe.m_pRoot = nullptr;
-    }
+    // The hand is built into a scratch tree first and checked as a loaded tree is: a hand the game cannot
+    // play as written leaves the user's tree as it is.
+    const std::string strFault = CheckHandTake(played, m_tree);
     if (!strFault.empty()) {
         ShowMessageBoxEVText(m_pFrame->GetDialogParent(), ToWx(strFault), MB_OK | MB_ICONWARNING);
         return false;

@@ -4,6 +4,7 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "platform/base/NumberText.h"
+#include "ev/model/EVHandCheck.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/PayoutStructures.h"
 #include "ev/model/UndoStackEV.h"
@@ -38,40 +39,7 @@ std::vector<EVHand::Action> HandActions(const EVHand& hand)
     return aActions;
 }
 
-// The refusal of a hand: its name, the reason and the line.
-std::string HandFault(const EVHand& hand, const std::string& strReason, const std::string& strLine)
-{
-    return "The hand " + hand.strName + " was not taken: " + strReason + ".\n" + strLine;
-}
-
 } // namespace
-
-std::string FindHandFault(const EVHand& hand)
-{
-    for (const EVHand::Posting& posting : hand.aPostings)
-        if (!std::isfinite(posting.dAmount) || posting.dAmount < 0.0)
-            return HandFault(hand, "an ante of " + FormatDoubleOrExponent(posting.dAmount, 2) + " is below 0",
-                             posting.strLine);
-    for (int s = 0; s < kEVSeats; ++s) {
-        if (!hand.abSeat[s])
-            continue;
-        double dStart = hand.adStack[s];
-        for (const EVHand::Posting& posting : hand.aPostings)
-            if (posting.nSeat == s)
-                dStart += posting.dAmount;
-        if (!std::isfinite(dStart) || dStart <= 0.0)
-            return HandFault(hand, "the stack (" + FormatDoubleOrExponent(dStart, 2) + ") must be above 0",
-                             hand.astrSeatLine[s]);
-        if (CEVTreeBetting::IsAmountBelow(hand.adStack[s], 0.0)) {
-            for (const EVHand::Posting& posting : hand.aPostings)
-                if (posting.nSeat == s)
-                    return HandFault(
-                        hand, "the ante is more than the stack (" + FormatDoubleOrExponent(dStart, 2) + ")",
-                        posting.strLine);
-        }
-    }
-    return std::string();
-}
 
 CEVTreeEditor::CEVTreeEditor(CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
     : m_tree(tree), m_undo(undo), m_redo(redo)
@@ -381,57 +349,39 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
     }
     m_tree.m_nTableSize = std::clamp(nPlayers - 2, 0, 8);
     CEVTreeNode* pNode = m_tree.CreateRoot();
+    std::string strFault;
+    std::string strLastLine;
     for (const EVHand::Action& action : HandActions(hand)) {
-        int nKind = -1;
-        switch (action.nKind) {
-        case 2:
-            nKind = CEVTreeAction::kFold;
-            break;
-        case 3:
-        case 6:
-            nKind = CEVTreeAction::kBetRaise;
-            break;
-        case 4:
-            nKind = CEVTreeAction::kCheck;
-            break;
-        case 5:
-            nKind = CEVTreeAction::kCall;
-            break;
-        default:
+        EVHandStep step;
+        const std::string strReason = CheckHandAction(m_tree, *pNode, action, step);
+        const std::string& strLine = action.strLine.empty() ? action.strText : action.strLine;
+        if (!strReason.empty()) {
+            strFault = DescribeHandFault(hand, strReason, strLine);
             break;
         }
-        if (nKind < 0)
+        if (step.nKind < 0)
             continue;
-        // Past the end of the hand, or at another player's turn, the tree no longer follows the hand: an
-        // action put there would be one nobody made.
-        if (pNode->m_bFoldEnd || pNode->m_bShowdown || action.nSeat != pNode->m_nPlayer)
-            break;
-        const size_t nTo = action.strAmount.find(" to ");
-        std::string strAmount =
-            nTo == std::string::npos ? action.strAmount : action.strAmount.substr(nTo + 4);
-        TrimChars(strAmount, "[]$ ", true, true);
-        // An amount no player can put in is no action of a hand: the hand makes no tree from here on.
-        const double dAmount = LeadingDoubleC(strAmount);
-        const int nStreet = std::clamp(pNode->m_nStreet, 0, 3);
-        const bool bPutsIn = nKind == CEVTreeAction::kBetRaise || nKind == CEVTreeAction::kCall;
-        if (bPutsIn &&
-            (!std::isfinite(dAmount) || dAmount <= 0.0 ||
-             (nKind == CEVTreeAction::kBetRaise &&
-              CEVTreeBetting::IsAmountBelow(pNode->m_dInvested[nStreet] + pNode->m_dStack, dAmount)))) {
-            if (pstrFault)
-                *pstrFault = HandFault(
-                    hand,
-                    "no stack can make " + FormatDoubleOrExponent(dAmount, 2) + " (the player has " +
-                        FormatDoubleOrExponent(pNode->m_dInvested[nStreet] + pNode->m_dStack, 2) + ")",
-                    action.strLine.empty() ? action.strText : action.strLine);
+        strLastLine = strLine;
+        pNode->m_strHistoryLine = action.strText;
+        CEVTreeNode* pChild = InsertAction(*pNode, step.nKind, step.dAmount, 0);
+        if (!pChild) {
+            strFault = DescribeHandFault(hand, "the node has no room for another action", strLine);
             break;
         }
-        pNode->m_strHistoryLine = action.strText;
-        CEVTreeNode* pChild = InsertAction(*pNode, nKind, dAmount, 0);
-        if (!pChild)
-            break;
         pNode = pChild;
     }
+    // A hand that ends at a decision stops in the middle.
+    if (strFault.empty() && !pNode->m_bFoldEnd && !pNode->m_bShowdown) {
+        if (strLastLine.empty() && !hand.aPostings.empty())
+            strLastLine = hand.aPostings.back().strLine;
+        strFault =
+            DescribeHandFault(hand,
+                              "the hand stops before its end (the " +
+                                  GetSeatName(m_tree.m_nTableSize + 2, 9 - pNode->m_nPlayer) + " is to act)",
+                              strLastLine);
+    }
+    if (pstrFault)
+        *pstrFault = strFault;
     // The building is no step to undo.
     m_undo.RemoveAll();
     m_tree.Relayout();

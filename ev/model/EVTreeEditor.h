@@ -14,10 +14,11 @@ struct EVHand
     struct Action
     {
         int nKind = 0;
-        std::string strText;   // the history line shown at the node where it was taken
-        std::string strAmount; // "$0.04 to $0.06": the amount is the text after " to ", else all of it
-        int nSeat = -1;        // the acting player's seat; -1 when the hand does not place him
-        std::string strLine;   // the line of the hand as written, for messages
+        std::string strText;    // the history line shown at the node where it was taken
+        std::string strAmount;  // "$0.04 to $0.06": the amount is the text after " to ", else all of it
+        int nSeat = -1;         // the acting player's seat; -1 when the hand does not place him
+        std::string strLine;    // the line of the hand as written, for messages
+        std::string strRaiseBy; // a raise "by X to Y": X in the same form; empty when the hand gives none
     };
     // A posting before the deal (an ante) with its line.
     struct Posting
@@ -30,19 +31,16 @@ struct EVHand
     double dBB = 0.0;
     double dDeadMoney = 0.0; // the pot before the blinds: the antes
     bool bTournament = false;
-    std::string strBoard;               // up to five two-character cards, blanks allowed
-    double adStack[kEVSeats] = {};      // as the antes leave them
-    bool abSeat[kEVSeats] = {};         // seat 9 - position for every player of the hand
-    std::vector<Action> aStreets[4];    // preflop to river
-    std::string strName;                // "#123456" as messages name the hand
-    std::string astrSeatLine[kEVSeats]; // each seat's line as written, for messages
-    std::vector<Posting> aPostings;     // the antes, in the order of their lines
+    std::string strBoard;          // up to five two-character cards, blanks allowed
+    double adStack[kEVSeats] = {}; // as the antes leave them; not a number where the chip count is none,
+                                   // infinity where it is too large for a number
+    std::string astrStackText[kEVSeats]; // each seat's chip count as written
+    bool abSeat[kEVSeats] = {};          // seat 9 - position for every player of the hand
+    std::vector<Action> aStreets[4];     // preflop to river
+    std::string strName;                 // "#123456" as messages name the hand
+    std::string astrSeatLine[kEVSeats];  // each seat's line as written, for messages
+    std::vector<Posting> aPostings;      // the antes, in the order of their lines
 };
-
-// Why the hand's own figures make no tree, naming the hand and the line ("The hand #1 was not taken: the
-// stack of Cid (-5) must be above 0.\nSeat 3: Cid (-$5 in chips)"): a seat whose stack is not above 0, an
-// ante below 0 or above the poster's stack. Empty when they make one.
-std::string FindHandFault(const EVHand& hand);
 
 // The editing operations of a decision tree without windows: each change first records the whole tree on
 // the undo stack (and empties the redo stack), then changes the tree. The caller relays out, recalculates,
@@ -80,12 +78,11 @@ class CEVTreeEditor
     // Replaces the tree (and empties both stacks) by the line of play of the hand: blinds, game type,
     // dead money as the starting pot, the board, the players' seats and stacks (the other seats out of
     // use, the note empty), then each action inserted at the node the previous one made, with its history
-    // line. The line stops where the tree ends the hand, or gives the turn to another seat than the one of
-    // the hand's next action (or that action's player has no seat). A tournament hand gets the tournament's
-    // payouts last used, or 50/30/20 when every place pays the same (no payouts set yet). Returns the last
-    // node made. A bet, raise or call whose amount is not above 0, or a bet or raise above what its player
-    // has (beyond the rounding of sums), ends the line there; pstrFault (may be null) then names the hand,
-    // the amount and its line, and is emptied otherwise.
+    // line. A tournament hand gets the tournament's payouts last used, or 50/30/20 when every place pays
+    // the same (no payouts set yet). Returns the last node made. The line stops at the first action the
+    // game cannot make there as the hand has it (CheckHandAction); pstrFault (may be null) then names the
+    // hand, what is wrong and the line; it does the same for a hand that stops before its end (the line
+    // ends at a decision: the hand's last line is named), and is emptied otherwise.
     CEVTreeNode* TakeHand(const EVHand& hand, std::string* pstrFault = nullptr);
 
     // Results of a preflop range edit, to be or-ed.

@@ -4,6 +4,8 @@
 #include "platform/base/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <cctype>
 #include <string_view>
 #include <utility>
@@ -147,4 +149,40 @@ bool CHandAmountReader::ReadBlindLevel(const std::string& strRest, double& dSmal
         return true;
     }
     return false;
+}
+
+bool CHandAmountReader::ReadWholeAmount(const std::string& strText, double& dValue) const
+{
+    static constexpr std::string_view kAround[] = {" ", "\t", "[",        "]",           "(",
+                                                   ")", "$",  "\xC2\xA3", "\xE2\x82\xAC"};
+    // The index after the blanks, brackets and currency signs that start at index i.
+    const auto skipAround = [&](size_t i) {
+        for (bool bSkipped = true; bSkipped && i < strText.size();) {
+            bSkipped = false;
+            for (const std::string_view around : kAround)
+                if (strText.compare(i, around.size(), around) == 0) {
+                    i += around.size();
+                    bSkipped = true;
+                    break;
+                }
+        }
+        return i;
+    };
+    size_t nEnd = 0;
+    const std::string strPlain = PlainNumber(strText, nEnd);
+    if (strPlain.empty() || skipAround(nEnd) != strText.size())
+        return false;
+    // Only blanks, brackets, currency signs and one minus sign before the number.
+    size_t nStart = skipAround(0);
+    if (nStart < strText.size() && strText[nStart] == '-')
+        nStart = skipAround(nStart + 1);
+    if (nStart >= strText.size() || !std::isdigit(static_cast<unsigned char>(strText[nStart])))
+        return false;
+    const auto result = std::from_chars(strPlain.data(), strPlain.data() + strPlain.size(), dValue);
+    if (result.ec == std::errc::result_out_of_range)
+        dValue = strPlain[0] == '-' ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity();
+    else if (result.ec != std::errc() || result.ptr != strPlain.data() + strPlain.size())
+        return false;
+    return true;
 }

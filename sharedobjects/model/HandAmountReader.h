@@ -33,6 +33,10 @@ class CHandAmountReader
     std::string PlainNumber(const std::string& strText, size_t& nEnd) const;
     // The value of the amount that opens the text (PlainNumber), 0 when there is none.
     double AmountValue(const std::string& strText) const;
+    // Whether the text is one amount and nothing else: the number read whole (PlainNumber), with blanks,
+    // brackets and currency signs ("$", "\xC2\xA3", "\xE2\x82\xAC") around it. dValue gets it; digits
+    // beyond the range of a double give infinity. False for any other text ("3OO", "$nan", "22x0", "").
+    bool ReadWholeAmount(const std::string& strText, double& dValue) const;
     // The blind level a hand line names in brackets: "Level I (10/20)", "($0.01/$0.02 USD)". False when
     // it names none.
     bool ReadBlindLevel(const std::string& strRest, double& dSmall, double& dBig) const;

@@ -141,6 +141,8 @@ struct CHandHistoryParser::ParseState
     bool bBigBlindSeen = false;
     bool bSixSeats = false;
     std::string strBigBlindPlayer;
+    std::string strSmallBlindPlayer;
+    int nButtonSeat = 0; // the seat number the table line names as the button, 0 when none
     // The blinds the hand line names, for blinds posted all in for less.
     bool bLevelGiven = false;
     double dLevelSmallBlind = 0.0;
@@ -321,10 +323,16 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
             m_dSmallBlind = m_dBigBlind / 2;
         state.strBigBlindPlayer = TrimRight(strLine.substr(0, p));
     }
-    if ((p = FindInside(strLine, " posts small blind")) != std::string::npos)
+    if ((p = FindInside(strLine, " posts small blind")) != std::string::npos) {
         m_dSmallBlind = PostedBlind(strLine, CutAfter(strLine, p, 18), state, false);
-    if ((p = FindInside(strLine, " posts the small blind")) != std::string::npos)
+        state.strSmallBlindPlayer = TrimSet(strLine.substr(0, p), " \t:", false, true);
+    }
+    if ((p = FindInside(strLine, " posts the small blind")) != std::string::npos) {
         m_dSmallBlind = PostedBlind(strLine, CutAfter(strLine, p, 22), state, false);
+        state.strSmallBlindPlayer = TrimSet(strLine.substr(0, p), " \t:", false, true);
+    }
+    if (!state.bSummary && Contains(strLine, " is the button"))
+        ReadButtonLine(strLine, state);
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state);
     if (Contains(strLine, "*** HOLE CARDS ***")) {
@@ -424,7 +432,10 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
         if ((p = FindInside(strLine, pszKey)) != std::string::npos) {
             AddBlind(strLine, p, CutAfter(strLine, p, nCut), state);
             m_dSmallBlind = LevelBlind(m_amounts.AmountValue(CutAfter(strLine, p, nCut)), state, false);
+            state.strSmallBlindPlayer = TrimRight(strLine.substr(0, p));
         }
+    if (!state.bSummary && Contains(strLine, " is the button"))
+        ReadButtonLine(strLine, state);
     if (!state.bSummary && strLine.rfind("Seat ", 0) == 0 && Contains(strLine, ")"))
         ReadSeatLine(strLine, state);
     if (Contains(strLine, "** Dealing down cards **")) {
@@ -490,6 +501,10 @@ void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& st
     seat.strLine = strLine;
     // The chip count with its sign, read whole; else the number at its first digit.
     std::string strStack = strRest.substr(nEnd + 1);
+    // The count as written: up to "in chips" (a bounty may follow it), else to the closing bracket.
+    const size_t nChips = strStack.find("in chips");
+    seat.strStackText = strStack.substr(0, nChips != std::string::npos ? nChips : strStack.rfind(')'));
+    seat.strStackText = TrimWhite(seat.strStackText);
     size_t nLength = 0;
     std::string strPlain = m_amounts.PlainNumber(strStack, nLength);
     if (strPlain.empty()) {
@@ -550,9 +565,17 @@ double CHandHistoryParser::GetAmountValue(const std::string& strAmount) const
 
 std::string CHandHistoryParser::GetSeatLine(int nPosition) const
 {
-    for (const auto& [nSeatPosition, strLine] : m_aSeatLines)
-        if (nSeatPosition == nPosition)
-            return strLine;
+    for (const Seat& seat : m_aSeatLines)
+        if (seat.nPosition == nPosition)
+            return seat.strLine;
+    return std::string();
+}
+
+std::string CHandHistoryParser::GetSeatStackText(int nPosition) const
+{
+    for (const Seat& seat : m_aSeatLines)
+        if (seat.nPosition == nPosition)
+            return seat.strStackText;
     return std::string();
 }
 
@@ -563,10 +586,13 @@ void CHandHistoryParser::NumberPositions(ParseState& state)
     if (!state.strBigBlindPlayer.empty())
         for (int i = 0; i < kSeats; ++i)
             if (aSeats[i].strName == state.strBigBlindPlayer) {
-                aSeats[i].nPosition = 0;
                 nBigBlind = i;
                 break;
             }
+    if (nBigBlind == kSeats)
+        nBigBlind = UnpostedBigBlind(state);
+    if (nBigBlind < kSeats)
+        aSeats[nBigBlind].nPosition = 0;
     bool bAnyName = false;
     for (int i = 0; i < kSeats; ++i)
         bAnyName = bAnyName || !aSeats[i].strName.empty();
@@ -584,8 +610,52 @@ void CHandHistoryParser::NumberPositions(ParseState& state)
     }
 }
 
+int CHandHistoryParser::UnpostedBigBlind(const ParseState& state)
+{
+    // The seat after the small blind's, else the second after the button (the first between two players).
+    int nFrom = -1;
+    int nSteps = 0;
+    int nNamed = 0;
+    for (int i = 0; i < kSeats; ++i) {
+        nNamed += state.aSeats[i].strName.empty() ? 0 : 1;
+        if (!state.strSmallBlindPlayer.empty() && state.aSeats[i].strName == state.strSmallBlindPlayer) {
+            nFrom = i;
+            nSteps = 1;
+        }
+    }
+    if (nFrom < 0 && state.nButtonSeat >= 1 && state.nButtonSeat <= kSeats) {
+        nFrom = state.nButtonSeat - 1;
+        nSteps = nNamed == 2 ? 1 : 2;
+    }
+    if (nFrom < 0 || nNamed < 2)
+        return kSeats;
+    int nSeat = nFrom;
+    for (int nStep = 0; nStep < nSteps; ++nStep) {
+        do
+            nSeat = (nSeat + 1) % kSeats;
+        while (state.aSeats[nSeat].strName.empty());
+    }
+    return nSeat;
+}
+
+void CHandHistoryParser::ReadButtonLine(const std::string& strLine, ParseState& state)
+{
+    // "Table 'Alpha' 6-max Seat #1 is the button", "Seat 2 is the button".
+    const size_t p = strLine.find(" is the button");
+    const size_t nSeat = p == std::string::npos ? std::string::npos : strLine.rfind("Seat ", p);
+    if (nSeat == std::string::npos)
+        return;
+    const size_t nDigits = strLine.find_first_not_of('#', nSeat + 5);
+    state.nButtonSeat = nDigits < p ? LeadingIntC(strLine.substr(nDigits, p - nDigits)) : 0;
+}
+
 void CHandHistoryParser::Complete(ParseState& state)
 {
+    // A big or small blind all in by his ante posts nothing: the level is the table's.
+    if (state.bLevelGiven && m_dBigBlind == 0.0)
+        m_dBigBlind = state.dLevelBigBlind;
+    if (state.bLevelGiven && m_dSmallBlind == 0.0)
+        m_dSmallBlind = state.dLevelSmallBlind;
     for (Seat& seat : state.aSeats)
         seat.strName = TrimWhite(seat.strName);
     for (const Seat& seat : state.aSeats)
@@ -608,7 +678,7 @@ void CHandHistoryParser::Complete(ParseState& state)
     }
     for (const Seat& seat : state.aSeats)
         if (!seat.strName.empty() && seat.nPosition >= 0)
-            m_aSeatLines.emplace_back(seat.nPosition, seat.strLine);
+            m_aSeatLines.push_back(seat);
     for (HandHistoryBlind& blind : m_aBlinds) {
         blind.strPlayer = TrimWhite(blind.strPlayer);
         for (const Seat& seat : state.aSeats)

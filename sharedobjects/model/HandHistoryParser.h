@@ -110,6 +110,14 @@ class CHandHistoryParser
     double GetAmountValue(const std::string& strAmount) const;
     // The seat line of the player with the position number, as written; empty when no seat has it.
     std::string GetSeatLine(int nPosition) const;
+    // That seat's chip count as written ("$1,500", " 50 000 ", "$nan"), without "in chips" and the
+    // brackets around it; empty when no seat has the position.
+    std::string GetSeatStackText(int nPosition) const;
+    // Whether the text is one amount of this hand and nothing else (CHandAmountReader::ReadWholeAmount).
+    bool ReadWholeAmount(const std::string& strText, double& dValue) const
+    {
+        return m_amounts.ReadWholeAmount(strText, dValue);
+    }
 
     // The position names of the counted preflop entries joined by "|" (a player acting twice is listed
     // twice).
@@ -145,6 +153,7 @@ class CHandHistoryParser
         int nPosition = -1;
         double dStack = 0.0;
         std::string strLine;
+        std::string strStackText; // the chip count as written
     };
     struct ParseState;
 
@@ -166,6 +175,11 @@ class CHandHistoryParser
     // A posted blind, or the level the hand line names where the blind was posted for less.
     static double LevelBlind(double dPosted, const ParseState& state, bool bBig);
     void NumberPositions(ParseState& state);
+    // The index of the big blind's seat when nobody posted it (all in by his ante), from the small blind's
+    // seat or the button's; kSeats when neither tells.
+    static int UnpostedBigBlind(const ParseState& state);
+    // The button's seat number of a table line.
+    static void ReadButtonLine(const std::string& strLine, ParseState& state);
     void Complete(ParseState& state);
 
     bool m_bParsed = false;
@@ -189,7 +203,7 @@ class CHandHistoryParser
     int m_nTableSize = 10;
     HandHistoryStreet m_aStreets[kStreets];
     std::vector<HandHistoryBlind> m_aBlinds;
-    std::vector<std::pair<int, std::string>> m_aSeatLines; // position number and seat line of each seat
+    std::vector<Seat> m_aSeatLines; // each seat with a position number, as the hand ends
     // The hand's amounts in its own number form.
     CHandAmountReader m_amounts;
 };

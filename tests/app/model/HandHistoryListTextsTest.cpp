@@ -33,3 +33,22 @@ TEST(HandHistoryListTextsTest, ASplitPotNamesEveryWinner)
     EXPECT_EQ(MakeHandHistoryCellTooltip(hand, CHandHistoryParserPool::COLUMN_WINNER),
               "Ann &lt;1&gt; collected 2030 from pot<br>Bo collected 2030 from pot");
 }
+
+// A big blind all in by his ante posts nothing: the row shows the table's level and the hero at his own
+// seat's position (the cut-off), in both rooms' forms.
+TEST(HandHistoryListTextsTest, ABigBlindAllInByHisAnteKeepsTheLevelAndTheSeats)
+{
+    for (const char* pszHand : {kStarsBigBlindAllInByAnteHand, k888BigBlindAllInByAnteHand}) {
+        CHandHistoryParser hand;
+        hand.Parse(pszHand);
+        SCOPED_TRACE(hand.GetHandNumber());
+        const std::vector<std::string> astrRow = MakeHandHistoryRowTexts(hand);
+        EXPECT_EQ(astrRow[2], "50.00/100.00");
+        EXPECT_EQ(astrRow[4], "6");
+        EXPECT_EQ(astrRow[5], "CO");
+        EXPECT_EQ(astrRow[6], "f/f/r/f/c");
+        EXPECT_EQ(astrRow[13], "Bix");
+        // Dee and Eli (seats 4 and 5) are EP and MP, the button and the small blind keep theirs.
+        EXPECT_EQ(hand.GetPreflopPositions(), "EP|MP|CO|BU|SB");
+    }
+}

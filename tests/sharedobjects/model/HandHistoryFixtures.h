@@ -712,6 +712,173 @@ Hero shows [ Ah, Jh ]
 Hero collected [ 35,50 € ]
 )";
 
+// A cash hand at 50/100 played to a river showdown: the cut-off raises to 250, the big blind calls, bets
+// 300 on the flop and is called, turn and river are checked: 50 + 2 x 250 + 2 x 300 = 1150.
+inline const char* const kStarsRaiseAndBetHand =
+    R"(PokerStars Hand #250000000001:  Hold'em No Limit (50/100) - 2021/06/01 20:00:00 CET [2021/06/01 14:00:00 ET]
+Table 'Epsilon' 6-max Seat #1 is the button
+Seat 1: Ab (5000 in chips)
+Seat 2: Bo (5000 in chips)
+Seat 3: Cy (5000 in chips)
+Seat 4: Di (5000 in chips)
+Bo: posts small blind 50
+Cy: posts big blind 100
+*** HOLE CARDS ***
+Dealt to Di [Ah Kd]
+Di: raises 150 to 250
+Ab: folds
+Bo: folds
+Cy: calls 150
+*** FLOP *** [Kc 8d 3s]
+Cy: bets 300
+Di: calls 300
+*** TURN *** [Kc 8d 3s] [2h]
+Cy: checks
+Di: checks
+*** RIVER *** [Kc 8d 3s 2h] [7c]
+Cy: checks
+Di: checks
+*** SHOW DOWN ***
+Cy: shows [8h 8c] (three of a kind, Eights)
+Di: shows [Ah Kd] (a pair of Kings)
+Cy collected 1150 from pot
+*** SUMMARY ***
+Total pot 1150 | Rake 0
+Board [Kc 8d 3s 2h 7c]
+Seat 1: Ab (button) folded before Flop (didn't bet)
+Seat 2: Bo (small blind) folded before Flop
+Seat 3: Cy (big blind) showed [8h 8c] and won (1150) with three of a kind, Eights
+Seat 4: Di showed [Ah Kd] and lost with a pair of Kings
+)";
+
+// The same hand as 888poker writes it.
+inline const char* const k888RaiseAndBetHand = R"(#Game No : 600100600
+***** 888poker Hand History for Game 600100600 *****
+50/100 Blinds No Limit Holdem - *** 01 06 2021 20:00:00
+Table Quito 6 Max (Real Money)
+Seat 1 is the button
+Seat 1: Ab ( 5000 )
+Seat 2: Bo ( 5000 )
+Seat 3: Cy ( 5000 )
+Seat 4: Di ( 5000 )
+Bo posts small blind [50]
+Cy posts big blind [100]
+** Dealing down cards **
+Dealt to Di [ Ah, Kd ]
+Di raises [250]
+Ab folds
+Bo folds
+Cy calls [150]
+** Dealing flop ** [ Kc, 8d, 3s ]
+Cy bets [300]
+Di calls [300]
+** Dealing turn ** [ 2h ]
+Cy checks
+Di checks
+** Dealing river ** [ 7c ]
+Cy checks
+Di checks
+** Summary **
+Cy shows [ 8h, 8c ]
+Di shows [ Ah, Kd ]
+Cy collected [ 1150 ]
+)";
+
+// A tournament hand at 50/100 with antes 6 x 10 whose big blind (Cal, seat 3) has 10: his ante puts him
+// all in and no big blind is posted. The hero (cut-off, seat 6) raises to 300 and the small blind calls;
+// checked down: Cal plays for the 60 of the antes, the others for the 600 of the side pot.
+inline const char* const kStarsBigBlindAllInByAnteHand =
+    R"(PokerStars Hand #250000000002: Tournament #3200000001, $5+$0.50 USD Hold'em No Limit - Level V (50/100) - 2021/06/02 21:00:00 CET [2021/06/02 15:00:00 ET]
+Table '3200000001 3' 6-max Seat #1 is the button
+Seat 1: Abe (3000 in chips)
+Seat 2: Bix (2500 in chips)
+Seat 3: Cal (10 in chips)
+Seat 4: Dee (1800 in chips)
+Seat 5: Eli (2200 in chips)
+Seat 6: Hero (4000 in chips)
+Abe: posts the ante 10
+Bix: posts the ante 10
+Cal: posts the ante 10 and is all-in
+Dee: posts the ante 10
+Eli: posts the ante 10
+Hero: posts the ante 10
+Bix: posts small blind 50
+*** HOLE CARDS ***
+Dealt to Hero [Ah Kh]
+Dee: folds
+Eli: folds
+Hero: raises 200 to 300
+Abe: folds
+Bix: calls 250
+*** FLOP *** [Qs 7d 2c]
+Bix: checks
+Hero: checks
+*** TURN *** [Qs 7d 2c] [9h]
+Bix: checks
+Hero: checks
+*** RIVER *** [Qs 7d 2c 9h] [4s]
+Bix: checks
+Hero: checks
+*** SHOW DOWN ***
+Bix: shows [Jc Jd] (a pair of Jacks)
+Hero: shows [Ah Kh] (high card Ace)
+Bix collected 600 from side pot
+Cal: shows [5s 5d] (a pair of Fives)
+Bix collected 60 from main pot
+*** SUMMARY ***
+Total pot 660 Main pot 60. Side pot 600. | Rake 0
+Board [Qs 7d 2c 9h 4s]
+Seat 1: Abe (button) folded before Flop (didn't bet)
+Seat 2: Bix (small blind) showed [Jc Jd] and won (660) with a pair of Jacks
+Seat 3: Cal (big blind) showed [5s 5d] and lost with a pair of Fives
+Seat 4: Dee folded before Flop (didn't bet)
+Seat 5: Eli folded before Flop (didn't bet)
+Seat 6: Hero showed [Ah Kh] and lost with high card Ace
+)";
+
+// The same hand as 888poker writes it.
+inline const char* const k888BigBlindAllInByAnteHand = R"(#Game No : 600100700
+***** 888poker Hand History for Game 600100700 *****
+50/100 Blinds No Limit Holdem - *** 02 06 2021 21:00:00
+Tournament #99 Buy In: $5 + $0.50
+Table Lima 6 Max (Real Money)
+Seat 1 is the button
+Seat 1: Abe ( 3000 )
+Seat 2: Bix ( 2500 )
+Seat 3: Cal ( 10 )
+Seat 4: Dee ( 1800 )
+Seat 5: Eli ( 2200 )
+Seat 6: Hero ( 4000 )
+Abe posts ante [10]
+Bix posts ante [10]
+Cal posts ante [10]
+Dee posts ante [10]
+Eli posts ante [10]
+Hero posts ante [10]
+Bix posts small blind [50]
+** Dealing down cards **
+Dealt to Hero [ Ah, Kh ]
+Dee folds
+Eli folds
+Hero raises [300]
+Abe folds
+Bix calls [250]
+** Dealing flop ** [ Qs, 7d, 2c ]
+Bix checks
+Hero checks
+** Dealing turn ** [ 9h ]
+Bix checks
+Hero checks
+** Dealing river ** [ 4s ]
+Bix checks
+Hero checks
+** Summary **
+Bix shows [ Jc, Jd ]
+Hero shows [ Ah, Kh ]
+Cal shows [ 5s, 5d ]
+Bix collected [ 660 ]
+)";
+
 // A hand history of at least nMinBytes: the fixture hands over and over, the cash hand numbered 1, 2, 3 ...
 // in file order; *pnHands gets the number of hands.
 inline std::string MakeLargeHandHistory(size_t nMinBytes, int* pnHands)

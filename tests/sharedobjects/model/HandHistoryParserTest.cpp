@@ -583,8 +583,9 @@ TEST(HandHistoryParserTest, BlindPostersAndAmountsInTheHandsNumberForm)
         {"PokerStars, the big blind line of the hand and the blind lines of no seat",
          StarsHand("PokerStars Hand #1: Hold'em No Limit (1/2)", kThreeSeatsChips,
                    "Ann: posts small blind 1\nNobody: posts big blind 2\n*** HOLE CARDS ***\n"),
-         // No seat is the big blind's: the numbering walks from after seat 10, Ann is the third.
-         {{"Ann", 3, 1500, 1}, {"Nobody", -1, 0, 2}},
+         // No seat is the big blind poster's: the big blind is the seat after the small blind's, and Ann
+         // keeps the small blind's position.
+         {{"Ann", 1, 1500, 1}, {"Nobody", -1, 0, 2}},
          {}},
     };
     for (const Case& c : aCases) {

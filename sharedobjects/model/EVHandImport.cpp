@@ -1,6 +1,9 @@
-#include "ev/EVHandImport.h"
+#include "sharedobjects/model/EVHandImport.h"
 
 #include "sharedobjects/model/HandHistoryParser.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -64,14 +67,28 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
             const HandHistoryAction& entry = pStreet->GetEntry(i);
             const std::string strText = entry.strPlayer + " " + HandHistoryStreet::GetKindText(entry.nKind) +
                                         (entry.strAmount.empty() ? "" : " " + entry.strAmount);
-            // The amount in the plain form the tree reads, whatever the room's number form.
+            // The amount in the plain form the tree reads, whatever the room's number form; a raise "by X
+            // to Y" keeps X for the check that it is Y less the bet.
+            const size_t nTo = entry.strAmount.find(" to ");
+            const std::string strBy = nTo == std::string::npos
+                                          ? std::string()
+                                          : parser.GetPlainAmount(entry.strAmount.substr(0, nTo));
             hand.aStreets[nStreet].push_back({entry.nKind, strText, parser.GetPlainAmount(entry.strAmount),
-                                              SeatOf(entry.nPosition), entry.strLine});
+                                              SeatOf(entry.nPosition), entry.strLine, strBy});
         }
     }
     hand.strName = "#" + parser.GetHandNumber();
-    for (int s = 0; s < kEVSeats; ++s)
-        if (hand.abSeat[s])
-            hand.astrSeatLine[s] = parser.GetSeatLine(9 - s);
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!hand.abSeat[s])
+            continue;
+        hand.astrSeatLine[s] = parser.GetSeatLine(9 - s);
+        hand.astrStackText[s] = parser.GetSeatStackText(9 - s);
+        // A chip count that is no amount is no stack, whatever number its digits start.
+        double dWritten = 0.0;
+        if (!parser.ReadWholeAmount(hand.astrStackText[s], dWritten))
+            hand.adStack[s] = std::numeric_limits<double>::quiet_NaN();
+        else if (std::isinf(dWritten))
+            hand.adStack[s] = dWritten;
+    }
     return hand;
 }
