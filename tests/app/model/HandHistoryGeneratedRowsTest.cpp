@@ -22,8 +22,6 @@ TEST(CHandHistoryGeneratedRowsTest, RowsShowEachWrittenHandAsPlayed)
         for (int nSeed = 1; nSeed <= 150; ++nSeed) {
             CHandHistoryGenerator generator(uint32_t(nSeed) * 7919u + (form == HandForm::Stars ? 0u : 1u));
             const GeneratedHand hand = generator.Generate(form);
-            if (KnownFault(hand) == kBigBlindAllInByAnte)
-                continue; // its disabled case: tests/sharedobjects/model/HandHistoryGeneratorTest.cpp
             std::string strText;
             for (const std::string& strLine : hand.aLines)
                 strText += strLine + "\n";
@@ -39,5 +37,5 @@ TEST(CHandHistoryGeneratedRowsTest, RowsShowEachWrittenHandAsPlayed)
                                                     << strText;
             ++nChecked;
         }
-    EXPECT_GT(nChecked, 250);
+    EXPECT_EQ(nChecked, 300);
 }

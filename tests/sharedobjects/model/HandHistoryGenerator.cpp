@@ -150,7 +150,8 @@ std::string CHandHistoryGenerator::ActionLine(const GeneratedHand& hand, const W
     case CHandReferee::kBet:
         return strName + ": bets " + WriteAmount(form, action.nAmount) + strAllIn;
     default:
-        return strName + ": raises " + WriteAmount(form, action.nAmount - nBetBefore) + " to " +
+        return strName + ": raises " +
+               WriteAmount(form, action.nBy >= 0 ? action.nBy : action.nAmount - nBetBefore) + " to " +
                WriteAmount(form, action.nAmount) + strAllIn;
     }
 }
@@ -365,8 +366,9 @@ void CHandHistoryGenerator::Play(GeneratedHand& hand)
                 nTo = std::min(nTo, nMax);
             }
             action.nKind = referee.Bet() > 0 ? CHandReferee::kRaise : CHandReferee::kBet;
-            action.nAmount =
-                action.nKind == CHandReferee::kRaise && hand.form == HandForm::Stars ? nTo : nTo - o.nStreet;
+            const bool bStarsRaise = action.nKind == CHandReferee::kRaise && hand.form == HandForm::Stars;
+            action.nAmount = bStarsRaise ? nTo : nTo - o.nStreet;
+            action.nBy = bStarsRaise ? nTo - referee.Bet() : -1;
         } else if (o.nToCall <= 0)
             action.nKind = CHandReferee::kCheck;
         else if (Chance(referee.Street() == 0 ? 45 : 35))
@@ -744,8 +746,6 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
     const GeneratedPlayer& bigBlind = hand.aPlayers[size_t(hand.nBigBlind)];
-    if (hand.nAnte > 0 && bigBlind.nStack <= hand.nAnte)
-        return kBigBlindAllInByAnte;
     bool bBigBlindActed = false;
     for (size_t k = 0; k < hand.aActions.size(); ++k)
         bBigBlindActed = bBigBlindActed || (hand.aActions[k].nPlayer == hand.nBigBlind &&

@@ -39,6 +39,7 @@ struct WrittenAction
     // The line's amount: PokerStars raises give the player's street total ("to"), every other amount is
     // what the action puts in.
     int64_t nAmount = 0;
+    int64_t nBy = -1; // a PokerStars raise's "raises <by>": its total less the bet as written; -1 none
 };
 
 // The state a decision of the hand faces: the truth the tree's node must show.
@@ -165,9 +166,12 @@ class CHandHistoryGenerator
 enum KnownFaultKind
 {
     kNoKnownFault = 0,
-    kBigBlindAllInByAnte, // no big blind is posted: the level and the seats are read from the small blind
-    kBigBlindLeftATurn, // the others folded or are all in for less: the tree gives him a turn nobody answers
-    kRaiseOf888,        // an 888poker raise is what it puts in; the take reads it as the street's total
+    // The others folded or are all in for less than the big blind: nobody is left to bet against him and he
+    // has nothing to call, but the tree gives him a turn, so the take refuses the hand as one that stops.
+    kBigBlindLeftATurn,
+    // An 888poker raise gives what the action puts in; the take reads it as the player's street total and
+    // refuses the next call of the hand.
+    kRaiseOf888,
 };
 
 // The known fault the hand shows, kNoKnownFault for none.

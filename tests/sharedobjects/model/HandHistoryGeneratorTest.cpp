@@ -4,11 +4,12 @@
 // lines, a cut) to be refused naming its line or, when it is still a legal hand, taken as it is played.
 // HAND_GENERATOR_HANDS sets how many hands of each room a run writes (a few hundred by default);
 // HAND_GENERATOR_FILE names a file the written hands are added to, to read them.
-#include "ev/EVHandImport.h"
+#include "ev/model/EVHandCheck.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/EVTreeGameFit.h"
 #include "ev/model/EVTreeNode.h"
 #include "ev/model/UndoStackEV.h"
+#include "sharedobjects/model/EVHandImport.h"
 #include "sharedobjects/model/HandHistoryParser.h"
 #include "tests/sharedobjects/model/HandHistoryGenerator.h"
 
@@ -81,19 +82,14 @@ struct Taken
     ~Taken() { CEVTreeData::DeleteTree(pTree->m_pRoot); }
 };
 
-// The EV take of a parsed hand: the hand's own figures checked, the line of play built and its game checked
-// as a loaded tree's is; the fault when it is refused.
+// The EV take of a parsed hand as the EV window makes it: the hand checked, then built into the tree; the
+// refusal when it is not taken.
 void TakeIntoTree(const CHandHistoryParser& parser, Taken& taken)
 {
     const EVHand played = MakeEVHand(parser);
-    taken.strFault = FindHandFault(played);
-    if (!taken.strFault.empty())
-        return;
-    CEVTreeEditor(*taken.pTree, taken.undo, taken.redo).TakeHand(played, &taken.strFault);
+    taken.strFault = CheckHandTake(played, *taken.pTree);
     if (taken.strFault.empty())
-        if (const std::string strGame = CEVTreeGameFit(*taken.pTree).CheckGameFigures(); !strGame.empty())
-            taken.strFault =
-                "The hand " + played.strName + " was not taken: its game makes no hand.\n" + strGame;
+        CEVTreeEditor(*taken.pTree, taken.undo, taken.redo).TakeHand(played);
 }
 
 // The differences between the tree's line of play and the truth of the hand's replay.
@@ -408,22 +404,17 @@ TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
     RunWrittenHands(kNoKnownFault);
 }
 
-// A big blind all in by his ante posts no big blind: the list row reads the small blind's level and the
-// seats are numbered from the small blind, the EV take has no big blind.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_BigBlindAllInByHisAnteKeepsHisSeatAndTheLevel)
-{
-    RunWrittenHands(kBigBlindAllInByAnte);
-}
-
 // When the others fold to the big blind or are all in for less than his blind, nobody is left to bet against
-// him and he has nothing to call: the hand goes to the showdown, but the tree leaves him a turn.
+// him and he has nothing to call: the hand goes to the showdown, but the tree leaves him a turn and the take
+// refuses the hand as one that stops before its end.
 TEST_F(CHandHistoryGeneratorTest, DISABLED_BigBlindWithNobodyToBetAgainstGoesToTheShowdown)
 {
     RunWrittenHands(kBigBlindLeftATurn);
 }
 
 // An 888poker raise gives what the action puts in ("raises [$0.12]" of a big blind of $0.12 raises to $0.24);
-// the take reads it as the player's total on the street, so a blind's raise and every reraise are short.
+// the take reads it as the player's total on the street, so a blind's raise and every reraise come out short
+// and the take refuses the hand at the next call.
 TEST_F(CHandHistoryGeneratorTest, DISABLED_RaisesOf888AreWhatTheyPutIn)
 {
     RunWrittenHands(kRaiseOf888);
@@ -473,6 +464,8 @@ bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Chan
         std::vector<int64_t> anBet;
         std::vector<bool> abAllIn;
         CHandHistoryGenerator::LineStates(hand, hand.aActions, anBet, abAllIn);
+        if (action.nBy >= 0)
+            action.nBy = action.nAmount - anBet[k];
         changed.aLines[size_t(hand.aActionLines[k])] =
             CHandHistoryGenerator::ActionLine(hand, action, anBet[k], abAllIn[k]);
     } else if (nKind == 1) {
@@ -491,8 +484,7 @@ bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Chan
 
 } // namespace
 
-// Disabled until the take replays a hand through the game's rules before it takes it.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_ChangedLinesAreRefusedWithTheirLineOrTakenRight)
+TEST_F(CHandHistoryGeneratorTest, ChangedLinesAreRefusedWithTheirLineOrTakenRight)
 {
     std::map<std::string, Tally> tallies;
     std::vector<std::string> aWrong;

@@ -144,6 +144,8 @@ class CHandReferee
                 return "the amount does not top the bet";
             if (nAdd > o.nBehind)
                 return "the amount is more than the player has";
+            if (action.nKind == kRaise && bStars && action.nBy >= 0 && action.nBy != nTo - m_nBet)
+                return "the raise's \"by\" amount is not its total less the bet";
             if (nTo - m_nBet < m_nLastRaise && nAdd != o.nBehind)
                 return "the raise is less than a raise must be";
             int nOthers = 0;
