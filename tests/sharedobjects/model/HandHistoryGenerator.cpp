@@ -745,13 +745,8 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    const GeneratedPlayer& bigBlind = hand.aPlayers[size_t(hand.nBigBlind)];
-    bool bBigBlindActed = false;
-    for (size_t k = 0; k < hand.aActions.size(); ++k)
-        bBigBlindActed = bBigBlindActed || (hand.aActions[k].nPlayer == hand.nBigBlind &&
-                                            hand.replay.aDecisions[k].nStreet == 0);
-    if (!bBigBlindActed && bigBlind.nAnte + bigBlind.nBlind < bigBlind.nStack && hand.replay.bShowdown)
-        return kBigBlindLeftATurn;
+    if (hand.replay.bSparedTurn)
+        return kSparedTurn;
     for (size_t k = 0; k < hand.aActions.size(); ++k)
         if (hand.form == HandForm::Poker888 && hand.aActions[k].nKind == CHandReferee::kRaise &&
             hand.replay.aDecisions[k].nStreetIn > 0)

@@ -62,6 +62,9 @@ struct HandReplay
     std::vector<DecisionTruth> aDecisions; // one per action taken
     bool bFoldEnd = false;
     bool bShowdown = false;
+    // A player with chips was not asked to act because nobody left could bet against him (a big blind
+    // whom the others folded to or who covers their all-ins, a small blind whose opponent is all in).
+    bool bSparedTurn = false;
     int64_t nEndPot = 0;        // a fold's end: all that was put in; a showdown: less what nobody matched
     std::vector<int> aShowdown; // players at the showdown, in seat order
     std::vector<int64_t> aPots; // main pot first, then the side pots
@@ -166,9 +169,10 @@ class CHandHistoryGenerator
 enum KnownFaultKind
 {
     kNoKnownFault = 0,
-    // The others folded or are all in for less than the big blind: nobody is left to bet against him and he
-    // has nothing to call, but the tree gives him a turn, so the take refuses the hand as one that stops.
-    kBigBlindLeftATurn,
+    // A player whom nobody left can bet against and who covers every all-in is given a turn by the tree
+    // (a big blind whom the others folded to or are all in for less, a small blind whose only opponent is
+    // all in by his ante), so the take refuses the hand as one that stops before its end.
+    kSparedTurn,
     // An 888poker raise gives what the action puts in; the take reads it as the player's street total and
     // refuses the next call of the hand.
     kRaiseOf888,

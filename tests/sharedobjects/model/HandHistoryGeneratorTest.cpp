@@ -404,12 +404,13 @@ TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
     RunWrittenHands(kNoKnownFault);
 }
 
-// When the others fold to the big blind or are all in for less than his blind, nobody is left to bet against
-// him and he has nothing to call: the hand goes to the showdown, but the tree leaves him a turn and the take
-// refuses the hand as one that stops before its end.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_BigBlindWithNobodyToBetAgainstGoesToTheShowdown)
+// When the others fold to the big blind or are all in for less than his blind, or the only opponent of the
+// small blind is all in by his ante, nobody is left to bet against the player and he covers every all-in: the
+// hand goes to the showdown, but the tree leaves him a turn and the take refuses the hand as one that stops
+// before its end.
+TEST_F(CHandHistoryGeneratorTest, DISABLED_PlayerNobodyCanBetAgainstGoesToTheShowdown)
 {
-    RunWrittenHands(kBigBlindLeftATurn);
+    RunWrittenHands(kSparedTurn);
 }
 
 // An 888poker raise gives what the action puts in ("raises [$0.12]" of a big blind of $0.12 raises to $0.24);

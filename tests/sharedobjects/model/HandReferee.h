@@ -181,6 +181,7 @@ class CHandReferee
     {
         replay.bFoldEnd = m_bOver && !m_bShowdown;
         replay.bShowdown = m_bShowdown;
+        replay.bSparedTurn = m_bSpared && m_bShowdown;
         replay.nStreetsDealt = m_nDealt;
         replay.aFirstActionOfStreet = m_aFirst;
         replay.aReturned = m_aReturned;
@@ -255,15 +256,18 @@ class CHandReferee
         const Seat& p = m_a[size_t(i)];
         if (p.bFolded || p.bAllIn)
             return false;
-        if (p.nStreet < m_nBet)
-            return true;
-        if (p.bActed)
-            return false;
-        // Nobody left to bet against: a player with nothing to call need not act.
+        bool bOthersWithChips = false;
+        int64_t nOthersMost = 0; // the most another player still in put in on the street
         for (int j = 0; j < m_n; ++j)
-            if (j != i && !m_a[size_t(j)].bFolded && !m_a[size_t(j)].bAllIn)
-                return true;
-        return false;
+            if (j != i && !m_a[size_t(j)].bFolded) {
+                bOthersWithChips = bOthersWithChips || !m_a[size_t(j)].bAllIn;
+                nOthersMost = std::max(nOthersMost, m_a[size_t(j)].nStreet);
+            }
+        // The level he faces is there to call only while another can still bet or put in more than he has.
+        if (p.nStreet < m_nBet)
+            return bOthersWithChips || nOthersMost > p.nStreet;
+        // Nobody left to bet against: a player with nothing to call need not act.
+        return !p.bActed && bOthersWithChips;
     }
 
     // Ends the betting rounds that are over: bets nobody matched go back, the next street is dealt, or the
@@ -271,6 +275,20 @@ class CHandReferee
     void Settle(int nAfter)
     {
         while (!m_bOver && ToAct() < 0) {
+            // The one player with chips among those still in, when nobody can bet against him: whether he
+            // was spared a turn (he never acted on the street, or did not match the level).
+            int nLiveWithChips = 0;
+            int nLive = 0;
+            const Seat* pWithChips = nullptr;
+            for (const Seat& p : m_a) {
+                nLive += !p.bFolded;
+                if (!p.bFolded && !p.bAllIn) {
+                    ++nLiveWithChips;
+                    pWithChips = &p;
+                }
+            }
+            if (nLive >= 2 && nLiveWithChips == 1)
+                m_bSpared = m_bSpared || !pWithChips->bActed || pWithChips->nStreet < m_nBet;
             int nTop = -1;
             int64_t nSecond = 0;
             for (int i = 0; i < m_n; ++i)
@@ -335,7 +353,8 @@ class CHandReferee
     bool m_bOver = false;
     bool m_bShowdown = false;
     int m_nDealt = 0;
-    int64_t m_nLastReturn = 0; // given back at the fold that ended the hand
+    int64_t m_nLastReturn = 0;
+    bool m_bSpared = false; // given back at the fold that ended the hand
     std::vector<std::pair<int, int64_t>> m_aReturned;
     std::vector<int> m_aReturnedAfter;
     std::vector<int> m_aFirst;
