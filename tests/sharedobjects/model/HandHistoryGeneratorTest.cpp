@@ -171,7 +171,7 @@ std::vector<std::string> CheckTaken(const GeneratedHand& hand, const std::string
     parser.Parse(strText);
     const double u = hand.dUnit;
     if (!parser.IsParsed())
-        return {"not parsed"};
+        return {"list row: the hand is not read"};
     const GeneratedPlayer& hero = hand.aPlayers[size_t(hand.nHero)];
     if (bWholeText) {
         // The list row.
@@ -372,7 +372,13 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                                                         : "7-9 seats")];
                 Tally& shape = tallies[strForm + ": " + ShapeName(hand.nShape & ~kAmountShapes)];
                 Tally& numbers = tallies[strForm + " amounts: " + AmountsName(hand.nShape)];
-                const bool bCounts = nFault == nKnown;
+                // A known fault of the EV take excuses only the EV take: the list row and the main window's
+                // seats of the hand are still checked.
+                const bool bListFault =
+                    std::any_of(aFaults.begin(), aFaults.end(), [](const std::string& str) {
+                        return str.rfind("list ", 0) == 0 || str.rfind("main window", 0) == 0;
+                    });
+                const bool bCounts = nFault == nKnown || bListFault;
                 for (Tally* pTally : {&tally, &shape, &numbers}) {
                     ++pTally->nHands;
                     (aFaults.empty() ? pTally->nRight : bCounts ? pTally->nWrong : pTally->nKnown)++;
