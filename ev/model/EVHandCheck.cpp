@@ -199,8 +199,8 @@ std::string FindHandFault(const EVHand& hand)
     return std::string();
 }
 
-std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, const EVHand::Action& action,
-                            EVHandStep& step)
+std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, const EVHand& hand,
+                            const EVHand::Action& action, EVHandStep& step)
 {
     step = EVHandStep();
     const int nKind = action.nKind;
@@ -238,6 +238,9 @@ std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, co
         return std::string();
     }
     default: {
+        // A room that writes what a raise puts in: the player's street total is that and what he had in.
+        if (hand.bRaisesAdd && nKind == kHandRaise && std::isfinite(dAmount))
+            dAmount += node.m_dInvested[std::clamp(node.m_nStreet, 0, 3)];
         std::string strFault = CheckBetOrRaise(tree, node, action, dAmount);
         if (strFault.empty())
             step = {CEVTreeAction::kBetRaise, dAmount};

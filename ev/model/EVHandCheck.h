@@ -26,16 +26,16 @@ struct EVHandStep
     double dAmount = 0.0;
 };
 
-// Why the game cannot make the hand's action at the node as the hand has it (the reason alone, without
-// hand or line): the hand is over, the player has no seat, has folded, is all in or acts out of turn, a
-// check facing a bet, a call with nothing to call or of another amount than the call, an amount that is
-// no number, a bet or raise above what the player has, a bet facing a bet or a raise without one, a raise
-// nobody could answer, a raise to no more than the bet, a bet or raise below the least one (the big blind;
-// the bet and the last full raise; not when it puts the player all in), a raise whose "by" amount is not
-// its total less the bet. Empty when it can; step then holds the kind and amount to insert. Actions of
+// Why the game cannot make the hand's action (one of the hand's) at the node as the hand has it (the reason
+// alone, without hand or line): the hand is over, the player has no seat, has folded, is all in or acts out
+// of turn, a check facing a bet, a call with nothing to call or of another amount than the call, an amount
+// that is no number, a bet or raise above what the player has, a bet facing a bet or a raise without one, a
+// raise nobody could answer, a raise to no more than the bet, a bet or raise below the least one (the big
+// blind; the bet and the last full raise; not when it puts the player all in), a raise whose "by" amount is
+// not its total less the bet. Empty when it can; step then holds the kind and amount to insert. Actions of
 // other kinds (uncalled bets returned, "does not show") give step.nKind -1 and no reason.
-std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, const EVHand::Action& action,
-                            EVHandStep& step);
+std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, const EVHand& hand,
+                            const EVHand::Action& action, EVHandStep& step);
 
 // The hand's refusal, or empty when it is taken: FindHandFault, then the hand built into a scratch tree
 // with the settings of like (every action checked, the hand played to its end), the game the set-up

@@ -353,7 +353,7 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
     std::string strLastLine;
     for (const EVHand::Action& action : HandActions(hand)) {
         EVHandStep step;
-        const std::string strReason = CheckHandAction(m_tree, *pNode, action, step);
+        const std::string strReason = CheckHandAction(m_tree, *pNode, hand, action, step);
         const std::string& strLine = action.strLine.empty() ? action.strText : action.strLine;
         if (!strReason.empty()) {
             strFault = DescribeHandFault(hand, strReason, strLine);
@@ -368,6 +368,17 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
             strFault = DescribeHandFault(hand, "the node has no room for another action", strLine);
             break;
         }
+        pNode = pChild;
+    }
+    // A big blind left alone with chips behind and nothing to call has no decision the history writes:
+    // nobody could answer a bet. He checks, and the hand goes to its showdown.
+    for (int i = 0; i < kEVSeats && strFault.empty() && !pNode->m_bFoldEnd && !pNode->m_bShowdown &&
+                    pNode->m_dToCall == 0.0 && !CEVTreeBetting(m_tree).CanRaise(pNode);
+         ++i) {
+        pNode->m_strHistoryLine.clear();
+        CEVTreeNode* pChild = InsertAction(*pNode, CEVTreeAction::kCheck);
+        if (!pChild)
+            break;
         pNode = pChild;
     }
     // A hand that ends at a decision stops in the middle.

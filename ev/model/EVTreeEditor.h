@@ -31,7 +31,8 @@ struct EVHand
     double dBB = 0.0;
     double dDeadMoney = 0.0; // the pot before the blinds: the antes
     bool bTournament = false;
-    std::string strBoard;          // up to five two-character cards, blanks allowed
+    bool bRaisesAdd = false; // a raise's amount is what it puts in (888poker), not the player's street total
+    std::string strBoard;    // up to five two-character cards, blanks allowed
     double adStack[kEVSeats] = {}; // as the antes leave them; not a number where the chip count is none,
                                    // infinity where it is too large for a number
     std::string astrStackText[kEVSeats]; // each seat's chip count as written

@@ -21,6 +21,7 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
     hand.dSB = parser.GetSmallBlind();
     hand.dBB = parser.GetBigBlind();
     hand.bTournament = parser.IsTournament();
+    hand.bRaisesAdd = parser.GetRoom() == CHandHistoryParser::ROOM_888POKER;
     hand.strBoard = parser.GetFlopText() + parser.GetTurnText() + parser.GetRiverText();
     // The postings before the deal (the antes) are the pot before the first action, and each player's
     // stack is what they leave him: an ante that puts a player all in leaves him nothing to bet.

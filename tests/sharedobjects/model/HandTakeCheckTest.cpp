@@ -46,6 +46,28 @@ EVHand ParsedHand(const std::string& strText)
 
 } // namespace
 
+// The small blind calls all in for less than the big blind, the button has folded: the big blind has no
+// decision, and the hand goes to its showdown with 2 x 80 (the 20 nobody matched go back).
+const char* const kBigBlindLeftAlone =
+    R"(PokerStars Hand #250000000003:  Hold'em No Limit (50/100) - 2021/06/03 20:00:00 ET
+Table 'Zeta' 6-max Seat #1 is the button
+Seat 1: Ab (5000 in chips)
+Seat 2: Bo (80 in chips)
+Seat 3: Cy (5000 in chips)
+Bo: posts small blind 50
+Cy: posts big blind 100
+*** HOLE CARDS ***
+Ab: folds
+Bo: calls 30 and is all-in
+Uncalled bet (20) returned to Cy
+*** FLOP *** [Kc 8d 3s]
+*** TURN *** [Kc 8d 3s] [2h]
+*** RIVER *** [Kc 8d 3s 2h] [7c]
+*** SHOW DOWN ***
+Cy collected 160 from pot
+*** SUMMARY ***
+)";
+
 // Every hand as written is taken: the line of play ends where the hand ends, with the hand's total pot,
 // and the tree saved and opened again is the tree taken.
 TEST(HandTakeCheckTest, HandsAsPlayedAreTakenToTheirEnd)
@@ -53,11 +75,18 @@ TEST(HandTakeCheckTest, HandsAsPlayedAreTakenToTheirEnd)
     struct Case
     {
         const char* pszName;
-        const char* pszHand;
+        std::string strHand;
         double dEndPot;
         bool bShowdown;
     };
     const Case aCases[] = {
+        // 888poker writes what a raise puts in: the big blind's 500 over his 100 is a raise to 600, the
+        // cut-off calls 350 over his 250: 50 + 2 x 600 + 2 x 300.
+        {"888poker, the big blind raises by what he puts in",
+         Replaced(k888RaiseAndBetHand, "Cy calls [150]", "Cy raises [500]\nDi calls [350]"), 1850, true},
+        // The small blind calls all in for less than the big blind, the others fold: the big blind has no
+        // decision, and the hand goes to its showdown with 2 x 80 + 100 (the 20 nobody matched go back).
+        {"the big blind left with nobody to answer him", kBigBlindLeftAlone, 160, true},
         {"PokerStars raise, bet and call", kStarsRaiseAndBetHand, 1150, true},
         {"888poker raise, bet and call", k888RaiseAndBetHand, 1150, true},
         // 6 x 10 antes, the small blind's 50 and 250, the hero's 300: 60 + 600.
@@ -78,7 +107,7 @@ TEST(HandTakeCheckTest, HandsAsPlayedAreTakenToTheirEnd)
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
-        const EVHand hand = ParsedHand(c.pszHand);
+        const EVHand hand = ParsedHand(c.strHand);
         CEVTreeData tree(nullptr);
         EXPECT_EQ(CheckHandTake(hand, tree), "");
         CUndoStackEV undo;
