@@ -745,13 +745,7 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    if (hand.replay.bSparedTurn)
-        return kSparedTurn;
-    for (size_t k = 0; k < hand.aActions.size(); ++k)
-        if (hand.form == HandForm::Poker888 && hand.aActions[k].nKind == CHandReferee::kRaise &&
-            hand.replay.aDecisions[k].nStreetIn > 0)
-            return kRaiseOf888;
-    return kNoKnownFault;
+    return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;
 }
 
 std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)

@@ -65,9 +65,10 @@ struct HandReplay
     // A player with chips was not asked to act because nobody left could bet against him (a big blind
     // whom the others folded to or who covers their all-ins, a small blind whose opponent is all in).
     bool bSparedTurn = false;
-    int64_t nEndPot = 0;        // a fold's end: all that was put in; a showdown: less what nobody matched
-    std::vector<int> aShowdown; // players at the showdown, in seat order
-    std::vector<int64_t> aPots; // main pot first, then the side pots
+    bool bSparedCall = false; // he was below the level (a small blind whose only opponent is all in for less)
+    int64_t nEndPot = 0;      // a fold's end: all that was put in; a showdown: less what nobody matched
+    std::vector<int> aShowdown;                     // players at the showdown, in seat order
+    std::vector<int64_t> aPots;                     // main pot first, then the side pots
     std::vector<std::vector<int>> aEligible;        // each pot's players
     std::vector<std::pair<int, int64_t>> aReturned; // a bet given back: player, amount (street in order)
     std::vector<int> aReturnedAfter;                // the action after which each return is written
@@ -169,13 +170,10 @@ class CHandHistoryGenerator
 enum KnownFaultKind
 {
     kNoKnownFault = 0,
-    // A player whom nobody left can bet against and who covers every all-in is given a turn by the tree
-    // (a big blind whom the others folded to or are all in for less, a small blind whose only opponent is
-    // all in by his ante), so the take refuses the hand as one that stops before its end.
-    kSparedTurn,
-    // An 888poker raise gives what the action puts in; the take reads it as the player's street total and
-    // refuses the next call of the hand.
-    kRaiseOf888,
+    // A small blind whose only opponent is all in for less than the small blind (by his ante, or posting
+    // less) has nothing to call and nobody to bet against, but the tree asks him to complete to the level,
+    // so the take refuses the hand as one that stops before its end.
+    kSparedCall,
 };
 
 // The known fault the hand shows, kNoKnownFault for none.

@@ -182,6 +182,7 @@ class CHandReferee
         replay.bFoldEnd = m_bOver && !m_bShowdown;
         replay.bShowdown = m_bShowdown;
         replay.bSparedTurn = m_bSpared && m_bShowdown;
+        replay.bSparedCall = m_bSparedCall && m_bShowdown;
         replay.nStreetsDealt = m_nDealt;
         replay.aFirstActionOfStreet = m_aFirst;
         replay.aReturned = m_aReturned;
@@ -287,8 +288,10 @@ class CHandReferee
                     pWithChips = &p;
                 }
             }
-            if (nLive >= 2 && nLiveWithChips == 1)
+            if (nLive >= 2 && nLiveWithChips == 1) {
                 m_bSpared = m_bSpared || !pWithChips->bActed || pWithChips->nStreet < m_nBet;
+                m_bSparedCall = m_bSparedCall || pWithChips->nStreet < m_nBet;
+            }
             int nTop = -1;
             int64_t nSecond = 0;
             for (int i = 0; i < m_n; ++i)
@@ -354,7 +357,8 @@ class CHandReferee
     bool m_bShowdown = false;
     int m_nDealt = 0;
     int64_t m_nLastReturn = 0;
-    bool m_bSpared = false; // given back at the fold that ended the hand
+    bool m_bSpared = false;
+    bool m_bSparedCall = false; // given back at the fold that ended the hand
     std::vector<std::pair<int, int64_t>> m_aReturned;
     std::vector<int> m_aReturnedAfter;
     std::vector<int> m_aFirst;
