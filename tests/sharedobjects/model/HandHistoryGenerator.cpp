@@ -745,7 +745,9 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;
+    if (hand.replay.bSparedCall)
+        return kSparedCall;
+    return hand.replay.bAnteReturned ? kPartialAnte : kNoKnownFault;
 }
 
 std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Random legal No Limit Hold'em hands written as PokerStars and 888poker write them, each with the truth
@@ -66,9 +67,12 @@ struct HandReplay
     // whom the others folded to or who covers their all-ins, a small blind whose opponent is all in).
     bool bSparedTurn = false;
     bool bSparedCall = false; // he was below the level (a small blind whose only opponent is all in for less)
-    int64_t nEndPot = 0;      // a fold's end: all that was put in; a showdown: less what nobody matched
-    std::vector<int> aShowdown;                     // players at the showdown, in seat order
-    std::vector<int64_t> aPots;                     // main pot first, then the side pots
+    // A bet given back held part of the ante of its player: a player all in by less than the ante could
+    // not match the others' whole antes.
+    bool bAnteReturned = false;
+    int64_t nEndPot = 0;        // a fold's end: all that was put in; a showdown: less what nobody matched
+    std::vector<int> aShowdown; // players at the showdown, in seat order
+    std::vector<int64_t> aPots; // main pot first, then the side pots
     std::vector<std::vector<int>> aEligible;        // each pot's players
     std::vector<std::pair<int, int64_t>> aReturned; // a bet given back: player, amount (street in order)
     std::vector<int> aReturnedAfter;                // the action after which each return is written
@@ -174,6 +178,9 @@ enum KnownFaultKind
     // less) has nothing to call and nobody to bet against, but the tree asks him to complete to the level,
     // so the take refuses the hand as one that stops before its end.
     kSparedCall,
+    // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
+    // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.
+    kPartialAnte,
 };
 
 // The known fault the hand shows, kNoKnownFault for none.

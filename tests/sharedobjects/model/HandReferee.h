@@ -183,6 +183,7 @@ class CHandReferee
         replay.bShowdown = m_bShowdown;
         replay.bSparedTurn = m_bSpared && m_bShowdown;
         replay.bSparedCall = m_bSparedCall && m_bShowdown;
+        replay.bAnteReturned = m_bAnteBack;
         replay.nStreetsDealt = m_nDealt;
         replay.aFirstActionOfStreet = m_aFirst;
         replay.aReturned = m_aReturned;
@@ -304,6 +305,8 @@ class CHandReferee
             if (m_a[size_t(nTop)].nTotal > nSecond) {
                 Seat& p = m_a[size_t(nTop)];
                 const int64_t nBack = p.nTotal - nSecond;
+                // More than he bet goes back: part of his ante is more than anyone could match.
+                m_bAnteBack = m_bAnteBack || nBack > Bets(p);
                 p.nTotal -= nBack;
                 p.nStreet -= nBack;
                 p.nBehind += nBack;
@@ -358,7 +361,8 @@ class CHandReferee
     int m_nDealt = 0;
     int64_t m_nLastReturn = 0;
     bool m_bSpared = false;
-    bool m_bSparedCall = false; // given back at the fold that ended the hand
+    bool m_bSparedCall = false;
+    bool m_bAnteBack = false; // given back at the fold that ended the hand
     std::vector<std::pair<int, int64_t>> m_aReturned;
     std::vector<int> m_aReturnedAfter;
     std::vector<int> m_aFirst;
