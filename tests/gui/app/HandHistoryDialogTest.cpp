@@ -157,6 +157,39 @@ TEST_F(HandHistoryDialogTest, NamesWithBracketsTakeEveryPlayerToHisRow)
     SaveScreenshot("main-window-after-take.png");
 }
 
+// A big blind all in by his ante posts no blind: in both rooms' forms the list shows the table's level and
+// the hero at his own seat (the cut-off), and the take puts his cards in the cut-off's row and "random" in
+// the rows of the players who acted before the flop, each at his own position.
+TEST_F(HandHistoryDialogTest, ABigBlindAllInByHisAnteKeepsEverySeatInTheListAndTheTake)
+{
+    const std::string strPath = WriteFile("ante-all-in.txt", std::string(kStarsBigBlindAllInByAnteHand) +
+                                                                 "\n" + k888BigBlindAllInByAnteHand);
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strPath)));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    COwnerdrawedListCtrl* pList = pDialog->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 2);
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        SCOPED_TRACE(pList->GetItemText(nRow, 0).ToStdString());
+        EXPECT_EQ(pList->GetItemText(nRow, 2), "50.00/100.00");
+        EXPECT_EQ(pList->GetItemText(nRow, 5), "CO");
+        Dlg().ClearAll();
+        ClickListRow(pList, nRow);
+        ClickWindow(pDialog->FindWindow(IDOK));
+        ASSERT_TRUE(WaitFor([&] { return Rows().Range(6)->GetValue() == "AhKh"; }));
+        // EP and MP in rows 5 and 4, the button and the small blind in 7 and 8; the big blind never acted.
+        for (int nOther : {4, 5, 7, 8})
+            EXPECT_EQ(Rows().Range(static_cast<size_t>(nOther))->GetValue(), "random") << nOther;
+        for (int nEmpty : {0, 1, 2, 3, 9})
+            EXPECT_EQ(Rows().Range(static_cast<size_t>(nEmpty))->GetValue(), "") << nEmpty;
+        EXPECT_EQ(BoardEntry().Flop()->GetValue(), "Qs7d2c");
+        if (nRow == 1)
+            SaveScreenshot("main-window-big-blind-all-in-by-ante.png");
+        pDialog->Raise();
+        HandlePendingEvents();
+    }
+}
+
 // Every text the list shows stands whole in its column, the titles included, and the window widens until
 // its columns are in view as far as the screen allows: the hand number showed half its digits, and with
 // larger text five of the fourteen columns were in view.

@@ -668,6 +668,98 @@ TEST_F(CHandTakeTest, AHandWhoseAmountsMakeNoGameIsRefusedWithItsLine)
     }
 }
 
+// A big blind all in by his ante posts no blind: he keeps his seat (9, stack 0) and the others theirs, the
+// blinds are the table's 50/100, and the hand runs to its showdown of three: antes 60, the small blind's
+// 50, the hero's raise to 300 (410) called by the small blind (660), checked down.
+TEST_F(CHandTakeTest, ABigBlindAllInByHisAnteKeepsEverySeat)
+{
+    const std::vector<Step> aSteps = {
+        {4, 110, 100, 1790, A::kFold, 0},       {5, 110, 100, 2190, A::kFold, 0},
+        {6, 110, 100, 3990, A::kBetRaise, 300}, {7, 410, 300, 2990, A::kFold, 0},
+        {8, 410, 250, 2440, A::kCall, 250},     {8, 660, 0, 2190, A::kCheck, 0},
+        {6, 660, 0, 3690, A::kCheck, 0},        {8, 660, 0, 2190, A::kCheck, 0},
+        {6, 660, 0, 3690, A::kCheck, 0},        {8, 660, 0, 2190, A::kCheck, 0},
+        {6, 660, 0, 3690, A::kCheck, 0}};
+    for (const char* pszHand : {kStarsBigBlindAllInByAnteHand, k888BigBlindAllInByAnteHand}) {
+        SCOPED_TRACE(pszHand == kStarsBigBlindAllInByAnteHand ? "PokerStars" : "888poker");
+        ASSERT_TRUE(Take(pszHand));
+        ExpectGame(50, 100, 60, 0, 4);
+        // EP Dee, MP Eli, CO the hero, BU Abe, SB Bix, BB Cal, each less his ante of 10.
+        const double adStacks[] = {1790, 2190, 3990, 2990, 2440 + 50, 0};
+        for (int s = 0; s < kEVSeats; ++s) {
+            EXPECT_EQ(m_tree.m_bUsed[s], s >= 4 ? 1 : 0) << s;
+            if (s >= 4) {
+                EXPECT_EQ(m_tree.m_dStack[s], adStacks[s - 4]) << s;
+            }
+        }
+        const CEVTreeNode* pEnd = ExpectLine(aSteps);
+        ASSERT_NE(pEnd, nullptr);
+        EXPECT_EQ(pEnd->m_bShowdown, 1);
+        EXPECT_NEAR(pEnd->m_dPot, 660, 1e-9); // "Total pot 660"
+        int anIn[kEVSeats] = {};
+        CEVTreeBetting(m_tree).CountActivePlayers(pEnd, anIn, false);
+        EXPECT_EQ(std::vector<int>(std::begin(anIn) + 4, std::end(anIn)),
+                  (std::vector<int>{0, 0, 1, 0, 1, 1}));
+    }
+    ScrollInto(m_pView->GetEquityTextRect(*m_tree.m_pRoot));
+    SaveWindowShot(m_pFrame, "ev-window-big-blind-all-in-by-ante");
+}
+
+// Hands with one line the game cannot make as written are refused through the window with the hand, what is
+// wrong and the line, and the tree on screen stays as it was.
+TEST_F(CHandTakeTest, AHandTheGameCannotPlayAsWrittenLeavesTheTree)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        const char* pszLine;   // the line of the hand replaced
+        const char* pszFaulty; // by this one ("" cuts the hand after the line)
+        const char* pszReason;
+        const char* pszNamed; // the line the refusal names
+    };
+    const Case aCases[] = {
+        {"a raise to less than the big blind", kStarsRaiseAndBetHand, "Di: raises 150 to 250",
+         "Di: raises 150 to 50", "a raise to 50 is not above the bet of 100", "Di: raises 150 to 50"},
+        {"a raise to less than the bet faced", kStarsRaiseAndBetHand, "Di: calls 300",
+         "Di: raises 100 to 150", "a raise to 150 is not above the bet of 300", "Di: raises 100 to 150"},
+        {"888poker, a letter O in a bet", k888RaiseAndBetHand, "Cy bets [300]", "Cy bets [3OO]",
+         "the amount (3OO) is not a number", "Cy bets [3OO]"},
+        {"a small blind all in who then folds", kStarsSmallBlindAllInHand, "Hero: raises $0.75 to $1",
+         "Sam: folds", "the player is all in and acts no more", "Sam: folds"},
+        {"a hand cut in the middle of the flop", kStarsRaiseAndBetHand, "Cy: bets 300", "",
+         "the hand stops before its end (the CO is to act)", "Cy: bets 300"},
+        {"a call above the caller's stack", kStarsThousandsCashHand, "Ann: calls $1,065",
+         "Ann: calls $9,999,999", "a call of 9999999 is more than the player has (1465)",
+         "Ann: calls $9,999,999"},
+        {"a stack that is no number", kStarsThousandsCashHand, "Seat 3: Hero ($1,980 in chips)",
+         "Seat 3: Hero ($nan in chips)", "the stack ($nan) is not a number", "Seat 3: Hero ($nan in chips)"},
+        {"a stack with a letter in it", kStarsThousandsCashHand, "Seat 3: Hero ($1,980 in chips)",
+         "Seat 3: Hero (22x0 in chips)", "the stack (22x0) is not a number", "Seat 3: Hero (22x0 in chips)"},
+    };
+    ASSERT_TRUE(Take(kStarsAnteAllInHand));
+    const std::string strShown = m_tree.GetTreeText();
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        std::string strHand = c.pszHand;
+        const size_t nLine = strHand.find(std::string(c.pszLine) + "\n");
+        ASSERT_NE(nLine, std::string::npos);
+        if (*c.pszFaulty)
+            strHand.replace(nLine, std::string(c.pszLine).size(), c.pszFaulty);
+        else
+            strHand.erase(nLine + std::string(c.pszLine).size() + 1);
+        CHandHistoryParser parser;
+        parser.Parse(strHand);
+        CMessageBoxRecorder recorder;
+        EXPECT_FALSE(Take(strHand.c_str()));
+        ASSERT_EQ(recorder.GetBoxes().size(), 1u);
+        EXPECT_EQ(recorder.GetLastText(),
+                  wxString::FromUTF8("The hand #" + parser.GetHandNumber() +
+                                     " was not taken: " + c.pszReason + ".\n" + c.pszNamed));
+        EXPECT_EQ(m_tree.GetTreeText(), strShown);
+    }
+}
+
 namespace {
 
 // The prize equity of the seat (Malmuth-Harville: the chance of each order of finishing, a seat finishing
