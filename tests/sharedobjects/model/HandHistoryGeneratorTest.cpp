@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kDefaultHands = 150; // of each room
+constexpr int kDefaultHands = 150;     // of each room
+constexpr int kKnownFaultHands = 1000; // of each room, for the cases of known faults
 const char* const s_apszStreetFields[] = {"preflop actions", "flop actions", "turn actions", "river actions"};
 
 int HandsPerRoom()
@@ -355,7 +356,9 @@ class CHandHistoryGeneratorTest : public ::testing::Test
         std::map<std::string, Tally> tallies;
         std::vector<std::string> aWrong;
         int nWrong = 0;
-        const int nHands = HandsPerRoom();
+        // A known fault shows in few hands: its case writes more of them.
+        const int nHands =
+            nKnown == kNoKnownFault ? HandsPerRoom() : std::max(HandsPerRoom(), kKnownFaultHands);
         for (HandForm form : {HandForm::Stars, HandForm::Poker888})
             for (int nSeed = 1; nSeed <= nHands; ++nSeed) {
                 CHandHistoryGenerator generator(uint32_t(nSeed) * 7919u +
