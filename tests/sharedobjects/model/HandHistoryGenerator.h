@@ -174,9 +174,9 @@ class CHandHistoryGenerator
 enum KnownFaultKind
 {
     kNoKnownFault = 0,
-    // A small blind whose only opponent is all in for less than the small blind (by his ante, or posting
-    // less) has nothing to call and nobody to bet against, but the tree asks him to complete to the level,
-    // so the take refuses the hand as one that stops before its end.
+    // A small blind whose only opponent left is a big blind all in for less than the small blind (by his
+    // ante, or posting less) has nothing to call and nobody to bet against, but the tree asks him to
+    // complete to the level, so the take refuses the hand as one that stops before its end.
     kSparedCall,
     // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
     // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.

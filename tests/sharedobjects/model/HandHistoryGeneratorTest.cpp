@@ -420,9 +420,10 @@ TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
     RunWrittenHands(kNoKnownFault);
 }
 
-// Heads-up, when the big blind is all in by his ante (or posts less than the small blind), the small blind
-// has nothing to call and nobody to bet against: the hand goes to the showdown, but the tree asks him to
-// complete to the level and the take refuses the hand as one that stops before its end.
+// When the big blind is all in by his ante or posts less than the small blind, and the others fold to the
+// small blind (or there are none), the small blind has nothing to call and nobody to bet against: the hand
+// goes to the showdown, but the tree asks him to complete to the level and the take refuses the hand as one
+// that stops before its end.
 TEST_F(CHandHistoryGeneratorTest, DISABLED_SmallBlindNobodyCanBetAgainstGoesToTheShowdown)
 {
     RunWrittenHands(kSparedCall);
