@@ -1,0 +1,191 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Random legal No Limit Hold'em hands written as PokerStars and 888poker write them, each with the truth
+// of its play worked out here: levels, stacks, the pot every decision faces, side pots, the end and the
+// players at the showdown. Amounts are whole units (cents of a cash game, chips of a tournament).
+
+// A room's written form of one hand.
+enum class HandForm
+{
+    Stars,
+    Poker888,
+};
+
+// What the betting of a hand shows; several may hold for one hand.
+enum HandShape : unsigned
+{
+    kShapeAntes = 1,            // antes posted
+    kShapeBlindAllIn = 2,       // a blind posted all in for less than the level
+    kShapeAnteAllIn = 4,        // a player all in by his ante
+    kShapeSidePots = 8,         // more than one pot
+    kShapeUncalled = 16,        // a bet or raise nobody matched was given back
+    kShapeSplit = 32,           // a pot shared by several winners
+    kShapeShowdown = 64,        // the hand ends at a showdown (else by folds)
+    kShapeGroupedAmounts = 128, // amounts of four digits or more written with group separators
+    kShapeDecimalComma = 256,   // amounts with a decimal comma
+    kShapeCurrency = 512,       // amounts with a currency sign
+};
+
+// One betting action as the hand's line gives it.
+struct WrittenAction
+{
+    int nPlayer = -1; // index into GeneratedHand::aPlayers
+    int nKind = 0;    // HandHistoryStreet::Kind: fold, bet, check, call, raise
+    // The line's amount: PokerStars raises give the player's street total ("to"), every other amount is
+    // what the action puts in.
+    int64_t nAmount = 0;
+    int64_t nBy = -1; // a PokerStars raise's "raises <by>": its total less the bet as written; -1 none
+};
+
+// The state a decision of the hand faces: the truth the tree's node must show.
+struct DecisionTruth
+{
+    int nPlayer = -1;
+    int nStreet = 0;       // 0 preflop ... 3 river
+    int64_t nPot = 0;      // antes and everything bet so far, limited to what the player can match
+    int64_t nToCall = 0;   // limited to his stack
+    int64_t nStack = 0;    // what he has behind
+    int64_t nStreetIn = 0; // what he put in on the street before (blinds preflop)
+};
+
+// The replay of a hand's actions under the game's rules.
+struct HandReplay
+{
+    bool bLegal = false;
+    int nBadAction = -1; // the first action the rules refuse; the number of actions when the hand stops early
+    std::string strReason;                 // why
+    std::vector<DecisionTruth> aDecisions; // one per action taken
+    bool bFoldEnd = false;
+    bool bShowdown = false;
+    // A player with chips was not asked to act because nobody left could bet against him (a big blind
+    // whom the others folded to or who covers their all-ins, a small blind whose opponent is all in).
+    bool bSparedTurn = false;
+    bool bSparedCall = false; // he was below the level (a small blind whose only opponent is all in for less)
+    // A bet given back held part of the ante of its player: a player all in by less than the ante could
+    // not match the others' whole antes.
+    bool bAnteReturned = false;
+    int64_t nEndPot = 0;        // a fold's end: all that was put in; a showdown: less what nobody matched
+    std::vector<int> aShowdown; // players at the showdown, in seat order
+    std::vector<int64_t> aPots; // main pot first, then the side pots
+    std::vector<std::vector<int>> aEligible;        // each pot's players
+    std::vector<std::pair<int, int64_t>> aReturned; // a bet given back: player, amount (street in order)
+    std::vector<int> aReturnedAfter;                // the action after which each return is written
+    int nStreetsDealt = 0;                          // 0 none, 3 flop, 4 turn, 5 river
+    std::vector<int> aFirstActionOfStreet;          // index of the first action of streets 0-3 (-1 none)
+};
+
+// The number form of a hand's amounts.
+struct AmountForm
+{
+    std::string strPrefix; // "$", "\xE2\x82\xAC" or ""
+    std::string strSuffix; // " \xE2\x82\xAC" or ""
+    char cDecimal = '.';
+    std::string strGroup; // "," "." " " or "" (none)
+    bool bCents = false;  // amounts are cents: written with two decimals unless whole
+};
+
+// The amount in the form (units of 0.01 when the form counts cents).
+std::string WriteAmount(const AmountForm& form, int64_t nUnits);
+
+struct GeneratedPlayer
+{
+    std::string strName;
+    int nSeatNo = 0;     // the seat number of the table (1-10)
+    int nPosition = 0;   // 0 big blind, 1 small blind, 2 button, 3 cut-off ... (heads-up: the button is 1)
+    int64_t nStack = 0;  // at the start of the hand
+    int64_t nAnte = 0;   // the ante he posted
+    int64_t nBlind = 0;  // the blind he posted
+    int anCards[2] = {}; // 0-51: rank * 4 + suit, ranks 2 ... A, suits c d h s
+};
+
+struct GeneratedHand
+{
+    HandForm form = HandForm::Stars;
+    bool bTournament = false;
+    std::string strNumber;
+    int nTableSize = 9;     // 6, 9 or 10 seats
+    bool bSixNames = false; // the position names of a six-seat table
+    int64_t nSB = 0;
+    int64_t nBB = 0;
+    int64_t nAnte = 0;
+    double dUnit = 1.0; // the value of one unit
+    AmountForm amounts;
+    bool bTens10 = false;                  // 888poker cards of rank ten written "10"
+    bool bGermanSuits = false;             // 888poker board cards with German suit names ("7Herz")
+    std::vector<GeneratedPlayer> aPlayers; // in seat order
+    int nButton = 0;                       // index of the button
+    int nSmallBlind = 0;
+    int nBigBlind = 0;
+    int nHero = 0;
+    int anBoard[5] = {};
+    std::vector<WrittenAction> aActions;
+    HandReplay replay;
+    std::vector<std::vector<std::pair<int, int64_t>>> aWinners; // per pot: player, amount won
+    int64_t nRake = 0;
+    std::vector<int> aCollectors; // the players who collected, each once, in the order of their lines
+    unsigned nShape = 0;
+    std::string strDate;             // as the list shows it
+    std::vector<std::string> aLines; // the hand's text, line by line
+    std::vector<int> aActionLines;   // the line of each action
+};
+
+class CHandHistoryGenerator
+{
+  public:
+    explicit CHandHistoryGenerator(uint32_t nSeed) : m_random(nSeed) {}
+
+    // A new random legal hand of the form with its text and truth.
+    GeneratedHand Generate(HandForm form);
+
+    // The game's rules applied to the hand's set-up (players, stacks, blinds, antes) and the given
+    // actions: the hand's own, or changed ones.
+    static HandReplay Replay(const GeneratedHand& hand, const std::vector<WrittenAction>& aActions);
+    // The line of an action as the hand's room writes it; nBetBefore is the highest street total before
+    // it (for PokerStars raises), bAllIn whether it puts the player all in.
+    static std::string ActionLine(const GeneratedHand& hand, const WrittenAction& action, int64_t nBetBefore,
+                                  bool bAllIn);
+    // The highest street total before each action and whether it puts its player all in, as the replay
+    // of the hand's own actions has them (for writing lines).
+    static void LineStates(const GeneratedHand& hand, const std::vector<WrittenAction>& aActions,
+                           std::vector<int64_t>& anBetBefore, std::vector<bool>& abAllIn);
+    static std::string CardText(int nCard, bool bTens10);
+
+  private:
+    void SetUp(GeneratedHand& hand);
+    void Play(GeneratedHand& hand);
+    void ShareOut(GeneratedHand& hand);
+    void Write(GeneratedHand& hand);
+    void WriteStars(GeneratedHand& hand);
+    void Write888(GeneratedHand& hand);
+    int64_t Between(int64_t nLow, int64_t nHigh);
+    bool Chance(int nPercent);
+
+    std::mt19937 m_random;
+    int m_nAggression = 0; // percent added to the chance of bets, raises and all-ins
+};
+
+// Faults of the takes these hands show that are not mended yet, each kept by its disabled case below.
+enum KnownFaultKind
+{
+    kNoKnownFault = 0,
+    // A small blind whose only opponent left is a big blind all in for less than the small blind (by his
+    // ante, or posting less) has nothing to call and nobody to bet against, but the tree asks him to
+    // complete to the level, so the take refuses the hand as one that stops before its end.
+    kSparedCall,
+    // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
+    // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.
+    kPartialAnte,
+};
+
+// The known fault the hand shows, kNoKnownFault for none.
+KnownFaultKind KnownFault(const GeneratedHand& hand);
+
+// The texts the hand list shows for the hand (MakeHandHistoryRowTexts): number, date, blinds, the hero's
+// cards, seats, the hero's position, each street's cards and action codes, the winners.
+std::vector<std::string> TruthRowTexts(const GeneratedHand& hand);
