@@ -3,6 +3,7 @@
 #include "controls/PPHtmlPanel.h"
 #include "controls/TipGuard.h"
 #include "controls/model/TipPlacement.h"
+#include "platform/ui/PointerThrough.h"
 
 #include <wx/display.h>
 #include <wx/popupwin.h>
@@ -376,6 +377,9 @@ void CPPToolTip::ShowTip()
 
     if (!m_pTipWindow) {
         m_pTipWindow = new wxPopupWindow(m_pOwner, wxBORDER_NONE);
+        // A tip only shows: a click aimed at what it covers reaches that (the pointer may come straight to
+        // a control below the tip before the tool's leave has hidden it).
+        LetPointerThrough(m_pTipWindow);
         m_pPanel = new CPPHtmlPanel(m_pTipWindow, Drawing());
         m_pPanel->SetBorderColour(s_crBorder);
         auto* pSizer = new wxBoxSizer(wxVERTICAL);

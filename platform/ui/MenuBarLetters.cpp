@@ -1,5 +1,7 @@
 #include "platform/ui/MenuBarLetters.h"
 
+#include "platform/ui/WindowEventHooks.h"
+
 #include <wx/frame.h>
 #include <wx/menu.h>
 
@@ -7,11 +9,6 @@
 
 namespace {
 
-// GTK 3 asks the function kept under this name on a top-level widget about each event bound for it or a
-// widget inside it before anything else (see WindowInputBlock.cpp, which chains to the one found there).
-using CapturedEventHandler = gboolean (*)(GtkWidget* pWidget, GdkEvent* pEvent);
-constexpr const char* kCapturedHandler = "captured-event-handler";
-constexpr const char* kPreviousHandler = "brantel-menu-letters-previous";
 constexpr const char* kFrame = "brantel-menu-letters-frame";
 
 // The menu of the bar whose title underlines the letter, -1 for none.
@@ -49,13 +46,9 @@ bool OpenMenuOfKey(GtkWidget* pWidget, const GdkEventKey& key)
     return true;
 }
 
-gboolean OnCapturedEvent(GtkWidget* pWidget, GdkEvent* pEvent)
+bool OpenMenuOfEvent(GtkWidget* pWidget, GdkEvent* pEvent)
 {
-    if (pEvent->type == GDK_KEY_PRESS && OpenMenuOfKey(pWidget, pEvent->key))
-        return TRUE;
-    const auto pPrevious =
-        reinterpret_cast<CapturedEventHandler>(g_object_get_data(G_OBJECT(pWidget), kPreviousHandler));
-    return pPrevious ? pPrevious(pWidget, pEvent) : FALSE;
+    return pEvent->type == GDK_KEY_PRESS && OpenMenuOfKey(pWidget, pEvent->key);
 }
 
 } // namespace
@@ -63,10 +56,8 @@ gboolean OnCapturedEvent(GtkWidget* pWidget, GdkEvent* pEvent)
 void OpenMenusByTheirLetters(wxFrame* pFrame)
 {
     auto* pWidget = pFrame ? static_cast<GtkWidget*>(pFrame->GetHandle()) : nullptr;
-    if (!pWidget || !GTK_IS_WINDOW(pWidget) || g_object_get_data(G_OBJECT(pWidget), kFrame))
+    if (!pWidget || !GTK_IS_WINDOW(pWidget) || GetWindowHook(pWidget, EWindowHook::MenuLetters))
         return;
     g_object_set_data(G_OBJECT(pWidget), kFrame, pFrame);
-    g_object_set_data(G_OBJECT(pWidget), kPreviousHandler,
-                      g_object_get_data(G_OBJECT(pWidget), kCapturedHandler));
-    g_object_set_data(G_OBJECT(pWidget), kCapturedHandler, reinterpret_cast<gpointer>(OnCapturedEvent));
+    SetWindowHook(pWidget, EWindowHook::MenuLetters, OpenMenuOfEvent);
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowInputBlock.h"
 
+#include "platform/ui/WindowEventHooks.h"
+
 #include <wx/event.h>
 #include <wx/eventfilter.h>
 #include <wx/window.h>
@@ -8,13 +10,8 @@
 
 namespace {
 
-// GTK 3 asks the function kept under this name on a widget about each event bound for the widget or a widget
-// inside it, before anything else sees the event (its capture phase); one the widget had is asked after ours.
-using CapturedEventHandler = gboolean (*)(GtkWidget* pWidget, GdkEvent* pEvent);
-constexpr const char* kCapturedHandler = "captured-event-handler";
 // Kept on the window's widget, so that they go with it.
 constexpr const char* kBlockCount = "brantel-input-blocks";
-constexpr const char* kPreviousHandler = "brantel-input-previous";
 constexpr const char* kGrabTaken = "brantel-input-grab";
 
 bool IsUserInput(GdkEventType type)
@@ -40,17 +37,11 @@ bool IsUserInput(GdkEventType type)
     }
 }
 
-// The toolkit hands a window's pointer and key events to its top-level widget's capture first, before the
-// control under the pointer or with the focus, the menu bar's mnemonics and the accelerators see them;
-// taken there, none of them does. Crossing, focus and the window manager's close request take other ways
-// and still arrive.
-gboolean OnCapturedEvent(GtkWidget* pWidget, GdkEvent* pEvent)
+// Taken at the window's hook, a pointer or key event reaches none of its controls, menus or accelerators.
+// Crossing, focus and the window manager's close request take other ways and still arrive.
+bool HoldUserInput(GtkWidget*, GdkEvent* pEvent)
 {
-    if (IsUserInput(pEvent->type))
-        return TRUE;
-    const auto pPrevious =
-        reinterpret_cast<CapturedEventHandler>(g_object_get_data(G_OBJECT(pWidget), kPreviousHandler));
-    return pPrevious ? pPrevious(pWidget, pEvent) : FALSE;
+    return IsUserInput(pEvent->type);
 }
 
 GtkWidget* WidgetOf(const wxWindow* pWindow)
@@ -109,9 +100,7 @@ CWindowInputBlock::CWindowInputBlock(wxWindow* pWindow) : m_pWindow(pWindow)
             gtk_grab_remove(pWidget);
             g_object_set_data(G_OBJECT(pWidget), kGrabTaken, GINT_TO_POINTER(1));
         }
-        g_object_set_data(G_OBJECT(pWidget), kPreviousHandler,
-                          g_object_get_data(G_OBJECT(pWidget), kCapturedHandler));
-        g_object_set_data(G_OBJECT(pWidget), kCapturedHandler, reinterpret_cast<gpointer>(OnCapturedEvent));
+        SetWindowHook(pWidget, EWindowHook::InputBlock, HoldUserInput);
     }
     g_object_set_data(G_OBJECT(pWidget), kBlockCount, GINT_TO_POINTER(nCount + 1));
 }
@@ -132,9 +121,7 @@ CWindowInputBlock::~CWindowInputBlock()
     if (nCount <= 0)
         return;
     if (nCount == 1) {
-        g_object_set_data(G_OBJECT(pWidget), kCapturedHandler,
-                          g_object_get_data(G_OBJECT(pWidget), kPreviousHandler));
-        g_object_set_data(G_OBJECT(pWidget), kPreviousHandler, nullptr);
+        SetWindowHook(pWidget, EWindowHook::InputBlock, nullptr);
         // Only a dialog that is still modal and shown takes the grab back (ending or hiding it drops it), and
         // not over a dialog opened above it since, whose clicks it would then take.
         if (g_object_get_data(G_OBJECT(pWidget), kGrabTaken)) {

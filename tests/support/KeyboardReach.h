@@ -97,12 +97,14 @@ inline std::vector<wxWindow*> WalkTabCycle(wxWindow* pTop, wxWindow* pStart, int
     wxUIActionSimulator simulator;
     for (int i = 0; i < nMaxPresses; ++i) {
         wxWindow* pBefore = FindFocusedControl(pTop);
+        // The press moves the focus; its release, which comes after it, tells that the press has been handled
+        // where the focus stays (a lone control): a step too.
+        const CEventWatch released({wxEVT_KEY_UP}, [](wxEvent& event) {
+            return static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_TAB;
+        });
         simulator.Char(WXK_TAB, bBackward ? wxMOD_SHIFT : wxMOD_NONE);
-        // The key is handled before the watch; a Tab that keeps the focus (a lone control) is a step too.
-        SyncWithDisplay();
+        WaitFor([&] { return FindFocusedControl(pTop) != pBefore || released.GetCount() > 0; }, kEventLimit);
         HandlePendingEvents();
-        WaitFor([&] { return FindFocusedControl(pTop) != pBefore; }, 300);
-        RunEventsFor(10);
         wxWindow* pNow = FindFocusedControl(pTop);
         aVisited.push_back(pNow);
         if (fnBack(pNow))

@@ -59,6 +59,34 @@ inline void ClickWindow(wxWindow* pWindow, int nButton = wxMOUSE_BTN_LEFT, wxPoi
     HandlePendingEvents();
 }
 
+// Sends the pointer's requests to the X server together, past the toolkit's simulator (which handles the
+// program's events and sleeps after each of them): a move to *pptScreen when given, then nClicks clicks of
+// the left button, all with one time. False when the process has no XTest.
+inline bool SendPointerRequestsAtOnce(const wxPoint* pptScreen, int nClicks)
+{
+    using GetDisplay = void* (*)();
+    using GetXDisplay = void* (*)(void* pDisplay);
+    using FakeMotion = int (*)(void* pXDisplay, int nScreen, int x, int y, unsigned long nDelay);
+    using FakeButton = int (*)(void* pXDisplay, unsigned nButton, int bPress, unsigned long nDelay);
+    using Flush = int (*)(void* pXDisplay);
+    static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+    static const auto s_pGetXDisplay = FindToolkitCall<GetXDisplay>("gdk_x11_display_get_xdisplay");
+    static const auto s_pFakeMotion = FindToolkitCall<FakeMotion>("XTestFakeMotionEvent");
+    static const auto s_pFakeButton = FindToolkitCall<FakeButton>("XTestFakeButtonEvent");
+    static const auto s_pFlush = FindToolkitCall<Flush>("XFlush");
+    void* pXDisplay = s_pGetDisplay && s_pGetXDisplay ? s_pGetXDisplay(s_pGetDisplay()) : nullptr;
+    if (!pXDisplay || !s_pFakeMotion || !s_pFakeButton || !s_pFlush)
+        return false;
+    if (pptScreen)
+        s_pFakeMotion(pXDisplay, -1, pptScreen->x, pptScreen->y, 0); // -1: the pointer's screen
+    for (int nClick = 0; nClick < nClicks; ++nClick) {
+        s_pFakeButton(pXDisplay, 1, 1, 0);
+        s_pFakeButton(pXDisplay, 1, 0, 0);
+    }
+    s_pFlush(pXDisplay);
+    return true;
+}
+
 // Double-clicks the left button at the point of the screen as one gesture. The toolkit's simulator handles
 // the program's events and sleeps after each click, which on a busy machine can outlast the double-click
 // time and make two single clicks; here both clicks go to the X server together and carry one time.
@@ -68,23 +96,21 @@ inline void DoubleClickAt(const wxPoint& ptScreen)
     simulator.MouseMove(ptScreen);
     SyncWithDisplay();
     HandleWaitingEvents();
-    using GetDisplay = void* (*)();
-    using GetXDisplay = void* (*)(void* pDisplay);
-    using FakeButton = int (*)(void* pXDisplay, unsigned nButton, int bPress, unsigned long nDelay);
-    using Flush = int (*)(void* pXDisplay);
-    static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
-    static const auto s_pGetXDisplay = FindToolkitCall<GetXDisplay>("gdk_x11_display_get_xdisplay");
-    static const auto s_pFakeButton = FindToolkitCall<FakeButton>("XTestFakeButtonEvent");
-    static const auto s_pFlush = FindToolkitCall<Flush>("XFlush");
-    void* pXDisplay = s_pGetDisplay && s_pGetXDisplay ? s_pGetXDisplay(s_pGetDisplay()) : nullptr;
-    if (!pXDisplay || !s_pFakeButton || !s_pFlush) {
+    if (!SendPointerRequestsAtOnce(nullptr, 2))
         simulator.MouseDblClick();
-    } else {
-        for (int nClick = 0; nClick < 2; ++nClick) {
-            s_pFakeButton(pXDisplay, 1, 1, 0);
-            s_pFakeButton(pXDisplay, 1, 0, 0);
-        }
-        s_pFlush(pXDisplay);
+    HandlePendingEvents();
+}
+
+// Moves the pointer to the point of the screen and clicks there in one go, before the program has handled
+// the move: as a hand clicks on a busy machine, where the program sees the move late. The click goes to the
+// window the X server finds under the pointer then, whatever the program would have shown or hidden for the
+// move.
+inline void ClickAtOnce(const wxPoint& ptScreen)
+{
+    if (!SendPointerRequestsAtOnce(&ptScreen, 1)) {
+        wxUIActionSimulator simulator;
+        simulator.MouseMove(ptScreen);
+        simulator.MouseClick();
     }
     HandlePendingEvents();
 }

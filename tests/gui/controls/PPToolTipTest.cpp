@@ -195,10 +195,10 @@ TEST_F(PPToolTipTest, NoTipForAToolThePointerHasLeft)
     EXPECT_EQ(m_tooltip.GetShownText(), "flop");
 }
 
-// A tip window shown again may stand for a moment at its former place before it moves to its new one; when
-// that place is over the pointer the tool hears the pointer leave. The tip stays: the pointer is on its tool
-// and not where the tip was placed.
-TEST_F(PPToolTipTest, ATipWindowPassingOverThePointerLeavesTheTipShown)
+// A tip window shown again may stand for a moment at its former place before it moves to its new one, which
+// may lie over the pointer. The tip takes no pointer input: the tool does not hear the pointer leave, the tip
+// stays, and a click there reaches the tool beneath.
+TEST_F(PPToolTipTest, ATipWindowPassingOverThePointerTakesNothingFromTheTool)
 {
     m_tooltip.SetInitialDelay(20);
     const wxPoint ptPointer(30, 12);
@@ -208,16 +208,22 @@ TEST_F(PPToolTipTest, ATipWindowPassingOverThePointerLeavesTheTipShown)
     ASSERT_TRUE(WaitFor([&] { return m_tooltip.IsTipShown(); }));
     const wxPoint ptPlaced = m_tooltip.GetTipWindow()->GetScreenPosition();
     ASSERT_FALSE(m_tooltip.GetTipWindow()->GetScreenRect().Contains(wxGetMousePosition()));
-    // The tip window over the pointer: the X server tells the tool that the pointer left it.
     const CEventWatch left({wxEVT_LEAVE_WINDOW},
                            [&](wxEvent& event) { return event.GetEventObject() == m_pEdit; });
     m_tooltip.GetTipWindow()->Move(wxGetMousePosition() - wxPoint(10, 10));
-    ASSERT_TRUE(left.Wait());
+    // Once the X server has moved the window, what it sent for the move has been handled.
+    SyncWithDisplay();
+    HandlePendingEvents();
+    ASSERT_TRUE(m_tooltip.GetTipWindow()->GetScreenRect().Contains(wxGetMousePosition()));
+    EXPECT_EQ(left.GetCount(), 0) << "the tip took the pointer from its tool";
     EXPECT_TRUE(m_tooltip.IsTipShown());
+    const CEventWatch pressed({wxEVT_LEFT_DOWN},
+                              [&](wxEvent& event) { return event.GetEventObject() == m_pEdit; });
+    wxUIActionSimulator().MouseClick();
+    EXPECT_TRUE(pressed.Wait()) << "the click on the tip's place did not reach the tool beneath";
     m_tooltip.GetTipWindow()->Move(ptPlaced);
     HandlePendingEvents();
-    EXPECT_TRUE(m_tooltip.IsTipShown());
-    EXPECT_EQ(m_tooltip.GetShownText(), "range");
+    EXPECT_EQ(left.GetCount(), 0);
 }
 
 TEST_F(PPToolTipTest, ToolAreasOfOneWindowHaveTheirOwnTips)
