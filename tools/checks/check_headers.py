@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Compiles headers of the tree on their own, each in a translation unit of its own that includes only it,
-syntax only, in parallel. The build does so for every header (the target brantel_headers, cmake/
-BrantelHeaders.cmake); this runs the build's own command of each header on another tree (a scratch copy) or
-on some headers without building. A header the build has no command for gets the include paths,
+syntax only, in parallel. The build does so for every header (the target brantel_headers,
+cmake/BrantelHeaders.cmake); this runs the build's own command of each header on another tree (a scratch
+copy) or on some headers without building. A header the build has no command for gets the include paths,
 definitions and options of the target that builds the sources beside it (read from the build's
 compile_commands.json, precompiled headers left out). A header that leans on what its neighbours in a batch
 include fails here.
