@@ -24,10 +24,21 @@ fi
 build_dir=${BRANTEL_BUILD_DIR:-build}
 # Sources compiled in batches of eight and lightly optimized test code shorten a full build (about a sixth
 # of the processor time of one source at a time with precompiled system headers, BRANTEL_UNITY_BUILD=OFF).
-# A compiler warning stops the build, tests included.
+# The test command stops at a compiler warning (with the compilers the tree is checked with, README:
+# "Warnings") and also compiles every header on its own (the target brantel_headers). "run" turns no
+# warning into an error in a new build folder and keeps the setting of one the test command configured, so
+# that switching between the two compiles nothing again.
+options=()
+targets=(all)
+if [ "$mode" = test ]; then
+    options+=(-DBRANTEL_WERROR="${BRANTEL_WERROR:-ON}")
+    targets+=(brantel_headers)
+elif [ -n "${BRANTEL_WERROR:-}" ] || [ ! -f "$build_dir/CMakeCache.txt" ]; then
+    options+=(-DBRANTEL_WERROR="${BRANTEL_WERROR:-OFF}")
+fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANTEL_FAST_BUILD="${BRANTEL_FAST_BUILD:-ON}" \
-    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}" -DBRANTEL_WERROR="${BRANTEL_WERROR:-ON}"
-cmake --build "$build_dir" -j "$(nproc)"
+    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}" "${options[@]}"
+cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}"
 
 case "$mode" in
     run)

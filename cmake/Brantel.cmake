@@ -1,8 +1,31 @@
 # Helpers shared by every folder: one for libraries, one for tests, one for executables.
 
 set(BRANTEL_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
-if(BRANTEL_WERROR)
+# The compilers the tree is checked with, those of Debian 12: gcc 12, clang 14 and clang 19. With another
+# one (or another version) a warning it knows and these do not is printed but never stops the build.
+set(BRANTEL_CHECKED_COMPILER OFF)
+if((CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION MATCHES "^12\\.")
+   OR (CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION MATCHES "^(14|19)\\."))
+    set(BRANTEL_CHECKED_COMPILER ON)
+endif()
+if(BRANTEL_WERROR AND BRANTEL_CHECKED_COMPILER)
     list(APPEND BRANTEL_WARNINGS -Werror)
+elseif(BRANTEL_WERROR)
+    message(STATUS "Warnings are printed only: the tree is not checked with ${CMAKE_CXX_COMPILER_ID} "
+                   "${CMAKE_CXX_COMPILER_VERSION}")
+endif()
+# Newer clang reports the deprecated std::get_temporary_buffer that libstdc++ 12 calls inside its own
+# std::stable_sort; with such a pair the warning is off (gcc still reports a deprecated call of ours).
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS "-Werror=deprecated-declarations")
+check_cxx_source_compiles([=[
+#include <algorithm>
+#include <vector>
+int main() { std::vector<int> v{2, 1}; std::stable_sort(v.begin(), v.end()); return v[0]; }
+]=] BRANTEL_STABLE_SORT_WITHOUT_DEPRECATION)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT BRANTEL_STABLE_SORT_WITHOUT_DEPRECATION)
+    list(APPEND BRANTEL_WARNINGS -Wno-deprecated-declarations)
 endif()
 
 find_package(Threads REQUIRED)

@@ -26,8 +26,6 @@ namespace {
 
 // Boards classified per node and street at most; a pass that would need more samples the boards.
 constexpr std::uint64_t kEnumerationBudget = 4000000;
-// Boards sampled per node and street where they are not enumerated.
-constexpr std::uint64_t kSamplingBudget = 1000000;
 
 int CardIndex(int nRank, int nSuit)
 {

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
-"""Compiles every header of the tree on its own: each in a translation unit of its own that includes only it,
-with the include paths, definitions and options of the target that builds the sources beside it (read from the
-build's compile_commands.json, precompiled headers left out), syntax only, in parallel. A header that leans on
-what its neighbours in a batch include fails here.
+"""Compiles headers of the tree on their own, each in a translation unit of its own that includes only it,
+syntax only, in parallel. The build does so for every header (the target brantel_headers,
+cmake/BrantelHeaders.cmake); this runs the build's own command of each header on another tree (a scratch
+copy) or on some headers without building. A header the build has no command for gets the include paths,
+definitions and options of the target that builds the sources beside it (read from the build's
+compile_commands.json, precompiled headers left out). A header that leans on what its neighbours in a batch
+include fails here.
 Usage: check_headers.py <build folder> [<source root>] [--jobs N] [header ...]
   <source root>  the tree to check (default: the build's own); the build's paths are read as this tree's
   header ...     only these headers (paths from the source root)
@@ -67,20 +70,26 @@ def header_arguments(entry):
 
 def folder_commands(build, own_root):
     """Per source folder (relative to the source root) the options of each target that compiles a source of
-    it (a folder of test helpers serves window-free and window tests)."""
+    it (a folder of test helpers serves window-free and window tests), and per header the build's own
+    command for it."""
     with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as commands:
         entries = json.load(commands)
+    own_headers = os.path.join(build, "headers")
     folders = {}
+    headers = {}
     for entry in entries:
+        command = (entry["directory"], header_arguments(entry))
+        if entry["file"].startswith(own_headers + os.sep):
+            headers[os.path.relpath(entry["file"], own_headers)[: -len(".cpp")]] = [command]
+            continue
         for source in sources_of(entry):
             rel = os.path.relpath(source, own_root)
             if rel.startswith(".."):
                 continue
             found = folders.setdefault(os.path.dirname(rel), [])
-            command = (entry["directory"], header_arguments(entry))
             if command not in found:
                 found.append(command)
-    return folders
+    return folders, headers
 
 
 def find_headers(root):
@@ -102,10 +111,12 @@ def command_for(folders, rel):
         folder = os.path.dirname(folder)
 
 
-def compile_header(root, own_root, build, folders, rel):
-    """None when the header compiles on its own with the options of one of its folder's targets; else the
-    fault, with the compiler's words for the target whose failure is not a header that target cannot see."""
-    commands = command_for(folders, rel)
+def compile_header(root, own_root, build, commands_of, rel):
+    """None when the header compiles on its own with the build's command for it or the options of one of its
+    folder's targets; else the fault, with the compiler's words for the target whose failure is not a header
+    that target cannot see."""
+    folders, headers = commands_of
+    commands = headers.get(rel) or command_for(folders, rel)
     if not commands:
         return rel, SKIPPED_HEADER
     failures = []
@@ -142,11 +153,11 @@ def main(argv):
         return usage(f"check_headers: {build} names no source root in CMakeCache.txt")
     root = os.path.abspath(positional[1]) if len(positional) > 1 else own_root
     headers = positional[2:] or find_headers(root)
-    folders = folder_commands(build, own_root)
+    commands_of = folder_commands(build, own_root)
     faults = []
     skipped = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(jobs, 1)) as pool:
-        for rel, fault in pool.map(lambda h: compile_header(root, own_root, build, folders, h), headers):
+        for rel, fault in pool.map(lambda h: compile_header(root, own_root, build, commands_of, h), headers):
             if fault == SKIPPED_HEADER:
                 skipped.append(rel)
             elif fault:

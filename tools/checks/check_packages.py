@@ -113,8 +113,18 @@ def owner_of(owner, path):
     return None
 
 
-def installed_closure(script):
-    """Packages a fresh machine has after build.sh: its list, the base system and their dependencies."""
+def chosen_compiler(build):
+    """The compiler the build folder was configured with (CXX=...), from its CMake cache."""
+    with open(os.path.join(build, "CMakeCache.txt"), errors="replace") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_CXX_COMPILER:"):
+                return line.split("=", 1)[1].strip()
+    return None
+
+
+def installed_closure(script, chosen):
+    """Packages a fresh machine has after build.sh: its list, the base system, the packages a user chose
+    (another compiler) and their dependencies."""
     text = open(script).read()
     match = re.search(r"packages=\(([^)]*)\)", text)
     if not match:
@@ -135,7 +145,7 @@ def installed_closure(script):
         for provided in provides.split(","):
             if provided.strip():
                 provided_by.setdefault(provided.split()[0], []).append(package)
-    closure, todo = set(), list(listed | base)
+    closure, todo = set(), list(listed | base | chosen)
     while todo:
         package = todo.pop()
         if package in closure:
@@ -170,7 +180,10 @@ def main():
             needed.setdefault(package, path)
         else:
             orphans.append(path)
-    closure = installed_closure(script)
+    # A compiler other than build.sh's (CXX=clang++-19) brings its own headers; the user installed it.
+    compiler = chosen_compiler(build)
+    chosen = {owner_of(owner, compiler)} - {None} if compiler else set()
+    closure = installed_closure(script, chosen)
     missing = {package: path for package, path in needed.items() if package not in closure}
 
     if missing:

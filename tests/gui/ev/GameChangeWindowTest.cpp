@@ -775,7 +775,7 @@ TEST_F(CGameChangeWindowTest, TreesSavedWithOlderConditionListsOpenRepairedInThe
         for (const auto& [cKey, pszSaved] : {std::pair{'z', strOld.c_str()}, {'y', strNew.c_str()}}) {
             TypeIntoDiagram(cKey);
             ASSERT_TRUE(WaitFor(
-                [&] {
+                [&, pszSaved = pszSaved] {
                     const CEVTreeNode* pNode = CEVTreeData::FindNode(m_tree.m_pRoot, nRaiseNode);
                     return pNode && pNode->m_pActions[0]->m_Conditions.GetSaveText() == pszSaved;
                 },
