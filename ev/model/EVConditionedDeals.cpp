@@ -117,6 +117,10 @@ double PathWeight(const CEVConditionedDeals::Path& path, const Deal& deal, const
 void DealHands(CEVStop& stop, const CEVConditionedDeals::Path& path, long long nDeals, std::uint64_t nSeed,
                CEVConditionedDeals::Deals& deals)
 {
+    // A seat with no hand left off the board is never dealt: no deal.
+    for (const SeatHands& hands : path.aHands)
+        if (hands.aCards.empty())
+            nDeals = 0;
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
     std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
     std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
