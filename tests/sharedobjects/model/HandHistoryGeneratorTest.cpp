@@ -578,9 +578,9 @@ TEST_F(CHandHistoryGeneratorTest, ChangedLinesAreRefusedWithTheirLineOrTakenRigh
     RunChangedLines(false);
 }
 
-// A hand cut before some player's first action seats only the players who acted: the tree plays on without
-// the others, and a cut after which nobody left could bet is taken as a whole hand.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_HandsCutBeforeEveryoneActedAreRefused)
+// A hand cut before some player's first action is refused: every player dealt in has a seat, so the tree
+// waits for him even when nobody who acted could bet any more.
+TEST_F(CHandHistoryGeneratorTest, HandsCutBeforeEveryoneActedAreRefused)
 {
     RunChangedLines(true);
 }
