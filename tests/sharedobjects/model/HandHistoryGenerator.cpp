@@ -745,9 +745,10 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    if (hand.replay.bSparedCall)
-        return kSparedCall;
-    return hand.replay.bAnteReturned ? kPartialAnte : kNoKnownFault;
+    // The fault not mended yet first.
+    if (hand.replay.bAnteReturned)
+        return kPartialAnte;
+    return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;
 }
 
 std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)

@@ -170,13 +170,14 @@ class CHandHistoryGenerator
     int m_nAggression = 0; // percent added to the chance of bets, raises and all-ins
 };
 
-// Faults of the takes these hands show that are not mended yet, each kept by its disabled case below.
+// Hands a case of their own checks, with more of them: a rare shape, or a fault of the takes that is not
+// mended yet, kept by its disabled case.
 enum KnownFaultKind
 {
     kNoKnownFault = 0,
     // A small blind whose only opponent left is a big blind all in for less than the small blind (by his
-    // ante, or posting less) has nothing to call and nobody to bet against, but the tree asks him to
-    // complete to the level, so the take refuses the hand as one that stops before its end.
+    // ante, or posting less) has nothing to call and nobody to bet against: the take adds his call to the
+    // level, which goes back to him, and the hand goes to its showdown.
     kSparedCall,
     // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
     // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.

@@ -150,9 +150,11 @@ void CompareLine(const GeneratedHand& hand, const std::vector<WrittenAction>& aA
     }
     if (!pNode)
         return;
-    // A player nobody could bet against, with nothing to call, checks to the showdown.
+    // A player nobody could bet against checks, or calls what goes back to him, to the showdown.
     while (replay.bSparedTurn && !pNode->m_bFoldEnd && !pNode->m_bShowdown && pNode->GetActionCount() == 1 &&
-           pNode->m_pActions[0]->m_nKind == CEVTreeAction::kCheck && pNode->m_pActions[0]->m_pChild)
+           (pNode->m_pActions[0]->m_nKind == CEVTreeAction::kCheck ||
+            (replay.bSparedCall && pNode->m_pActions[0]->m_nKind == CEVTreeAction::kCall)) &&
+           pNode->m_pActions[0]->m_pChild)
         pNode = pNode->m_pActions[0]->m_pChild;
     if ((pNode->m_bFoldEnd != 0) != replay.bFoldEnd || (pNode->m_bShowdown != 0) != replay.bShowdown)
         fault("the end: fold " + std::to_string(pNode->m_bFoldEnd) + ", showdown " +
@@ -366,6 +368,9 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                 const GeneratedHand hand = generator.Generate(form);
                 ASSERT_TRUE(hand.replay.bLegal) << hand.replay.strReason;
                 const KnownFaultKind nFault = KnownFault(hand);
+                // Past the hands the general case writes, a case of one kind checks the hands of its kind.
+                if (nKnown != kNoKnownFault && nSeed > HandsPerRoom() && nFault != nKnown)
+                    continue;
                 const std::string strText = Join(hand.aLines, hand.aLines.size());
                 if (const char* pszFile = std::getenv("HAND_GENERATOR_FILE"))
                     if (FILE* pFile = std::fopen(pszFile, "a")) {
@@ -421,10 +426,9 @@ TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
 }
 
 // When the big blind is all in by his ante or posts less than the small blind, and the others fold to the
-// small blind (or there are none), the small blind has nothing to call and nobody to bet against: the hand
-// goes to the showdown, but the tree asks him to complete to the level and the take refuses the hand as one
-// that stops before its end.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_SmallBlindNobodyCanBetAgainstGoesToTheShowdown)
+// small blind (or there are none), the small blind has nothing to call and nobody to bet against: the take
+// adds his call to the level, which goes back to him, and the hand goes to the showdown.
+TEST_F(CHandHistoryGeneratorTest, SmallBlindNobodyCanBetAgainstGoesToTheShowdown)
 {
     RunWrittenHands(kSparedCall);
 }
@@ -578,9 +582,9 @@ TEST_F(CHandHistoryGeneratorTest, ChangedLinesAreRefusedWithTheirLineOrTakenRigh
     RunChangedLines(false);
 }
 
-// A hand cut before some player's first action seats only the players who acted: the tree plays on without
-// the others, and a cut after which nobody left could bet is taken as a whole hand.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_HandsCutBeforeEveryoneActedAreRefused)
+// A hand cut before some player's first action is refused: every player dealt in has a seat, so the tree
+// waits for him even when nobody who acted could bet any more.
+TEST_F(CHandHistoryGeneratorTest, HandsCutBeforeEveryoneActedAreRefused)
 {
     RunChangedLines(true);
 }
