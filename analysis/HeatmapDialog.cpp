@@ -175,8 +175,8 @@ class CHeatmapMatrixPanel : public wxWindow
 
 CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
-      m_context(context), m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel),
-      m_timer(this, IDC_HM_TIMER),
+      m_context(context), m_pModel(std::make_unique<CHeatmapModel>()),
+      m_pRunModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pRunModel), m_timer(this, IDC_HM_TIMER),
       m_pUpload(std::make_unique<CScreenshotUpload>(this, context.Drawing(), m_context.Store(),
                                                     m_context.Shared().m_strWebSiteURL))
 {

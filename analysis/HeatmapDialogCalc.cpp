@@ -43,7 +43,12 @@ void CHeatmapDialog::Calculate()
     input.ranking = m_context.Shared().GetRankingChoice();
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
     // Cells, table, counts and reason line follow the run together.
-    m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { UpdateSelection(); }, [this] { PumpMessages(this); }));
+    m_calc.SetPumpHook(MakeHeatmapFollowHook(
+        [this] {
+            PublishRun();
+            UpdateSelection();
+        },
+        [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;
     {
         // A close of the program or of the window stops the run as its stop button does; one that came
@@ -57,12 +62,18 @@ void CHeatmapDialog::Calculate()
     }
     if (end == HeatmapRunEnd::Busy)
         return;
+    PublishRun();
     SyncCells();
     UpdateSelection();
     m_table.SortRows(0);
     m_pList->Refresh();
     // Every run ends stopped, also one that had nothing to compute.
     SetStoppedState(true);
+}
+
+void CHeatmapDialog::PublishRun()
+{
+    m_pModel->CopyFrom(*m_pRunModel);
 }
 
 void CHeatmapDialog::SyncCells()
@@ -101,8 +112,10 @@ void CHeatmapDialog::OnStartStop()
         return;
     }
     m_pList->DeleteAllItems();
-    if (!m_calc.IsBusy())
+    if (!m_calc.IsBusy()) {
+        m_pRunModel->ResetValues();
         m_pModel->ResetValues();
+    }
     ResetCells();
     UpdateSelection();
     SetStoppedState(false);
