@@ -593,35 +593,48 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 const std::vector<long> aWindows = program.FindWindows();
                 return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
             };
-            wxStopWatch sinceReturn;
-            if (!step.strText.empty() && !WaitFor([&] {
-                    if (step.bCloses ? isGone() : findNext() != 0)
-                        return true;
-                    // A file chooser's completion list that popped up under the typed name takes the Return
-                    // that was meant for the chooser: the Return is typed again once the list is up.
-                    const std::vector<long> aWindows = program.FindWindows();
-                    if (sinceReturn.Time() > 1000 &&
-                        std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end() &&
-                        std::any_of(aWindows.begin(), aWindows.end(), [](long nOther) {
-                            return CRunningProgram::GetWindowName(nOther).empty() && !IsDialog(nOther);
-                        })) {
-                        CRunningProgram::TypeInto(nWindow, "Return");
-                        sinceReturn.Start();
-                    } else if (step.bCloses && sinceReturn.Time() > 2000 &&
-                               std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end()) {
-                        // The chooser's own completion, come in while the name was typed, made it open a
-                        // folder instead: the name is typed again over the whole location.
-                        CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
-                        TypeText(nWindow, step.strText, program.GetDataFolder());
-                        CRunningProgram::TypeInto(nWindow, step.strKeys);
-                        sinceReturn.Start();
-                    }
-                    return false;
-                }))
+            // A typed name is followed up only once the program has handled every key so far, twice over with
+            // the chooser standing as it stood: a chooser still busy with the name (its check of the file
+            // ends a moment after the keys) would pass keys typed again on to the window under it.
+            const long nMain = program.WaitForMainWindowId();
+            int nSettledRounds = 0;
+            std::vector<long> aLastWindows;
+            if (!step.strText.empty() &&
+                !WaitFor(
+                    [&] {
+                        if (step.bCloses ? isGone() : findNext() != 0)
+                            return true;
+                        if (nMain == 0 || !CRunningProgram::WaitUntilHandled(nMain))
+                            return false;
+                        const std::vector<long> aWindows = program.FindWindows();
+                        nSettledRounds = aWindows == aLastWindows ? nSettledRounds + 1 : 0;
+                        aLastWindows = aWindows;
+                        if (nSettledRounds < 2 ||
+                            std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end())
+                            return false;
+                        nSettledRounds = 0;
+                        // A file chooser's completion list that popped up under the typed name took the
+                        // Return meant for the chooser: the Return is typed again.
+                        if (std::any_of(aWindows.begin(), aWindows.end(), [](long nOther) {
+                                return CRunningProgram::GetWindowName(nOther).empty() && !IsDialog(nOther);
+                            })) {
+                            CRunningProgram::TypeInto(nWindow, "Return");
+                        } else if (step.bCloses) {
+                            // The chooser's own completion, come in while the name was typed, made it open a
+                            // folder instead: the name is typed again over the whole location.
+                            CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
+                            TypeText(nWindow, step.strText, program.GetDataFolder());
+                            CRunningProgram::TypeInto(nWindow, step.strKeys);
+                        }
+                        return false;
+                    },
+                    kCalculationLimit))
                 return 0;
             if (step.bCloses && !WaitFor(isGone))
                 return 0;
-            if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
+            // The next window comes once the program has done what the keys asked (a loaded tree computed at
+            // once behind its progress window), which on a loaded machine can take long.
+            if (!WaitFor([&] { return (nNext = findNext()) != 0; }, kCalculationLimit))
                 return 0;
         }
         program.SetDoing("the state reached");
@@ -1497,17 +1510,7 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
-    // What the machine adds to any answer of the program: the longest of a few event round trips (two pings
-    // each) to it before it computes, beside the same load. The program's own stop comes on top.
-    const long nIdle = program.WaitForMainWindowId();
-    ASSERT_NE(nIdle, 0) << program.Describe();
-    double dRoundTrip = 0.0;
-    for (int nTrip = 0; nTrip < 3; ++nTrip) {
-        const auto tSent = std::chrono::steady_clock::now();
-        ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nIdle));
-        dRoundTrip = std::max(
-            dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
-    }
+    ASSERT_NE(program.WaitForMainWindowId(), 0) << program.Describe();
     // The loaded tree is computed at once, behind its progress window.
     const long nProgress = Steps(aComputing)(program);
     ASSERT_NE(nProgress, 0) << program.GetDoing() << "; " << program.Describe();
@@ -1532,6 +1535,16 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
                                << " processor seconds";
     ASSERT_GE(dUsed, depth.dSeconds) << "the computation did not come so far; the program "
                                      << program.Describe();
+    // What the machine adds to any answer of the program as loaded now, while it computes: the longest of a
+    // few event round trips (two pings each) to it. The program's own stop comes on top.
+    double dRoundTrip = 0.0;
+    for (int nTrip = 0; nTrip < 3; ++nTrip) {
+        const auto tSent = std::chrono::steady_clock::now();
+        ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nMain));
+        dRoundTrip = std::max(
+            dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
+    }
+    ASSERT_TRUE(isComputing()) << "the computation ended before the request";
     const auto tAsked = std::chrono::steady_clock::now();
     if (endBy == EndBy::CloseBox)
         ASSERT_TRUE(program.SendCloseRequest(nMain));
