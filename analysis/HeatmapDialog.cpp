@@ -203,6 +203,7 @@ void CHeatmapDialog::OnEditKillFocus(wxFocusEvent& event)
 
 int CHeatmapDialog::DoModal()
 {
+    m_bEnding = false;
     Initialize();
     return CBrantelDialogBase::DoModal();
 }
@@ -713,6 +714,7 @@ COwnerdrawedColoredButton* CHeatmapDialog::GetCell(int r1, int r2) const
 
 void CHeatmapDialog::EndWith(int nCode)
 {
+    m_bEnding = true;
     m_calc.Stop();
     m_timer.Stop();
     SaveSettings();

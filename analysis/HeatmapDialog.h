@@ -221,6 +221,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     int m_nPlayability = 0;
     bool m_bUsePlayability = false;
     bool m_bStopped = false;
+    bool m_bEnding = false; // the window closes: a run that ends is not drawn
     bool m_bInitialized = false;
     int m_nEditGuard = 0;
     bool m_bShowAllSingular = false;

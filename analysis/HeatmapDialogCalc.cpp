@@ -45,6 +45,9 @@ void CHeatmapDialog::Calculate()
     // Cells, table, counts and reason line follow the run together.
     m_calc.SetPumpHook(MakeHeatmapFollowHook(
         [this] {
+            // A run asked to end is not drawn any more: its end comes sooner.
+            if (m_calc.IsStopping())
+                return;
             PublishRun();
             UpdateSelection();
         },
@@ -56,12 +59,18 @@ void CHeatmapDialog::Calculate()
         bool bEnded = false;
         const CModalLoopScope running([this, &bEnded] {
             bEnded = true;
+            m_bEnding = true;
             m_calc.Stop();
         });
         end = bEnded ? HeatmapRunEnd::Stopped : m_calc.Calculate(input);
     }
     if (end == HeatmapRunEnd::Busy)
         return;
+    // A window that closes shows nothing more.
+    if (m_bEnding) {
+        SetStoppedState(true);
+        return;
+    }
     PublishRun();
     SyncCells();
     UpdateSelection();
