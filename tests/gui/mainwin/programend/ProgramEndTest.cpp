@@ -593,42 +593,31 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 const std::vector<long> aWindows = program.FindWindows();
                 return std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end();
             };
-            // A typed name is followed up only once the program has handled every key so far, twice over with
-            // the chooser standing as it stood: a chooser still busy with the name (its check of the file
-            // ends a moment after the keys) would pass keys typed again on to the window under it.
-            const long nMain = program.WaitForMainWindowId();
-            int nSettledRounds = 0;
-            std::vector<long> aLastWindows;
-            if (!step.strText.empty() &&
-                !WaitFor(
-                    [&] {
-                        if (step.bCloses ? isGone() : findNext() != 0)
-                            return true;
-                        if (nMain == 0 || !CRunningProgram::WaitUntilHandled(nMain))
-                            return false;
-                        const std::vector<long> aWindows = program.FindWindows();
-                        nSettledRounds = aWindows == aLastWindows ? nSettledRounds + 1 : 0;
-                        aLastWindows = aWindows;
-                        if (nSettledRounds < 2 ||
-                            std::find(aWindows.begin(), aWindows.end(), nWindow) == aWindows.end())
-                            return false;
-                        nSettledRounds = 0;
-                        // A file chooser's completion list that popped up under the typed name took the
-                        // Return meant for the chooser: the Return is typed again.
-                        if (std::any_of(aWindows.begin(), aWindows.end(), [](long nOther) {
-                                return CRunningProgram::GetWindowName(nOther).empty() && !IsDialog(nOther);
-                            })) {
-                            CRunningProgram::TypeInto(nWindow, "Return");
-                        } else if (step.bCloses) {
-                            // The chooser's own completion, come in while the name was typed, made it open a
-                            // folder instead: the name is typed again over the whole location.
-                            CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
-                            TypeText(nWindow, step.strText, program.GetDataFolder());
-                            CRunningProgram::TypeInto(nWindow, step.strKeys);
-                        }
-                        return false;
-                    },
-                    kCalculationLimit))
+            wxStopWatch sinceReturn;
+            if (!step.strText.empty() && !WaitFor([&] {
+                    if (step.bCloses ? isGone() : findNext() != 0)
+                        return true;
+                    // A file chooser's completion list that popped up under the typed name takes the Return
+                    // that was meant for the chooser: the Return is typed again once the list is up.
+                    const std::vector<long> aWindows = program.FindWindows();
+                    if (sinceReturn.Time() > 1000 &&
+                        std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end() &&
+                        std::any_of(aWindows.begin(), aWindows.end(), [](long nOther) {
+                            return CRunningProgram::GetWindowName(nOther).empty() && !IsDialog(nOther);
+                        })) {
+                        CRunningProgram::TypeInto(nWindow, "Return");
+                        sinceReturn.Start();
+                    } else if (step.bCloses && sinceReturn.Time() > 2000 &&
+                               std::find(aWindows.begin(), aWindows.end(), nWindow) != aWindows.end()) {
+                        // The chooser's own completion, come in while the name was typed, made it open a
+                        // folder instead: the name is typed again over the whole location.
+                        CRunningProgram::TypeInto(nWindow, "ctrl+l ctrl+a");
+                        TypeText(nWindow, step.strText, program.GetDataFolder());
+                        CRunningProgram::TypeInto(nWindow, step.strKeys);
+                        sinceReturn.Start();
+                    }
+                    return false;
+                }))
                 return 0;
             if (step.bCloses && !WaitFor(isGone))
                 return 0;
