@@ -175,8 +175,8 @@ class CHeatmapMatrixPanel : public wxWindow
 
 CHeatmapDialog::CHeatmapDialog(wxWindow* pParent, CWindowContext& context)
     : CBrantelDialogBase(pParent, "Heatmap", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, IDD_HEATMAP),
-      m_context(context), m_pModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pModel),
-      m_timer(this, IDC_HM_TIMER),
+      m_context(context), m_pModel(std::make_unique<CHeatmapModel>()),
+      m_pRunModel(std::make_unique<CHeatmapModel>()), m_calc(*m_pRunModel), m_timer(this, IDC_HM_TIMER),
       m_pUpload(std::make_unique<CScreenshotUpload>(this, context.Drawing(), m_context.Store(),
                                                     m_context.Shared().m_strWebSiteURL))
 {
@@ -203,6 +203,7 @@ void CHeatmapDialog::OnEditKillFocus(wxFocusEvent& event)
 
 int CHeatmapDialog::DoModal()
 {
+    m_bEnding = false;
     Initialize();
     return CBrantelDialogBase::DoModal();
 }
@@ -713,6 +714,7 @@ COwnerdrawedColoredButton* CHeatmapDialog::GetCell(int r1, int r2) const
 
 void CHeatmapDialog::EndWith(int nCode)
 {
+    m_bEnding = true;
     m_calc.Stop();
     m_timer.Stop();
     SaveSettings();

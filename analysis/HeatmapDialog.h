@@ -122,6 +122,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     void OnStartStop();
     bool IsStopped() const { return m_bStopped; }
     bool IsCalculating() const { return m_calc.IsBusy(); }
+    // The values the window shows: a copy of the run's taken at its last drawing.
     const CHeatmapModel& GetModel() const { return *m_pModel; }
     CHeatmapCalculation& GetCalculation() { return m_calc; }
     const CHeatmapTable& GetTable() const { return m_table; }
@@ -175,6 +176,9 @@ class CHeatmapDialog : public CBrantelDialogBase
     void OnTimer(wxTimerEvent& event);
     void OnHeatmapRecalc(CMessageEvent& event);
     void Calculate();
+    // Copies the run's values into the shown model; the cells, the table and the counts line read only
+    // that copy, so that all three tell the same moment of a run.
+    void PublishRun();
     void SyncCells();
     void ResetCells();
 
@@ -207,7 +211,8 @@ class CHeatmapDialog : public CBrantelDialogBase
     void EndWith(int nCode);
     void SaveSettings();
 
-    std::unique_ptr<CHeatmapModel> m_pModel;
+    std::unique_ptr<CHeatmapModel> m_pModel;    // shown
+    std::unique_ptr<CHeatmapModel> m_pRunModel; // written by the run
     CHeatmapCalculation m_calc;
     CHeatmapTable m_table;
     CHandRangeBase m_rangeHero;
@@ -216,6 +221,7 @@ class CHeatmapDialog : public CBrantelDialogBase
     int m_nPlayability = 0;
     bool m_bUsePlayability = false;
     bool m_bStopped = false;
+    bool m_bEnding = false; // the window closes: a run that ends is not drawn
     bool m_bInitialized = false;
     int m_nEditGuard = 0;
     bool m_bShowAllSingular = false;

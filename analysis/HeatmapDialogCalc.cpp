@@ -43,7 +43,15 @@ void CHeatmapDialog::Calculate()
     input.ranking = m_context.Shared().GetRankingChoice();
     m_calc.SetTimeLimit(m_context.Settings().m_nEvaluationTime2);
     // Cells, table, counts and reason line follow the run together.
-    m_calc.SetPumpHook(MakeHeatmapFollowHook([this] { UpdateSelection(); }, [this] { PumpMessages(this); }));
+    m_calc.SetPumpHook(MakeHeatmapFollowHook(
+        [this] {
+            // A run asked to end is not drawn any more: its end comes sooner.
+            if (m_calc.IsStopping())
+                return;
+            PublishRun();
+            UpdateSelection();
+        },
+        [this] { PumpMessages(this); }));
     HeatmapRunEnd end = HeatmapRunEnd::Busy;
     {
         // A close of the program or of the window stops the run as its stop button does; one that came
@@ -51,18 +59,30 @@ void CHeatmapDialog::Calculate()
         bool bEnded = false;
         const CModalLoopScope running([this, &bEnded] {
             bEnded = true;
+            m_bEnding = true;
             m_calc.Stop();
         });
         end = bEnded ? HeatmapRunEnd::Stopped : m_calc.Calculate(input);
     }
     if (end == HeatmapRunEnd::Busy)
         return;
+    // A window that closes shows nothing more.
+    if (m_bEnding) {
+        SetStoppedState(true);
+        return;
+    }
+    PublishRun();
     SyncCells();
     UpdateSelection();
     m_table.SortRows(0);
     m_pList->Refresh();
     // Every run ends stopped, also one that had nothing to compute.
     SetStoppedState(true);
+}
+
+void CHeatmapDialog::PublishRun()
+{
+    m_pModel->CopyFrom(*m_pRunModel);
 }
 
 void CHeatmapDialog::SyncCells()
@@ -101,8 +121,10 @@ void CHeatmapDialog::OnStartStop()
         return;
     }
     m_pList->DeleteAllItems();
-    if (!m_calc.IsBusy())
+    if (!m_calc.IsBusy()) {
+        m_pRunModel->ResetValues();
         m_pModel->ResetValues();
+    }
     ResetCells();
     UpdateSelection();
     SetStoppedState(false);

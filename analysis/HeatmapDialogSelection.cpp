@@ -317,8 +317,13 @@ void CHeatmapDialog::OnEditPlayability()
 
 void CHeatmapDialog::UpdatePlayabilityResults()
 {
-    m_calc.SetPlayability(
-        MakeHeatmapPlayability(m_context.Shared().m_pPlayabilities.get(), m_nPlayability, m_bUsePlayability));
+    const HeatmapPlayability playability =
+        MakeHeatmapPlayability(m_context.Shared().m_pPlayabilities.get(), m_nPlayability, m_bUsePlayability);
+    m_calc.SetPlayability(playability);
+    // A run writes with the profile from now on; what it wrote before follows it too, or the next copy of
+    // the run would bring the old profile back.
+    if (m_calc.IsBusy())
+        m_pRunModel->ApplyPlayability(playability);
     m_table.UpdatePlayabilityResults(MakeTableSource(), *m_pModel);
     SyncCells();
     for (COwnerdrawedColoredButton* pCell : m_apCells)

@@ -11,6 +11,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -213,8 +214,9 @@ void COwnerdrawedListCtrl::FitColumnsToTexts(int nFirstItem)
         const int nWidth = m_aColumns[static_cast<size_t>(nColumn)].GetWidth();
         if (nWidth <= 0)
             continue; // a hidden column stays hidden
-        // Figures are alike in width: only the texts of about the greatest length are measured.
-        std::vector<wxString> longest;
+        // Figures are alike in width: only the texts of about the greatest length are measured, one of each
+        // shape (the text with every digit as 0), so that a long table of figures costs a few measures.
+        std::map<wxString, wxString> longest; // shape -> a text of that shape
         size_t nLongest = 0;
         for (int nItem = std::max(nFirstItem, 0); nItem < nItems; ++nItem) {
             wxString strText = GetCellText(nItem, nColumn);
@@ -222,13 +224,18 @@ void COwnerdrawedListCtrl::FitColumnsToTexts(int nFirstItem)
                 continue;
             if (strText.length() > nLongest) {
                 nLongest = strText.length();
-                std::erase_if(longest, [&](const wxString& s) { return s.length() + 1 < nLongest; });
+                std::erase_if(longest,
+                              [&](const auto& entry) { return entry.first.length() + 1 < nLongest; });
             }
-            longest.push_back(std::move(strText));
+            wxString strShape = strText;
+            for (wxString::iterator it = strShape.begin(); it != strShape.end(); ++it)
+                if (*it >= '0' && *it <= '9')
+                    *it = '0';
+            longest.try_emplace(std::move(strShape), std::move(strText));
         }
         int nNeeded = 0;
-        for (const wxString& strText : longest)
-            nNeeded = std::max(nNeeded, dc.GetTextExtent(strText).x + kCellMargins);
+        for (const auto& entry : longest)
+            nNeeded = std::max(nNeeded, dc.GetTextExtent(entry.second).x + kCellMargins);
         if (nNeeded > nWidth) {
             m_aColumns[static_cast<size_t>(nColumn)].SetWidth(nNeeded);
             m_pHeader->UpdateColumn(static_cast<unsigned>(nColumn));

@@ -125,15 +125,16 @@ bool HasCards(std::string strText)
 
 std::function<void()> MakeHeatmapFollowHook(std::function<void()> draw, std::function<void()> pump)
 {
-    return [draw = std::move(draw), pump = std::move(pump), tPumped = GetTimeStamp(),
-            tDrawn = GetTimeStamp()]() mutable {
+    return [draw = std::move(draw), pump = std::move(pump), tPumped = GetTimeStamp(), tDrawn = GetTimeStamp(),
+            nGapMs = kHeatmapDrawMs]() mutable {
         const TimeStamp tNow = GetTimeStamp();
         if (GetElapsedMilliseconds(tNow, tPumped) < kHeatmapPumpMs)
             return;
         tPumped = tNow;
-        if (GetElapsedMilliseconds(tNow, tDrawn) >= kHeatmapDrawMs) {
-            tDrawn = tNow;
+        if (GetElapsedMilliseconds(tNow, tDrawn) >= nGapMs) {
             draw();
+            tDrawn = GetTimeStamp();
+            nGapMs = std::max(kHeatmapDrawMs, kHeatmapDrawSpacing * GetElapsedMilliseconds(tDrawn, tNow));
         }
         pump();
     };

@@ -76,9 +76,12 @@ enum class HeatmapRunEnd
 // The pump hook of a window that follows a run. A run reports after every combination, far more often
 // than a window can follow: the hook handles the window's events (pump) at most every kHeatmapPumpMs and
 // redraws from the latest totals (draw) at most every kHeatmapDrawMs, so that the sampling parts are
-// never held up by the drawing.
+// never held up by the drawing. A drawing that took long (a machine busy with other work) puts the next
+// one off by kHeatmapDrawSpacing times its length, so that between drawings the window's thread answers
+// its events (Stop, a close) at once.
 constexpr int kHeatmapPumpMs = 40;
 constexpr int kHeatmapDrawMs = 250;
+constexpr int kHeatmapDrawSpacing = 4;
 std::function<void()> MakeHeatmapFollowHook(std::function<void()> draw, std::function<void()> pump);
 
 // The heat-map calculation: chooses the route and writes every computed combination into the model with
@@ -116,6 +119,8 @@ class CHeatmapCalculation
     // Ends the run under way at its next step: workers end after their current combination without
     // writing it. No effect when nothing runs.
     void Stop() { m_bStop.store(true); }
+    // Whether the run under way ends at its next step (Stop, or its time is up).
+    bool IsStopping() const { return m_bStop.load(); }
     bool IsBusy() const { return m_bBusy; }
     HeatmapRoute GetLastRoute() const { return m_lastRoute; }
     // Why the last run computed nothing, for the user ("" when it could compute): a board of more than

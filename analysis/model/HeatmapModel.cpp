@@ -1,5 +1,7 @@
 #include "analysis/model/HeatmapModel.h"
 
+#include "analysis/model/HeatmapPlayability.h"
+
 CHeatmapModel::CHeatmapModel()
 {
     ResetValues();
@@ -121,6 +123,47 @@ int CHeatmapModel::CountValues() const
         if (IsValidSlot(nSlot) && m_aCombos[static_cast<size_t>(nSlot)].adValue[kEquity].load() >= 0.0)
             ++nCount;
     return nCount;
+}
+
+void CHeatmapModel::CopyFrom(const CHeatmapModel& source)
+{
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int r2 = 0; r2 < kRankCount; ++r2) {
+            bool bChanged = false;
+            for (int s1 = 0; s1 < kSuitCount; ++s1)
+                for (int s2 = 0; s2 < kSuitCount; ++s2) {
+                    if (!IsValidSlotCombo(r1, s1, r2, s2))
+                        continue;
+                    const auto nSlot = static_cast<size_t>(ComboSlot(r1, s1, r2, s2));
+                    const Combo& from = source.m_aCombos[nSlot];
+                    Combo& to = m_aCombos[nSlot];
+                    for (size_t f = 0; f < kFields; ++f) {
+                        const double d = from.adValue[f].load(std::memory_order_relaxed);
+                        bChanged = bChanged || to.adValue[f].load(std::memory_order_relaxed) != d;
+                        to.adValue[f].store(d, std::memory_order_relaxed);
+                    }
+                    const int nMark = from.nMark.load(std::memory_order_relaxed);
+                    bChanged = bChanged || to.nMark.load(std::memory_order_relaxed) != nMark;
+                    to.nMark.store(nMark, std::memory_order_relaxed);
+                }
+            if (bChanged)
+                m_abChanged[static_cast<size_t>(ClassIndex(r1, r2))].store(true, std::memory_order_release);
+        }
+}
+
+void CHeatmapModel::ApplyPlayability(const HeatmapPlayability& playability)
+{
+    for (int r1 = 0; r1 < kRankCount; ++r1)
+        for (int r2 = 0; r2 < kRankCount; ++r2)
+            for (int s1 = 0; s1 < kSuitCount; ++s1)
+                for (int s2 = 0; s2 < kSuitCount; ++s2) {
+                    if (!IsValidSlotCombo(r1, s1, r2, s2))
+                        continue;
+                    const double dEquity = GetEquity(r1, r2, s1, s2);
+                    if (dEquity >= 0.0)
+                        SetComboValues(r1, r2, -1.0, -1.0, -1.0, playability.Apply(r1, r2, dEquity),
+                                       GetMark(r1, r2, s1, s2), s1, s2);
+                }
 }
 
 std::vector<int> CHeatmapModel::TakeChangedClasses()

@@ -2,6 +2,8 @@
 
 #include "core/cards/RangeEncoding.h"
 
+struct HeatmapPlayability;
+
 #include <array>
 #include <atomic>
 #include <vector>
@@ -43,6 +45,14 @@ class CHeatmapModel
     bool HasVaryingPlayabilityEquity(int r1, int r2) const;
     // Number of combinations with an equity of 0 or more.
     int CountValues() const;
+
+    // Makes this model a copy of source, which a calculation may be writing meanwhile: every value and mark,
+    // each read once, so that whatever reads this model afterwards sees one moment of the run. The classes
+    // whose values or marks differ from before count as changed.
+    void CopyFrom(const CHeatmapModel& source);
+    // Writes the playability equity of every combination with an equity (0 or more) again, from its equity
+    // through the profile; other values and the marks stay.
+    void ApplyPlayability(const HeatmapPlayability& playability);
 
     // The classes (class index r1 x 13 + r2) written since the last call, each once; clears the marks.
     std::vector<int> TakeChangedClasses();

@@ -3,6 +3,7 @@
 #include "common/ui/CardPictures.h"
 #include "platform/ui/Accessible.h"
 #include "platform/ui/AccessibleRepairs.h"
+#include "platform/ui/FileChooserRepairs.h"
 #include "platform/ui/FocusKeeper.h"
 #include "platform/ui/ResourceFileSystem.h"
 #include "platform/ui/WxClipboard.h"
@@ -19,4 +20,5 @@ void InitCommonUi()
     InstallControlNames();
     InstallFocusKeeper();
     RepairToolkitAccessibles();
+    RepairToolkitFileChoosers();
 }

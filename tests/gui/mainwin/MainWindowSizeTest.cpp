@@ -5,6 +5,7 @@
 #include "common/IniProfile.h"
 #include "platform/base/Folders.h"
 #include "platform/ui/WxText.h"
+#include "tests/support/RunningProgram.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"
@@ -128,9 +129,22 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
                 return !strWindow.empty();
             },
             kEventLimit);
-        RunEventsFor(2000);
-        const std::string strGeometry =
-            CommandOutput("xdotool getwindowgeometry " + strWindow.substr(0, strWindow.find('\n')));
+        // Read once the program has handled its start-up (its placement, the manager's frame and the resizes
+        // they bring) and the geometry stays the same across a further round of its events.
+        const std::string strId = strWindow.substr(0, strWindow.find('\n'));
+        std::string strGeometry;
+        std::string strLast;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                if (!CRunningProgram::WaitUntilHandled(std::stol(strId)))
+                    return false;
+                strGeometry = CommandOutput("xdotool getwindowgeometry " + strId);
+                const bool bSettled = strGeometry == strLast;
+                strLast = strGeometry;
+                return bSettled;
+            },
+            kEventLimit))
+            << "the window's geometry did not settle: " << strGeometry;
         aShown.push_back(strGeometry.substr(
             strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
         ::kill(static_cast<pid_t>(nPid), SIGTERM);

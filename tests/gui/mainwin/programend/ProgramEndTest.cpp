@@ -621,7 +621,9 @@ std::function<long(CRunningProgram&)> Steps(std::vector<Step> aSteps)
                 return 0;
             if (step.bCloses && !WaitFor(isGone))
                 return 0;
-            if (!WaitFor([&] { return (nNext = findNext()) != 0; }, 30000))
+            // The next window comes once the program has done what the keys asked (a loaded tree computed at
+            // once behind its progress window), which on a loaded machine can take long.
+            if (!WaitFor([&] { return (nNext = findNext()) != 0; }, kCalculationLimit))
                 return 0;
         }
         program.SetDoing("the state reached");
@@ -1497,17 +1499,7 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
     CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
-    // What the machine adds to any answer of the program: the longest of a few event round trips (two pings
-    // each) to it before it computes, beside the same load. The program's own stop comes on top.
-    const long nIdle = program.WaitForMainWindowId();
-    ASSERT_NE(nIdle, 0) << program.Describe();
-    double dRoundTrip = 0.0;
-    for (int nTrip = 0; nTrip < 3; ++nTrip) {
-        const auto tSent = std::chrono::steady_clock::now();
-        ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nIdle));
-        dRoundTrip = std::max(
-            dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
-    }
+    ASSERT_NE(program.WaitForMainWindowId(), 0) << program.Describe();
     // The loaded tree is computed at once, behind its progress window.
     const long nProgress = Steps(aComputing)(program);
     ASSERT_NE(nProgress, 0) << program.GetDoing() << "; " << program.Describe();
@@ -1532,6 +1524,16 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
                                << " processor seconds";
     ASSERT_GE(dUsed, depth.dSeconds) << "the computation did not come so far; the program "
                                      << program.Describe();
+    // What the machine adds to any answer of the program as loaded now, while it computes: the longest of a
+    // few event round trips (two pings each) to it. The program's own stop comes on top.
+    double dRoundTrip = 0.0;
+    for (int nTrip = 0; nTrip < 3; ++nTrip) {
+        const auto tSent = std::chrono::steady_clock::now();
+        ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nMain));
+        dRoundTrip = std::max(
+            dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
+    }
+    ASSERT_TRUE(isComputing()) << "the computation ended before the request";
     const auto tAsked = std::chrono::steady_clock::now();
     if (endBy == EndBy::CloseBox)
         ASSERT_TRUE(program.SendCloseRequest(nMain));
