@@ -79,13 +79,14 @@ TEST_F(CEVHandHistoryTest, AnImportedHandIsTakenFromTheHistoryList)
     HandlePendingEvents();
     ASSERT_NE(m_tree.m_pRoot, nullptr);
     EXPECT_EQ(m_tree.m_pRoot->m_strHistoryLine, "Cutter folds");
-    EXPECT_FALSE(m_pView->m_bModified);
+    // A taken tree is the user's until saved.
+    EXPECT_TRUE(m_pView->m_bModified);
     EXPECT_EQ(m_pFrame->GetTitle(), "Untitled - Brantel EV-Calculation");
 }
 
-// Two hands taken one after the other: the second replaces the first tree without a question, since
-// nothing of the user's is in it.
-TEST_F(CEVHandHistoryTest, TwoHandsTakenInARowAskNothing)
+// Two hands taken one after the other: the second asks to save the first tree before it replaces it, once;
+// No replaces it.
+TEST_F(CEVHandHistoryTest, TheSecondOfTwoHandsTakenInARowAsksToSaveTheFirst)
 {
     CHandHistoryDialog* pList = Import({kStarsBracketNamesHand, kStarsAnteAllInHand});
     ASSERT_NE(pList, nullptr);
@@ -111,7 +112,8 @@ TEST_F(CEVHandHistoryTest, TwoHandsTakenInARowAskNothing)
         },
         kEventLimit));
     EXPECT_EQ(m_tree.m_dPot, 200.0);
-    EXPECT_TRUE(recorder.GetBoxes().empty()) << recorder.GetLastText();
+    ASSERT_EQ(recorder.GetBoxes().size(), 1u) << recorder.GetLastText();
+    EXPECT_EQ(recorder.GetBoxes()[0].strText, "Save changes to Untitled?");
     m_pFrame->Raise();
     HandlePendingEvents();
     SaveWindowShot(m_pFrame, "ev-window-ante-tree");
