@@ -119,7 +119,7 @@ TEST_F(CEVHandHistoryTest, TheSecondOfTwoHandsTakenInARowAsksToSaveTheFirst)
     SaveWindowShot(m_pFrame, "ev-window-ante-tree");
 }
 
-// Under a window manager: with changes in the tree, the take's save question stands above the hand list
+// Under a window manager: the next take's save question for a taken tree stands above the hand list
 // the user works in; the import's file dialog stands above the list as well.
 TEST_F(CEVHandHistoryTest, QuestionsAndFileDialogsStandAboveTheHandList)
 {
@@ -129,7 +129,6 @@ TEST_F(CEVHandHistoryTest, QuestionsAndFileDialogsStandAboveTheHandList)
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
     TakeRow(pList, 0);
     ASSERT_TRUE(WaitFor([&] { return m_tree.m_pRoot != nullptr; }, kEventLimit));
-    m_pView->m_bModified = true; // the user changed the tree
     ASSERT_TRUE(CWindowManager::SettledPlaces());
     bool bAsked = false;
     AnswerModal([&](wxDialog& box) {
