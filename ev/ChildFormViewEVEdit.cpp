@@ -12,7 +12,7 @@
 #include "ev/EVViewHelpers.h"
 #include "ev/MainFrameEV.h"
 #include "ev/RaiseDialog.h"
-#include "ev/model/EVHandCheck.h"
+#include "ev/model/EVHandTake.h"
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/EVTreeGameFit.h"

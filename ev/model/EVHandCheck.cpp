@@ -4,9 +4,9 @@
 #include "common/CardText.h"
 #include "common/Formatting.h"
 #include "ev/model/EVTreeBetting.h"
+#include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
-#include "ev/model/EVTreeRepair.h"
-#include "ev/model/UndoStackEV.h"
+#include "ev/model/TreeFileValues.h"
 
 #include <algorithm>
 #include <charconv>
@@ -26,13 +26,20 @@ enum
     kHandRaise = 6,
 };
 
-// A text of the file as a message shows it: at most 24 characters of it.
-std::string Shown(const std::string& strText)
+// The most a message shows of a value, a hand's name and a line of the file.
+constexpr size_t kMaxShownValue = 24;
+constexpr size_t kMaxShownName = 40;
+constexpr size_t kMaxShownLine = 200;
+
+const char* const s_apszStreets[] = {"preflop", "flop", "turn", "river"};
+const char* const s_apszBettingOf[] = {"before the flop", "of the flop", "of the turn", "of the river"};
+
+// A text of the file as a message shows it: at most nMax bytes of it, not cut inside a character.
+std::string Shown(const std::string& strText, size_t nMax = kMaxShownValue)
 {
-    constexpr size_t kMax = 24;
-    if (strText.size() <= kMax)
+    if (strText.size() <= nMax)
         return strText;
-    size_t nCut = kMax;
+    size_t nCut = nMax;
     // Not inside a UTF-8 sequence.
     while (nCut > 0 && (static_cast<unsigned char>(strText[nCut]) & 0xC0) == 0x80)
         --nCut;
@@ -44,9 +51,11 @@ std::string Figure(double d)
     return FormatDoubleOrExponent(d, 2);
 }
 
+// Two amounts that differ by no more than rounding; an infinite amount is the same as none.
 bool Same(double d, double dOther)
 {
-    return !CEVTreeBetting::IsAmountBelow(d, dOther) && !CEVTreeBetting::IsAmountBelow(dOther, d);
+    return std::isfinite(d) && std::isfinite(dOther) && !CEVTreeBetting::IsAmountBelow(d, dOther) &&
+           !CEVTreeBetting::IsAmountBelow(dOther, d);
 }
 
 // An amount in the plain form the hand gives (a number in the C locale's form, blanks, brackets and "$"
@@ -77,30 +86,6 @@ std::string TotalPart(const std::string& strAmount)
 std::string SeatName(const CEVTreeData& tree, int nSeat)
 {
     return GetSeatName(tree.m_nTableSize + 2, 9 - nSeat);
-}
-
-// The least total a bet or raise on the node's street must reach unless it puts the player all in: the
-// highest bet and the last full raise above the one before it (at least the big blind).
-double LeastRaiseTo(const CEVTreeData& tree, const CEVTreeNode& node)
-{
-    std::vector<double> adBets;
-    for (const CEVTreeNode* pChild = &node;
-         pChild->m_pParent && pChild->m_pParent->m_nStreet == node.m_nStreet; pChild = pChild->m_pParent) {
-        const int nIndex = pChild->GetIndexInParent();
-        if (nIndex >= 0 && pChild->m_pParent->m_pActions[nIndex]->m_nKind == CEVTreeAction::kBetRaise)
-            adBets.push_back(pChild->m_pParent->m_pActions[nIndex]->m_dAmount);
-    }
-    double dHighest = node.m_nStreet == 0 ? tree.m_dBB : 0.0;
-    double dRaise = tree.m_dBB;
-    for (auto it = adBets.rbegin(); it != adBets.rend(); ++it) {
-        if (!CEVTreeBetting::IsAmountBelow(dHighest, *it))
-            continue;
-        // A raise all in for less than a full one leaves the least raise as it was.
-        if (!CEVTreeBetting::IsAmountBelow(*it - dHighest, dRaise))
-            dRaise = *it - dHighest;
-        dHighest = *it;
-    }
-    return dHighest + dRaise;
 }
 
 // Why the actor of a hand's line is not the one the node lets act.
@@ -136,10 +121,13 @@ std::string CheckBetOrRaise(const CEVTreeData& tree, const CEVTreeNode& node, co
         return "a raise with no bet to raise";
     if (!betting.CanRaise(&node))
         return "nobody left in the hand could answer a raise";
+    if (!betting.IsBettingOpenTo(&node))
+        return "a raise where the player may only call or fold: since he acted he faces only raises short of "
+               "a full raise";
     if (!CEVTreeBetting::IsAmountBelow(dHighest, dTotal))
         return "a raise to " + Figure(dTotal) + " is not above the bet of " + Figure(dHighest);
     const bool bAllIn = !CEVTreeBetting::IsAmountBelow(dTotal, dHas);
-    const double dLeast = LeastRaiseTo(tree, node);
+    const double dLeast = betting.GetLeastRaiseTo(&node);
     if (!bAllIn && CEVTreeBetting::IsAmountBelow(dTotal, dLeast))
         return (bBet ? "a bet of " + Figure(dTotal) + " is below the least bet of "
                      : "a raise to " + Figure(dTotal) + " is below the least raise, to ") +
@@ -150,7 +138,8 @@ std::string CheckBetOrRaise(const CEVTreeData& tree, const CEVTreeNode& node, co
             return "the amount (" + Shown(action.strRaiseBy) + ") is not a number";
         if (!Same(dBy, dTotal - dHighest))
             return "a raise to " + Figure(dTotal) + " over the bet of " + Figure(dHighest) + " is " +
-                   Figure(dTotal - dHighest) + " more, not " + Figure(dBy);
+                   Figure(dTotal - dHighest) + " more, not " +
+                   (std::isfinite(dBy) ? Figure(dBy) : Shown(action.strRaiseBy));
     }
     return std::string();
 }
@@ -159,7 +148,55 @@ std::string CheckBetOrRaise(const CEVTreeData& tree, const CEVTreeNode& node, co
 
 std::string DescribeHandFault(const EVHand& hand, const std::string& strReason, const std::string& strLine)
 {
-    return "The hand " + hand.strName + " was not taken: " + strReason + ".\n" + strLine;
+    return "The hand " + Shown(hand.strName, kMaxShownName) + " was not taken: " + strReason + ".\n" +
+           Shown(strLine, kMaxShownLine);
+}
+
+std::string CheckHandBoard(const EVHand& hand, int nStreet)
+{
+    if (nStreet < 1 || nStreet > 3 ||
+        (hand.astrStreetCards[nStreet].empty() && hand.astrStreetLine[nStreet].empty()))
+        return std::string();
+    int anBoard[5][2];
+    for (auto& anCard : anBoard)
+        anCard[0] = anCard[1] = -1;
+    int nFirst = 0;
+    std::string strFault;
+    for (int s = 1; s <= nStreet && strFault.empty(); ++s) {
+        const int nCount = s == 1 ? 3 : 1;
+        const std::string& strCards = hand.astrStreetCards[s];
+        if (s == nStreet && strCards.size() != size_t(2 * nCount))
+            strFault = "the " + std::string(s_apszStreets[s]) + " (" + Shown(strCards) + ") is not " +
+                       (nCount == 3 ? "three cards" : "one card");
+        for (int c = 0; c < nCount && size_t(2 * c + 2) <= strCards.size() && strFault.empty(); ++c) {
+            int& nRank = anBoard[nFirst + c][0];
+            int& nSuit = anBoard[nFirst + c][1];
+            ParseCardText(std::string_view(strCards).substr(size_t(2 * c), 2), nRank, nSuit);
+            if (s == nStreet && (nRank < 0 || nSuit < 0))
+                strFault =
+                    "the " +
+                    (nCount == 3 ? "flop card " + std::to_string(c + 1) : std::string(s_apszStreets[s])) +
+                    " (" + strCards.substr(size_t(2 * c), 2) + ") is no card";
+        }
+        nFirst += nCount;
+    }
+    // The reader's own check of the board the tree would hold.
+    int nCard = -1;
+    if (strFault.empty())
+        strFault = FindBoardFault(anBoard, nCard);
+    return strFault.empty() ? std::string() : "an impossible board: " + strFault;
+}
+
+std::string CheckHandStreet(const CEVTreeData& tree, const CEVTreeNode& node, int nStreet)
+{
+    if (node.m_bFoldEnd || node.m_bShowdown || nStreet == node.m_nStreet || nStreet < 0 || nStreet > 3 ||
+        node.m_nStreet < 0 || node.m_nStreet > 3)
+        return std::string();
+    if (nStreet > node.m_nStreet)
+        return "the " + std::string(s_apszStreets[nStreet]) + " is dealt before the betting " +
+               s_apszBettingOf[node.m_nStreet] + " is over (the " + SeatName(tree, node.m_nPlayer) +
+               " is to act)";
+    return "the betting " + std::string(s_apszBettingOf[nStreet]) + " is over before this line";
 }
 
 std::string FindHandFault(const EVHand& hand)
@@ -215,6 +252,13 @@ std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, co
     const bool bAmount = nKind == kHandBet || nKind == kHandCall || nKind == kHandRaise;
     if (bAmount && !ReadPlainAmount(TotalPart(action.strAmount), dAmount))
         return "the amount (" + Shown(TotalPart(action.strAmount)) + ") is not a number";
+    if (bAmount && dAmount < 0.0)
+        return "a negative amount (" + Shown(TotalPart(action.strAmount)) + ")";
+    if (bAmount && dAmount == 0.0)
+        return nKind == kHandBet                              ? "a bet of 0"
+               : nKind == kHandCall                           ? "a call of 0"
+               : hand.bRaisesAdd || action.strRaiseBy.empty() ? "a raise of 0"
+                                                              : "a raise to 0";
     switch (nKind) {
     case kHandFold:
         step = {CEVTreeAction::kFold, 0.0};
@@ -247,47 +291,4 @@ std::string CheckHandAction(const CEVTreeData& tree, const CEVTreeNode& node, co
         return strFault;
     }
     }
-}
-
-std::string CheckHandTake(const EVHand& hand, const CEVTreeData& like)
-{
-    std::string strFault = FindHandFault(hand);
-    if (!strFault.empty())
-        return strFault;
-    CEVTreeData probe(nullptr);
-    probe.SetSettings(like.Settings());
-    CUndoStackEV undo;
-    CUndoStackEV redo;
-    CEVTreeEditor(probe, undo, redo).TakeHand(hand, &strFault);
-    if (strFault.empty())
-        if (const std::string strGame = CEVTreeGameFit(probe).CheckGameFigures(); !strGame.empty())
-            strFault = "The hand " + hand.strName + " was not taken: its game makes no hand.\n" + strGame;
-    if (strFault.empty()) {
-        // The tree saved and opened again: what opening a file repairs or computes again would change it.
-        CEVTreeData reread(nullptr);
-        reread.SetSettings(like.Settings());
-        const bool bRead = reread.ParseTreeText(probe.GetTreeText(), {}) && reread.WasReadWhole();
-        std::vector<std::string> astrChanges = bRead ? RepairLoadedTree(reread) : std::vector<std::string>();
-        if (bRead && astrChanges.empty()) {
-            CEVTreeGameFit fit(reread);
-            if (!fit.FitsItsGame()) {
-                const EVRecomputeResult result = fit.RecomputeTree(false);
-                astrChanges = result.astrChanged;
-                astrChanges.insert(astrChanges.end(), result.astrRemoved.begin(), result.astrRemoved.end());
-                if (astrChanges.empty())
-                    astrChanges.push_back("the figures of its nodes");
-            }
-        }
-        if (!bRead)
-            astrChanges.push_back("the tree could not be read again");
-        if (!astrChanges.empty())
-            strFault = "The hand " + hand.strName +
-                       " was not taken: the tree it makes would change when it is opened again.\n" +
-                       astrChanges.front();
-        CEVTreeData::DeleteTree(reread.m_pRoot);
-        reread.m_pRoot = nullptr;
-    }
-    CEVTreeData::DeleteTree(probe.m_pRoot);
-    probe.m_pRoot = nullptr;
-    return strFault;
 }

@@ -4,6 +4,7 @@
 #include "ev/model/EVHandEnd.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,62 @@ bool CEVTreeBetting::CanRaise(const CEVTreeNode* pNode) const
         if (anWithChips[s] && s != pNode->m_nPlayer)
             return true;
     return false;
+}
+
+namespace {
+
+// The street's betting up to the node: the highest bet, the last full raise, and whether a full raise came
+// after the last action of the node's player.
+struct StreetRaises
+{
+    double dHighest = 0.0;
+    double dFullRaise = 0.0;
+    bool bOpen = true;
+};
+
+StreetRaises WalkStreetRaises(const CEVTreeNode& node, double dBB)
+{
+    std::vector<const CEVTreeNode*> aPath;
+    for (const CEVTreeNode* pChild = &node;
+         pChild->m_pParent && pChild->m_pParent->m_nStreet == node.m_nStreet; pChild = pChild->m_pParent)
+        aPath.push_back(pChild);
+    StreetRaises raises;
+    raises.dHighest = node.m_nStreet == 0 ? dBB : 0.0;
+    raises.dFullRaise = dBB;
+    for (auto it = aPath.rbegin(); it != aPath.rend(); ++it) {
+        const CEVTreeNode& parent = *(*it)->m_pParent;
+        const int nIndex = (*it)->GetIndexInParent();
+        if (nIndex < 0)
+            continue;
+        const CEVTreeAction& action = *parent.m_pActions[nIndex];
+        if (action.m_nKind == CEVTreeAction::kBetRaise &&
+            CEVTreeBetting::IsAmountBelow(raises.dHighest, action.m_dAmount)) {
+            if (!CEVTreeBetting::IsAmountBelow(action.m_dAmount - raises.dHighest, raises.dFullRaise)) {
+                raises.dFullRaise = action.m_dAmount - raises.dHighest;
+                raises.bOpen = true;
+            }
+            raises.dHighest = action.m_dAmount;
+        }
+        // His own action, whatever it was, closes the betting to him until a full raise opens it again.
+        if (parent.m_nPlayer == node.m_nPlayer)
+            raises.bOpen = false;
+    }
+    return raises;
+}
+
+} // namespace
+
+double CEVTreeBetting::GetLeastRaiseTo(const CEVTreeNode* pNode) const
+{
+    if (!pNode)
+        return 0.0;
+    const StreetRaises raises = WalkStreetRaises(*pNode, m_tree.m_dBB);
+    return raises.dHighest + raises.dFullRaise;
+}
+
+bool CEVTreeBetting::IsBettingOpenTo(const CEVTreeNode* pNode) const
+{
+    return !pNode || WalkStreetRaises(*pNode, m_tree.m_dBB).bOpen;
 }
 
 double CEVTreeBetting::GetPostedBlind(int nSeat) const

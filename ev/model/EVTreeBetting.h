@@ -17,6 +17,14 @@ class CEVTreeBetting
     // Whether the node's player can raise: chips behind the call, and another seat in the hand with chips
     // behind who could answer the raise. True for null.
     bool CanRaise(const CEVTreeNode* pNode) const;
+    // The least total on the street a bet or raise of the node's player must reach unless it puts him all
+    // in: the highest bet of the street and the last full raise (at least the big blind; a raise all in for
+    // less than a full one leaves it as it was). 0 for null.
+    double GetLeastRaiseTo(const CEVTreeNode* pNode) const;
+    // Whether the betting is open to the node's player: he has not acted on the street yet, or a full raise
+    // came after his last action. One who has acted and since faces only raises short of a full raise may
+    // call or fold, not raise. True for null.
+    bool IsBettingOpenTo(const CEVTreeNode* pNode) const;
     // What a seat posts as its blind: the small blind for seat 8, the big blind for seat 9, at most its
     // stack (a blind posted all in for less); 0 for other seats. The blind itself stays the bet to match.
     double GetPostedBlind(int nSeat) const;

@@ -30,15 +30,6 @@ std::string CompactCommas(std::string strText)
     return strText;
 }
 
-// The hand's actions of the four betting rounds in their order.
-std::vector<EVHand::Action> HandActions(const EVHand& hand)
-{
-    std::vector<EVHand::Action> aActions;
-    for (const std::vector<EVHand::Action>& aStreet : hand.aStreets)
-        aActions.insert(aActions.end(), aStreet.begin(), aStreet.end());
-    return aActions;
-}
-
 } // namespace
 
 CEVTreeEditor::CEVTreeEditor(CEVTreeData& tree, CUndoStackEV& undo, CUndoStackEV& redo)
@@ -328,6 +319,24 @@ bool CEVTreeEditor::CoversEveryone(const CEVTreeNode& node) const
     return true;
 }
 
+CEVTreeNode* CEVTreeEditor::PlaySparedTurns(CEVTreeNode& node)
+{
+    // A player left alone with chips behind who already covers every other player in the hand has no
+    // decision the history writes: nobody could answer a bet, and what he would call goes back to him. He
+    // checks or calls, and the hand goes to its showdown.
+    CEVTreeNode* pNode = &node;
+    for (int i = 0; i < kEVSeats && !pNode->m_bFoldEnd && !pNode->m_bShowdown && CoversEveryone(*pNode);
+         ++i) {
+        pNode->m_strHistoryLine.clear();
+        CEVTreeNode* pChild =
+            InsertAction(*pNode, pNode->m_dToCall > 0.0 ? CEVTreeAction::kCall : CEVTreeAction::kCheck);
+        if (!pChild)
+            break;
+        pNode = pChild;
+    }
+    return pNode;
+}
+
 CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
 {
     if (pstrFault)
@@ -365,39 +374,46 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
     CEVTreeNode* pNode = m_tree.CreateRoot();
     std::string strFault;
     std::string strLastLine;
-    for (const EVHand::Action& action : HandActions(hand)) {
-        EVHandStep step;
-        const std::string strReason = CheckHandAction(m_tree, *pNode, hand, action, step);
-        const std::string& strLine = action.strLine.empty() ? action.strText : action.strLine;
-        if (!strReason.empty()) {
-            strFault = DescribeHandFault(hand, strReason, strLine);
-            break;
+    for (int nStreet = 0; nStreet < 4 && strFault.empty(); ++nStreet) {
+        // The street's line: its cards, and its place after the betting of the street before.
+        if (const std::string& strStreetLine = hand.astrStreetLine[nStreet]; !strStreetLine.empty()) {
+            std::string strReason = CheckHandBoard(hand, nStreet);
+            if (strReason.empty() && nStreet > pNode->m_nStreet) {
+                pNode = PlaySparedTurns(*pNode);
+                strReason = CheckHandStreet(m_tree, *pNode, nStreet);
+            }
+            if (!strReason.empty()) {
+                strFault = DescribeHandFault(hand, strReason, strStreetLine);
+                break;
+            }
+            strLastLine = strStreetLine;
         }
-        if (step.nKind < 0)
-            continue;
-        strLastLine = strLine;
-        pNode->m_strHistoryLine = action.strText;
-        CEVTreeNode* pChild = InsertAction(*pNode, step.nKind, step.dAmount, 0);
-        if (!pChild) {
-            strFault = DescribeHandFault(hand, "the node has no room for another action", strLine);
-            break;
+        for (const EVHand::Action& action : hand.aStreets[nStreet]) {
+            EVHandStep step;
+            // The action's own fault first (a player who folded, one out of turn); else its street's.
+            std::string strReason = CheckHandAction(m_tree, *pNode, hand, action, step);
+            if (strReason.empty())
+                strReason = CheckHandStreet(m_tree, *pNode, nStreet);
+            const std::string& strLine = action.strLine.empty() ? action.strText : action.strLine;
+            if (!strReason.empty()) {
+                strFault = DescribeHandFault(hand, strReason, strLine);
+                break;
+            }
+            if (step.nKind < 0)
+                continue;
+            strLastLine = strLine;
+            pNode->m_strHistoryLine = action.strText;
+            CEVTreeNode* pChild = InsertAction(*pNode, step.nKind, step.dAmount, 0);
+            if (!pChild) {
+                strFault = DescribeHandFault(hand, "the node has no room for another action", strLine);
+                break;
+            }
+            pNode = pChild;
         }
-        pNode = pChild;
     }
-    // A player left alone with chips behind who already covers every other player in the hand has no
-    // decision the history writes: nobody could answer a bet, and what he would call goes back to him. He
-    // checks or calls, and the hand goes to its showdown.
-    for (int i = 0; i < kEVSeats && strFault.empty() && !pNode->m_bFoldEnd && !pNode->m_bShowdown &&
-                    CoversEveryone(*pNode);
-         ++i) {
-        pNode->m_strHistoryLine.clear();
-        CEVTreeNode* pChild =
-            InsertAction(*pNode, pNode->m_dToCall > 0.0 ? CEVTreeAction::kCall : CEVTreeAction::kCheck);
-        if (!pChild)
-            break;
-        pNode = pChild;
-    }
-    // A hand that ends at a decision stops in the middle.
+    if (strFault.empty())
+        pNode = PlaySparedTurns(*pNode);
+    // A hand that ends at a decision stops in the middle, after the last line read.
     if (strFault.empty() && !pNode->m_bFoldEnd && !pNode->m_bShowdown) {
         if (strLastLine.empty() && !hand.aPostings.empty())
             strLastLine = hand.aPostings.back().strLine;

@@ -1,47 +1,12 @@
 #pragma once
 
+#include "ev/model/EVHand.h"
 #include "ev/model/EVTreeData.h"
 
 #include <string>
 #include <vector>
 
 class CUndoStackEV;
-
-// A played hand as the tree building takes it (the window side fills it from the hand-history parser).
-struct EVHand
-{
-    // Action kinds of the hand history: 2 fold, 3 bet, 4 check, 5 call, 6 raise; others are skipped.
-    struct Action
-    {
-        int nKind = 0;
-        std::string strText;    // the history line shown at the node where it was taken
-        std::string strAmount;  // "$0.04 to $0.06": the amount is the text after " to ", else all of it
-        int nSeat = -1;         // the acting player's seat; -1 when the hand does not place him
-        std::string strLine;    // the line of the hand as written, for messages
-        std::string strRaiseBy; // a raise "by X to Y": X in the same form; empty when the hand gives none
-    };
-    // A posting before the deal (an ante) with its line.
-    struct Posting
-    {
-        int nSeat = -1;
-        double dAmount = 0.0;
-        std::string strLine;
-    };
-    double dSB = 0.0; // the blind levels (a blind posted all in for less is the poster's all-in)
-    double dBB = 0.0;
-    double dDeadMoney = 0.0; // the pot before the blinds: the antes
-    bool bTournament = false;
-    bool bRaisesAdd = false; // a raise's amount is what it puts in (888poker), not the player's street total
-    std::string strBoard;    // up to five two-character cards, blanks allowed
-    double adStack[kEVSeats] = {}; // as the antes leave them; not a number where the chip count is none,
-                                   // infinity where it is too large for a number
-    std::string astrStackText[kEVSeats]; // each seat's chip count as written
-    bool abSeat[kEVSeats] = {};          // seat 9 - position for every player of the hand
-    std::vector<Action> aStreets[4];     // preflop to river
-    std::string strName;                 // "#123456" as messages name the hand
-    std::string astrSeatLine[kEVSeats];  // each seat's line as written, for messages
-    std::vector<Posting> aPostings;      // the antes, in the order of their lines
-};
 
 // The editing operations of a decision tree without windows: each change first records the whole tree on
 // the undo stack (and empties the redo stack), then changes the tree. The caller relays out, recalculates,
@@ -80,10 +45,13 @@ class CEVTreeEditor
     // dead money as the starting pot, the board, the players' seats and stacks (the other seats out of
     // use, the note empty), then each action inserted at the node the previous one made, with its history
     // line. A tournament hand gets the tournament's payouts last used, or 50/30/20 when every place pays
-    // the same (no payouts set yet). Returns the last node made. The line stops at the first action the
-    // game cannot make there as the hand has it (CheckHandAction); pstrFault (may be null) then names the
-    // hand, what is wrong and the line; it does the same for a hand that stops before its end (the line
-    // ends at a decision: the hand's last line is named), and is emptied otherwise. A player whom nobody
+    // the same (no payouts set yet). Returns the last node made. The line stops at the first line of the
+    // hand that breaks a rule: a street's line whose cards make no board (CheckHandBoard) or that comes
+    // before the betting of the street before is over, an action of a street the node is not on
+    // (CheckHandStreet) or that the game cannot make there as the hand has it (CheckHandAction);
+    // pstrFault (may be null) then names the hand, what is wrong and the line; it does the same for a hand
+    // that stops before its end (the line ends at a decision: the hand's last line read, its last action's
+    // or a street's line after it, is named), and is emptied otherwise. A player whom nobody
     // left could bet against and who has put in what every other player has gets the check or call the
     // history does not write (he has no decision), so that the line reaches the showdown.
     CEVTreeNode* TakeHand(const EVHand& hand, std::string* pstrFault = nullptr);
@@ -124,6 +92,9 @@ class CEVTreeEditor
     // Whether the node's player has nobody left who could answer a bet and has put in at least what every
     // other player in the hand has.
     bool CoversEveryone(const CEVTreeNode& node) const;
+    // From the node, the check or call of each player who covers everyone (CoversEveryone) with nobody
+    // to bet against, down to the showdown; the last node made (the node itself when it has none).
+    CEVTreeNode* PlaySparedTurns(CEVTreeNode& node);
     // Most decimals of the weights in the range texts written (the tree's Decimals setting).
     int Decimals() const;
     // The all-hands keyword of the range texts (the tree's settings).

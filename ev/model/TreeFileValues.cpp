@@ -33,32 +33,35 @@ bool IsUnset(const int anCard[2])
 
 } // namespace
 
-std::vector<std::string> RepairBoardCards(int anBoard[5][2])
+std::string FindBoardFault(const int anBoard[5][2], int& nCard)
 {
-    std::vector<std::string> astrLines;
     for (int i = 0; i < 5; ++i) {
-        std::string strFault;
+        nCard = i;
         if (IsUnset(anBoard[i]))
             continue;
-        if (!IsCard(anBoard[i])) {
-            strFault = "the " + CardPlace(i) + " (rank " + std::to_string(anBoard[i][0]) + ", suit " +
-                       std::to_string(anBoard[i][1]) + ") is no card";
-        } else {
-            for (int j = 0; j < i && strFault.empty(); ++j)
-                if (anBoard[j][0] == anBoard[i][0] && anBoard[j][1] == anBoard[i][1])
-                    strFault = CardToHtml(anBoard[i][0], anBoard[i][1], false, false, false) +
-                               " is given twice (" + CardPlace(j) + " and " + CardPlace(i) + ")";
-        }
-        if (strFault.empty())
-            continue;
-        // The street of the card and every later one: a street is dealt only after the one before.
-        const int nFirst = i < 3 ? 0 : i;
-        for (int k = nFirst; k < 5; ++k)
-            anBoard[k][0] = anBoard[k][1] = -1;
-        astrLines.push_back("Board: " + strFault + "; " + s_apszFromStreet[i] + " not given now");
-        break;
+        if (!IsCard(anBoard[i]))
+            return "the " + CardPlace(i) + " (rank " + std::to_string(anBoard[i][0]) + ", suit " +
+                   std::to_string(anBoard[i][1]) + ") is no card";
+        for (int j = 0; j < i; ++j)
+            if (anBoard[j][0] == anBoard[i][0] && anBoard[j][1] == anBoard[i][1])
+                return CardToHtml(anBoard[i][0], anBoard[i][1], false, false, false) + " is given twice (" +
+                       CardPlace(j) + " and " + CardPlace(i) + ")";
     }
-    return astrLines;
+    nCard = -1;
+    return std::string();
+}
+
+std::vector<std::string> RepairBoardCards(int anBoard[5][2])
+{
+    int i = -1;
+    const std::string strFault = FindBoardFault(anBoard, i);
+    if (strFault.empty())
+        return {};
+    // The street of the card and every later one: a street is dealt only after the one before.
+    const int nFirst = i < 3 ? 0 : i;
+    for (int k = nFirst; k < 5; ++k)
+        anBoard[k][0] = anBoard[k][1] = -1;
+    return {"Board: " + strFault + "; " + s_apszFromStreet[i] + " not given now"};
 }
 
 bool ReadMargin(std::string_view strField, double dLimit, const std::string& strFigure, double& dMargin,

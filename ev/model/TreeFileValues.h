@@ -12,6 +12,10 @@
 // no card, or a card given twice, takes its street and the streets after it out of the board (they are
 // then not given); one line per fault, none for a good board.
 std::vector<std::string> RepairBoardCards(int anBoard[5][2]);
+// The board's first fault as RepairBoardCards names it ("4d is given twice (flop card 1 and turn)", "the
+// river (rank 13, suit 0) is no card") with the index of its card (0-4) in nCard; empty and -1 for a good
+// board.
+std::string FindBoardFault(const int anBoard[5][2], int& nCard);
 
 // The largest margin of a figure: an equity is a percentage, so its margin is at most 100; an EV is at
 // most the chips in play (or the prizes paid), and so is its margin.

@@ -30,6 +30,11 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
     hand.bTournament = parser.IsTournament();
     hand.bRaisesAdd = parser.GetRoom() == CHandHistoryParser::ROOM_888POKER;
     hand.strBoard = parser.GetFlopText() + parser.GetTurnText() + parser.GetRiverText();
+    const std::string* apCards[] = {&parser.GetFlopText(), &parser.GetTurnText(), &parser.GetRiverText()};
+    for (int nStreet = 1; nStreet < 4; ++nStreet) {
+        hand.astrStreetLine[nStreet] = parser.GetStreetLine(nStreet + 1);
+        hand.astrStreetCards[nStreet] = *apCards[nStreet - 1];
+    }
     // The postings before the deal (the antes) are the pot before the first action, and each player's
     // stack is what they leave him: an ante that puts a player all in leaves him nothing to bet.
     const HandHistoryStreet& postings = *parser.GetActionList(0);

@@ -150,6 +150,8 @@ void CHandHistoryParser::Clear()
     m_strFlop.clear();
     m_strTurn.clear();
     m_strRiver.clear();
+    for (std::string& strLine : m_astrStreetLine)
+        strLine.clear();
     m_nTableSize = 10;
     for (HandHistoryStreet& street : m_aStreets)
         street.Clear();
@@ -290,6 +292,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
     if (Contains(strLine, "*** FLOP ***")) {
         m_nStreet = 2;
         m_aStreets[2].Clear();
+        m_astrStreetLine[2] = strLine;
         if (const size_t nOpen = strLine.find('['); nOpen != std::string::npos)
             m_strFlop = RemoveChar(strLine.substr(nOpen + 1, 8), ' ');
     }
@@ -298,6 +301,7 @@ void CHandHistoryParser::ApplyPokerStarsRules(const std::string& strLine, ParseS
         if (Contains(strLine, pszKey)) {
             m_nStreet = nStreet;
             m_aStreets[nStreet].Clear();
+            m_astrStreetLine[nStreet] = strLine;
             if (const size_t nOpen = strLine.rfind('['); nOpen != std::string::npos)
                 (nStreet == 3 ? m_strTurn : m_strRiver) = strLine.substr(nOpen + 1, 2);
         }
@@ -403,6 +407,7 @@ void CHandHistoryParser::Apply888Rules(const std::string& strLine, ParseState& s
         if (Contains(strLine, street.pszKey)) {
             m_nStreet = street.nStreet;
             m_aStreets[street.nStreet].Clear();
+            m_astrStreetLine[street.nStreet] = strLine;
             if (Contains(strLine, "[") && Contains(strLine, "]")) {
                 *street.pCards = Bracketed(strLine, street.bFirstOpen);
                 NormalizeCardText(*street.pCards);
@@ -508,6 +513,12 @@ std::string CHandHistoryParser::GetPlainAmount(const std::string& strAmount) con
 double CHandHistoryParser::GetAmountValue(const std::string& strAmount) const
 {
     return LeadingDoubleC(GetPlainAmount(strAmount));
+}
+
+const std::string& CHandHistoryParser::GetStreetLine(int nStreet) const
+{
+    static const std::string s_strNone;
+    return nStreet >= 2 && nStreet < kStreets ? m_astrStreetLine[nStreet] : s_strNone;
 }
 
 std::string CHandHistoryParser::GetSeatLine(int nPosition) const

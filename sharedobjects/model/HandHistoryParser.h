@@ -82,6 +82,9 @@ class CHandHistoryParser
     const std::string& GetFlopText() const { return m_strFlop; }
     const std::string& GetTurnText() const { return m_strTurn; }
     const std::string& GetRiverText() const { return m_strRiver; }
+    // The line that dealt street 2 (flop), 3 (turn) or 4 (river), as written; empty when none did or for
+    // another street.
+    const std::string& GetStreetLine(int nStreet) const;
     // Every player who collected a pot, in the order of their lines, joined by ", ".
     const std::string& GetWinner() const { return m_strWinner; }
     // The lines that named them, joined by "\n".
@@ -200,6 +203,7 @@ class CHandHistoryParser
     std::string m_strFlop;
     std::string m_strTurn;
     std::string m_strRiver;
+    std::string m_astrStreetLine[kStreets];
     int m_nTableSize = 10;
     HandHistoryStreet m_aStreets[kStreets];
     std::vector<HandHistoryBlind> m_aBlinds;

@@ -8,7 +8,6 @@
 #include <cctype>
 
 namespace {
-constexpr size_t kMaxLineBytes = 1999;
 
 std::string TrimPoolWhite(std::string_view text)
 {
@@ -195,19 +194,15 @@ std::vector<std::string> SplitHandHistoryText(const std::string& strText,
         size_t nEnd = text.find('\n', nStart);
         if (nEnd == std::string_view::npos)
             nEnd = text.size();
-        std::string_view line = text.substr(nStart, nEnd - nStart);
+        // A line is read whole, however long: a piece of a line read as a line of its own would change
+        // what it says (a seat line cut inside its player's name is no seat line).
+        const std::string strLine = TrimPoolWhite(text.substr(nStart, nEnd - nStart));
         nStart = nEnd + 1;
-        // A long line arrives as several lines.
-        do {
-            const size_t nPiece = Utf8CutLength(line, kMaxLineBytes);
-            const std::string strLine = TrimPoolWhite(line.substr(0, nPiece > 0 ? nPiece : line.size()));
-            line.remove_prefix(nPiece > 0 ? nPiece : line.size());
-            strHand += strLine + "\r\n";
-            if (strLine.empty()) {
-                aHands.push_back(strHand);
-                strHand.clear();
-            }
-        } while (!line.empty());
+        strHand += strLine + "\r\n";
+        if (strLine.empty()) {
+            aHands.push_back(strHand);
+            strHand.clear();
+        }
     }
     if (!strHand.empty())
         aHands.push_back(strHand);
@@ -223,6 +218,12 @@ HandHistoryLoadResult LoadHandHistoryBytes(const std::string& strBytes, CHandHis
     std::string strText;
     if (HasUtf16LeBom(strBytes)) {
         strText = Utf16LeToUtf8(strBytes);
+    } else if (strBytes.size() >= 2 && strBytes[0] == '\xFE' && strBytes[1] == '\xFF') {
+        // UTF-16 big-endian: each unit's bytes the other way round, its mark then the little-endian one.
+        std::string strSwapped(strBytes);
+        for (size_t i = 0; i + 1 < strSwapped.size(); i += 2)
+            std::swap(strSwapped[i], strSwapped[i + 1]);
+        strText = Utf16LeToUtf8(strSwapped);
     } else {
         // Decoded in pieces cut after a line end (no character's bytes hold one), so that a stop request
         // is seen while a large file is decoded.

@@ -71,8 +71,8 @@ class CHandHistoryParserPool
     std::vector<std::unique_ptr<CHandHistoryParser>> m_aHands;
 };
 
-// The hand texts of a hand-history file's text: lines (at most 1,999 bytes each; longer ones are cut
-// into several) trimmed and ended with "\r\n", cut into hands at empty lines. A leading byte-order mark
+// The hand texts of a hand-history file's text: lines (each whole, however long) trimmed and ended with
+// "\r\n", cut into hands at empty lines. A leading byte-order mark
 // is dropped. The last hand needs no empty line after it. Once fnStopped returns true (it is asked every few
 // thousand lines) the hands cut so far are returned.
 std::vector<std::string> SplitHandHistoryText(const std::string& strText,
@@ -97,9 +97,10 @@ struct HandHistoryLoadProgress
     std::atomic<bool> bStop{false}; // set to stop the load (between two hands, or while it reads the file)
 };
 
-// Reads the file (8-bit text: UTF-8, other bytes as Windows-1252; UTF-16 with its byte-order mark) into the
-// pool: the pool is emptied first and then takes every valid hand in file order. With pProgress the load
-// reports its progress there and stops at its request; the pool may then be one no other thread uses.
+// Reads the file (8-bit text: UTF-8, other bytes as Windows-1252; UTF-16 of either byte order with its
+// byte-order mark) into the pool: the pool is emptied first and then takes every valid hand in file order.
+// With pProgress the load reports its progress there and stops at its request; the pool may then be one no
+// other thread uses.
 HandHistoryLoadResult LoadHandHistoryFile(const std::string& strPath, CHandHistoryParserPool& pool,
                                           HandHistoryLoadProgress* pProgress = nullptr);
 // The same for a file's bytes.

@@ -5,6 +5,7 @@
 
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
+#include "common/Formatting.h"
 #include "core/engine/RandomGenerators.h"
 #include "ev/model/TreeFileText.h"
 #include "platform/base/FileIO.h"

@@ -342,7 +342,7 @@ void CHandHistoryGenerator::SetUp(GeneratedHand& hand)
     hand.strDate = szDate;
 }
 
-void CHandHistoryGenerator::Play(GeneratedHand& hand)
+void CHandHistoryGenerator::Play(GeneratedHand& hand, const Script& script)
 {
     CHandReferee referee(hand);
     std::vector<WrittenAction> aActions;
@@ -356,7 +356,9 @@ void CHandHistoryGenerator::Play(GeneratedHand& hand)
         WrittenAction action;
         action.nPlayer = i;
         const bool bAggressive = o.bCanRaise && Chance((o.nToCall > 0 ? 18 : 35) + m_nAggression);
-        if (bAggressive) {
+        if (script && script(referee, i, action)) {
+            // The script's decision.
+        } else if (bAggressive) {
             const int64_t nMax = o.nStreet + o.nBehind;
             const int64_t nMin = std::min(nMax, referee.Bet() > 0 ? o.nMinRaiseTo : std::min(hand.nBB, nMax));
             int64_t nTo = nMax;
@@ -434,6 +436,12 @@ GeneratedHand CHandHistoryGenerator::Generate(HandForm form)
     hand.form = form;
     SetUp(hand);
     Play(hand);
+    Finish(hand);
+    return hand;
+}
+
+void CHandHistoryGenerator::Finish(GeneratedHand& hand)
+{
     ShareOut(hand);
     Write(hand);
     const HandReplay& replay = hand.replay;
@@ -468,7 +476,6 @@ GeneratedHand CHandHistoryGenerator::Generate(HandForm form)
         hand.nShape |= kShapeDecimalComma;
     if (!hand.amounts.strPrefix.empty() || !hand.amounts.strSuffix.empty())
         hand.nShape |= kShapeCurrency;
-    return hand;
 }
 
 void CHandHistoryGenerator::Write(GeneratedHand& hand)

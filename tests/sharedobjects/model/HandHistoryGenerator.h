@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 // Random legal No Limit Hold'em hands written as PokerStars and 888poker write them, each with the truth
 // of its play worked out here: levels, stacks, the pot every decision faces, side pots, the end and the
 // players at the showdown. Amounts are whole units (cents of a cash game, chips of a tournament).
+
+class CHandReferee;
 
 // A room's written form of one hand.
 enum class HandForm
@@ -30,6 +33,18 @@ enum HandShape : unsigned
     kShapeGroupedAmounts = 128, // amounts of four digits or more written with group separators
     kShapeDecimalComma = 256,   // amounts with a decimal comma
     kShapeCurrency = 512,       // amounts with a currency sign
+    // Shapes a generator function of their own writes.
+    kShapeShortAllIn = 1u << 16, // a player who opened faces only an all-in short of a full raise
+    kShapeBadBoard = 1u << 17,   // a street's line deals an impossible board
+};
+
+// How GenerateBadBoard makes a board impossible.
+enum class BoardFault
+{
+    RepeatedFlopCard, // "[4d 4d 9s]"
+    RiverOnTheFlop,   // the river repeats a flop card
+    NoRank,           // "Xs"
+    NoSuit,           // "9x"
 };
 
 // One betting action as the hand's line gives it.
@@ -133,6 +148,7 @@ struct GeneratedHand
     std::string strDate;             // as the list shows it
     std::vector<std::string> aLines; // the hand's text, line by line
     std::vector<int> aActionLines;   // the line of each action
+    int nBadLine = -1;               // a hand the rules refuse: the first line that breaks one; else -1
 };
 
 class CHandHistoryGenerator
@@ -142,6 +158,15 @@ class CHandHistoryGenerator
 
     // A new random legal hand of the form with its text and truth.
     GeneratedHand Generate(HandForm form);
+    // A hand of three or more players in which the first player to act raises, the next goes all in for
+    // more but short of a full raise, the others call or fold, and the first, whose turn comes again
+    // facing only that all-in, calls; the hand then plays on at random. With bReRaise his call is written
+    // as a raise (to the least full raise above the all-in, or more): the rules refuse that line
+    // (nBadLine), since a player who has acted and faces only raises short of a full raise may call or fold.
+    GeneratedHand GenerateShortAllIn(HandForm form, bool bReRaise);
+    // A random legal hand that deals the street of the fault, whose line then deals an impossible board
+    // (nBadLine).
+    GeneratedHand GenerateBadBoard(HandForm form, BoardFault fault);
 
     // The game's rules applied to the hand's set-up (players, stacks, blinds, antes) and the given
     // actions: the hand's own, or changed ones.
@@ -157,8 +182,15 @@ class CHandHistoryGenerator
     static std::string CardText(int nCard, bool bTens10);
 
   private:
+    // A scripted decision: true when it set the action of the player whose turn it is.
+    using Script = std::function<bool(const CHandReferee& referee, int nPlayer, WrittenAction& action)>;
+
     void SetUp(GeneratedHand& hand);
-    void Play(GeneratedHand& hand);
+    void Play(GeneratedHand& hand, const Script& script = Script());
+    // The pots shared out, the text written and the shapes of a hand played.
+    void Finish(GeneratedHand& hand);
+    // The player's stack, and his ante and blind as it leaves them.
+    static void SetStack(GeneratedHand& hand, int i, int64_t nStack);
     void ShareOut(GeneratedHand& hand);
     void Write(GeneratedHand& hand);
     void WriteStars(GeneratedHand& hand);

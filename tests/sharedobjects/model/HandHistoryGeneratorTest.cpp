@@ -4,7 +4,7 @@
 // lines, a cut) to be refused naming its line or, when it is still a legal hand, taken as it is played.
 // HAND_GENERATOR_HANDS sets how many hands of each room a run writes (a few hundred by default);
 // HAND_GENERATOR_FILE names a file the written hands are added to, to read them.
-#include "ev/model/EVHandCheck.h"
+#include "ev/model/EVHandTake.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/EVTreeGameFit.h"
 #include "ev/model/EVTreeNode.h"
@@ -450,10 +450,12 @@ struct Changed
     std::vector<std::string> aLines;
     std::vector<int> aActionLines;
     bool bCutBeforeAllActed = false; // a cut before the first action of a player who is not all in
+    int nNamedLine = -1;             // the line a refusal names where it is not the bad action's
 };
 
-// The hand with one line changed: an amount (bChoice 0), two lines of a street swapped (1), or the hand cut
-// after a line in the middle of a round (2); false when the hand has no such line.
+// The hand with one line changed: an amount (nKind 0), two lines of a street swapped (1), the hand cut
+// after a line in the middle of a round (2) or right after the line of a street a player is still to act
+// on (3); false when the hand has no such line.
 bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Changed& changed)
 {
     changed.aActions = hand.aActions;
@@ -466,7 +468,8 @@ bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Chan
             k + 1 < hand.aActions.size() && aDecisions[k + 1].nStreet == aDecisions[k].nStreet;
         if ((nKind == 0 && hand.aActions[k].nAmount > 0) ||
             (nKind == 1 && bNextSameStreet && hand.aActions[k].nPlayer != hand.aActions[k + 1].nPlayer) ||
-            (nKind == 2 && bNextSameStreet))
+            (nKind == 2 && bNextSameStreet) ||
+            (nKind == 3 && k + 1 < hand.aActions.size() && !bNextSameStreet))
             aCandidates.push_back(k);
     }
     if (aCandidates.empty())
@@ -495,7 +498,7 @@ bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Chan
         std::swap(changed.aLines[size_t(hand.aActionLines[k])],
                   changed.aLines[size_t(hand.aActionLines[k + 1])]);
     } else {
-        changed.pszKind = "a cut";
+        changed.pszKind = nKind == 2 ? "a cut" : "a cut after a street's line";
         for (int i = 0; i < int(hand.aPlayers.size()); ++i) {
             const GeneratedPlayer& p = hand.aPlayers[size_t(i)];
             bool bActed = p.nAnte + p.nBlind >= p.nStack;
@@ -505,9 +508,35 @@ bool ChangeLine(const GeneratedHand& hand, int nKind, std::mt19937& random, Chan
         }
         changed.aActions.resize(k + 1);
         changed.aActionLines.resize(k + 1);
-        changed.aLines.resize(size_t(hand.aActionLines[k]) + 1);
+        if (nKind == 2) {
+            changed.aLines.resize(size_t(hand.aActionLines[k]) + 1);
+        } else {
+            // The line of the next action's street comes right before it.
+            changed.nNamedLine = hand.aActionLines[k + 1] - 1;
+            changed.aLines.resize(size_t(changed.nNamedLine) + 1);
+        }
     }
     return true;
+}
+
+// A wrong hand as a failure shows it: what it is, its faults one a line, its text.
+std::string WrongHand(const std::string& strHead, const std::vector<std::string>& aFaults,
+                      const std::string& strText)
+{
+    std::string strReport = strHead + ":";
+    for (const std::string& strFault : aFaults)
+        strReport += "\n  " + strFault;
+    return strReport + "\n" + strText;
+}
+
+// Whether the line deals a street after the first (flop, turn, river) in either room's form.
+bool IsStreetLine(const std::string& strLine)
+{
+    for (const char* pszKey : {"*** FLOP ***", "*** TURN ***", "*** RIVER ***", "** Dealing flop **",
+                               "** Dealing turn **", "** Dealing river **"})
+        if (strLine.rfind(pszKey, 0) == 0)
+            return true;
+    return false;
 }
 
 // The hands with each kind of change; bCutsBeforeAllActed: only the cuts before every player acted, else
@@ -522,7 +551,7 @@ void RunChangedLines(bool bCutsBeforeAllActed)
             CHandHistoryGenerator generator(uint32_t(nSeed) * 7919u + (form == HandForm::Stars ? 0u : 1u));
             const GeneratedHand hand = generator.Generate(form);
             std::mt19937 random{uint32_t(nSeed)};
-            for (int nKind = 0; nKind < 3; ++nKind) {
+            for (int nKind = 0; nKind < 4; ++nKind) {
                 Changed changed;
                 if (!ChangeLine(hand, nKind, random, changed))
                     continue;
@@ -540,7 +569,16 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                 } else {
                     strOutcome = "refused: " + replay.strReason;
                     const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
-                    const std::string strLine = changed.aLines[size_t(changed.aActionLines[nBad])];
+                    // A hand that stops before its end with a street's line after its last action breaks
+                    // the rules at that line: the street is dealt before the betting before it is over.
+                    int nNamed = changed.nNamedLine >= 0 ? changed.nNamedLine : changed.aActionLines[nBad];
+                    if (changed.nNamedLine < 0 && size_t(replay.nBadAction) == changed.aActions.size())
+                        for (size_t n = size_t(nNamed) + 1; n < changed.aLines.size(); ++n)
+                            if (IsStreetLine(changed.aLines[n])) {
+                                nNamed = int(n);
+                                break;
+                            }
+                    const std::string strLine = changed.aLines[size_t(nNamed)];
                     if (const std::string strFault = CheckRefused(hand, strText, strLine, strRefusal);
                         !strFault.empty())
                         aFaults.push_back(strFault);
@@ -556,23 +594,15 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                     ++tally.nKnown;
                 else
                     ++tally.nWrong;
-                if (!aFaults.empty() && bChecked && aWrong.size() < 12) {
-                    std::string strReport = std::string(FormName(form)) + " seed " + std::to_string(nSeed) +
-                                            ", " + changed.pszKind + " (" + strOutcome + "):";
-                    for (const std::string& strFault : aFaults)
-                        strReport += "\n  " + strFault;
-                    aWrong.push_back(strReport + "\n" + strText);
-                }
+                if (!aFaults.empty() && bChecked && aWrong.size() < 12)
+                    aWrong.push_back(WrongHand(std::string(FormName(form)) + " seed " +
+                                                   std::to_string(nSeed) + ", " + changed.pszKind + " (" +
+                                                   strOutcome + ")",
+                                               aFaults, strText));
             }
         }
     Print(tallies, "Hands with one line changed");
-    EXPECT_TRUE(aWrong.empty()) << aWrong.size() << " of the wrong hands:\n"
-                                << [&] {
-                                       std::string strAll;
-                                       for (const std::string& s : aWrong)
-                                           strAll += s + "\n";
-                                       return strAll;
-                                   }();
+    EXPECT_TRUE(aWrong.empty()) << aWrong.size() << " of the wrong hands:\n" << Join(aWrong, aWrong.size());
 }
 
 } // namespace
@@ -587,4 +617,74 @@ TEST_F(CHandHistoryGeneratorTest, ChangedLinesAreRefusedWithTheirLineOrTakenRigh
 TEST_F(CHandHistoryGeneratorTest, HandsCutBeforeEveryoneActedAreRefused)
 {
     RunChangedLines(true);
+}
+
+namespace {
+
+constexpr int kShapeHands = 40; // of each room and shape
+
+// The hands of the shapes random play seldom writes: each legal one taken as it is played, each other one
+// refused naming the line that breaks the rules (the replay of a changed re-raise names it too).
+void RunShapes()
+{
+    std::map<std::string, Tally> tallies;
+    std::vector<std::string> aWrong;
+    const std::pair<const char*, BoardFault> aBoards[] = {
+        {"a flop card given twice", BoardFault::RepeatedFlopCard},
+        {"a river repeating a flop card", BoardFault::RiverOnTheFlop},
+        {"a board card of no rank", BoardFault::NoRank},
+        {"a board card of no suit", BoardFault::NoSuit}};
+    for (HandForm form : {HandForm::Stars, HandForm::Poker888})
+        for (int nSeed = 1; nSeed <= kShapeHands; ++nSeed) {
+            CHandHistoryGenerator generator(uint32_t(nSeed) * 104729u + (form == HandForm::Stars ? 0u : 1u));
+            std::vector<std::pair<std::string, GeneratedHand>> aHands;
+            aHands.emplace_back("short all-in, then a call", generator.GenerateShortAllIn(form, false));
+            aHands.emplace_back("short all-in, then a re-raise", generator.GenerateShortAllIn(form, true));
+            for (const auto& [pszName, fault] : aBoards)
+                aHands.emplace_back(pszName, generator.GenerateBadBoard(form, fault));
+            for (const auto& [strShape, hand] : aHands) {
+                Tally& tally = tallies[std::string(FormName(form)) + ", " + strShape];
+                ++tally.nHands;
+                const std::string strText = Join(hand.aLines, hand.aLines.size());
+                std::vector<std::string> aFaults;
+                std::string strRefusal;
+                if (hand.nBadLine < 0) {
+                    aFaults = CheckTaken(hand, strText, hand.aActions, hand.replay, true);
+                } else {
+                    const HandReplay replay = CHandHistoryGenerator::Replay(hand, hand.aActions);
+                    // A changed action is one the rules refuse at its own line.
+                    const auto itAction =
+                        std::find(hand.aActionLines.begin(), hand.aActionLines.end(), hand.nBadLine);
+                    if (itAction != hand.aActionLines.end() &&
+                        replay.nBadAction != int(itAction - hand.aActionLines.begin()))
+                        aFaults.push_back("the rules do not refuse the changed line: " +
+                                          (replay.bLegal ? std::string("legal") : replay.strReason));
+                    if (const std::string strFault =
+                            CheckRefused(hand, strText, hand.aLines[size_t(hand.nBadLine)], strRefusal);
+                        !strFault.empty())
+                        aFaults.push_back(strFault);
+                }
+                if (tally.strSample.empty() && aFaults.empty() && !strRefusal.empty())
+                    tally.strSample = strRefusal;
+                if (aFaults.empty())
+                    ++(hand.nBadLine < 0 ? tally.nRight : tally.nRefused);
+                else
+                    ++tally.nWrong;
+                if (!aFaults.empty() && aWrong.size() < 10)
+                    aWrong.push_back(WrongHand(std::string(FormName(form)) + " seed " +
+                                                   std::to_string(nSeed) + ", " + strShape,
+                                               aFaults, strText));
+            }
+        }
+    Print(tallies, "Hands of rare shapes");
+    EXPECT_TRUE(aWrong.empty()) << aWrong.size() << " of the wrong hands:\n" << Join(aWrong, aWrong.size());
+}
+
+} // namespace
+
+// A player who opened and faces only an all-in short of a full raise calls (taken) or raises (refused at
+// his raise); a street's line that deals a card twice or a card that is none is refused at that line.
+TEST_F(CHandHistoryGeneratorTest, ShortAllInsAndImpossibleBoardsAreTakenOrRefusedAtTheirLine)
+{
+    RunShapes();
 }

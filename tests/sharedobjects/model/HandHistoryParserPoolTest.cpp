@@ -19,6 +19,15 @@ std::string CashHand(const std::string& strNumber, const std::string& strCards)
     return strHand;
 }
 
+// UTF-16 big-endian bytes of the text, with the byte-order mark FE FF.
+std::string Utf16Be(const std::string& strUtf8)
+{
+    std::string strBytes = Utf8ToUtf16Le(strUtf8, true);
+    for (size_t i = 0; i + 1 < strBytes.size(); i += 2)
+        std::swap(strBytes[i], strBytes[i + 1]);
+    return strBytes;
+}
+
 std::vector<std::string> HandNumbers(const CHandHistoryParserPool& pool)
 {
     std::vector<std::string> aNumbers;
@@ -51,6 +60,7 @@ TEST(HandHistoryParserPoolTest, FilesAreCutIntoHandsAtEmptyLines)
         {"CR LF line ends", strCrLf, {"123456789012", "555000111"}},
         {"byte-order mark", "\xEF\xBB\xBF" + str888 + "\n" + strCash, {"555000111", "123456789012"}},
         {"UTF-16", Utf8ToUtf16Le(strCash, true), {"123456789012"}},
+        {"UTF-16 big-endian", Utf16Be(str888 + "\n" + strCash), {"555000111", "123456789012"}},
         {"no hand", "hello\n\nworld\n", {}},
         {"binary", std::string("\0\xFF\xFE\x01Seat 1:\0", 10), {}},
     };
@@ -262,4 +272,21 @@ TEST(HandHistoryParserPoolTest, LongHandNumbersAndDatesCompareAsNumbers)
                                                       {"BB", 9},  {"", 0},   {"xx", 0}};
     for (const auto& [pszName, nIndex] : aPositions)
         EXPECT_EQ(CHandHistoryParserPool::GetPositionSortIndex(pszName), nIndex);
+}
+
+// A seat line is read whole however long its player's name: a megabyte name keeps its seat in the list.
+TEST(HandHistoryParserPoolTest, ASeatLineWithAMegabyteNameKeepsItsSeat)
+{
+    std::string strHand = kStarsCashHand;
+    const size_t nSeat = strHand.find("Seat 1: ");
+    ASSERT_NE(nSeat, std::string::npos);
+    const std::string strName(1u << 20, 'N');
+    strHand.insert(nSeat + 8, strName);
+    CHandHistoryParserPool pool;
+    ASSERT_EQ(LoadHandHistoryBytes(strHand, pool), HandHistoryLoadResult::Ok);
+    CHandHistoryParser plain;
+    plain.Parse(kStarsCashHand);
+    EXPECT_EQ(pool.GetAt(0)->GetSeatCount(), plain.GetSeatCount());
+    // Seat 1 holds the button (position 2).
+    EXPECT_EQ(pool.GetAt(0)->GetSeatLine(2), "Seat 1: " + strName + "Hero ($2.00 in chips)");
 }
