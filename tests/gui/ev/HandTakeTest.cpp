@@ -641,7 +641,7 @@ TEST_F(CHandTakeTest, AHandWhoseAmountsMakeNoGameIsRefusedWithItsLine)
          "The hand #240000000002 was not taken: the stack (-5) must be above 0."},
         {"PokerStars cash, a raise to a negative amount", kStarsThousandsCashHand, "Ann: raises $25 to $35",
          "Ann: raises $-3 to $-2",
-         "The hand #240000000002 was not taken: no stack can make -2 (the player has 1500)."},
+         "The hand #240000000002 was not taken: a negative amount (-2)."},
         {"PokerStars tournament, a bet above the stack", kStarsThousandsTournamentHand, "Hero: bets 6,000",
          "Hero: bets 60,000",
          "The hand #240000000001 was not taken: no stack can make 60000 (the player has 47775)."},

@@ -91,6 +91,7 @@ HandReplay CHandHistoryGenerator::Replay(const GeneratedHand& hand,
         if (!strFault.empty()) {
             replay.nBadAction = int(k);
             replay.strReason = strFault;
+            replay.nBadStreet = referee.Street();
             return replay;
         }
         replay.aDecisions.push_back(truth);
@@ -98,6 +99,7 @@ HandReplay CHandHistoryGenerator::Replay(const GeneratedHand& hand,
     if (!referee.IsOver()) {
         replay.nBadAction = int(aActions.size());
         replay.strReason = "the hand stops before its end";
+        replay.nBadStreet = referee.Street();
         return replay;
     }
     replay.bLegal = true;

@@ -75,6 +75,7 @@ struct HandReplay
     bool bLegal = false;
     int nBadAction = -1; // the first action the rules refuse; the number of actions when the hand stops early
     std::string strReason;                 // why
+    int nBadStreet = -1;                   // the street the betting was on there (0 preflop ... 3 river)
     std::vector<DecisionTruth> aDecisions; // one per action taken
     bool bFoldEnd = false;
     bool bShowdown = false;

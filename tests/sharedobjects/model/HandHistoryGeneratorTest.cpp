@@ -529,14 +529,15 @@ std::string WrongHand(const std::string& strHead, const std::vector<std::string>
     return strReport + "\n" + strText;
 }
 
-// Whether the line deals a street after the first (flop, turn, river) in either room's form.
-bool IsStreetLine(const std::string& strLine)
+// The street a line deals in either room's form (1 flop, 2 turn, 3 river); 0 for any other line.
+int StreetOfLine(const std::string& strLine)
 {
-    for (const char* pszKey : {"*** FLOP ***", "*** TURN ***", "*** RIVER ***", "** Dealing flop **",
-                               "** Dealing turn **", "** Dealing river **"})
-        if (strLine.rfind(pszKey, 0) == 0)
-            return true;
-    return false;
+    const char* const apszKeys[] = {"*** FLOP ***",       "*** TURN ***",       "*** RIVER ***",
+                                    "** Dealing flop **", "** Dealing turn **", "** Dealing river **"};
+    for (int i = 0; i < 6; ++i)
+        if (strLine.rfind(apszKeys[i], 0) == 0)
+            return i % 3 + 1;
+    return 0;
 }
 
 // The hands with each kind of change; bCutsBeforeAllActed: only the cuts before every player acted, else
@@ -569,15 +570,20 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                 } else {
                     strOutcome = "refused: " + replay.strReason;
                     const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
-                    // A hand that stops before its end with a street's line after its last action breaks
-                    // the rules at that line: the street is dealt before the betting before it is over.
+                    // A street's line between the last action the rules took and the refused one (or the
+                    // end) that deals a street while the betting is still on an earlier one is the first
+                    // line to break the rules.
                     int nNamed = changed.nNamedLine >= 0 ? changed.nNamedLine : changed.aActionLines[nBad];
-                    if (changed.nNamedLine < 0 && size_t(replay.nBadAction) == changed.aActions.size())
-                        for (size_t n = size_t(nNamed) + 1; n < changed.aLines.size(); ++n)
-                            if (IsStreetLine(changed.aLines[n])) {
+                    const size_t nTaken = size_t(replay.nBadAction);
+                    const size_t nFrom = nTaken > 0 ? size_t(changed.aActionLines[nTaken - 1]) + 1 : 0;
+                    const size_t nTo = nTaken < changed.aActions.size() ? size_t(changed.aActionLines[nTaken])
+                                                                        : changed.aLines.size();
+                    for (size_t n = nFrom; changed.nNamedLine < 0 && n < nTo; ++n)
+                        if (StreetOfLine(changed.aLines[n]) > 0) {
+                            if (StreetOfLine(changed.aLines[n]) > replay.nBadStreet)
                                 nNamed = int(n);
-                                break;
-                            }
+                            break;
+                        }
                     const std::string strLine = changed.aLines[size_t(nNamed)];
                     if (const std::string strFault = CheckRefused(hand, strText, strLine, strRefusal);
                         !strFault.empty())
@@ -621,7 +627,7 @@ TEST_F(CHandHistoryGeneratorTest, HandsCutBeforeEveryoneActedAreRefused)
 
 namespace {
 
-constexpr int kShapeHands = 40; // of each room and shape
+constexpr int kShapeHands = 40; // of each room and shape, unless HAND_GENERATOR_HANDS sets how many
 
 // The hands of the shapes random play seldom writes: each legal one taken as it is played, each other one
 // refused naming the line that breaks the rules (the replay of a changed re-raise names it too).
@@ -634,8 +640,9 @@ void RunShapes()
         {"a river repeating a flop card", BoardFault::RiverOnTheFlop},
         {"a board card of no rank", BoardFault::NoRank},
         {"a board card of no suit", BoardFault::NoSuit}};
+    const int nHands = std::getenv("HAND_GENERATOR_HANDS") ? HandsPerRoom() : kShapeHands;
     for (HandForm form : {HandForm::Stars, HandForm::Poker888})
-        for (int nSeed = 1; nSeed <= kShapeHands; ++nSeed) {
+        for (int nSeed = 1; nSeed <= nHands; ++nSeed) {
             CHandHistoryGenerator generator(uint32_t(nSeed) * 104729u + (form == HandForm::Stars ? 0u : 1u));
             std::vector<std::pair<std::string, GeneratedHand>> aHands;
             aHands.emplace_back("short all-in, then a call", generator.GenerateShortAllIn(form, false));
