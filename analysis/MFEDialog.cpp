@@ -251,6 +251,18 @@ void CMFEDialog::FitAverages()
         return;
     m_nAveragesHeight = nHeight;
     m_pAverages->SetMinSize(wxSize(kAveragesWidth, nHeight));
+    // The window grows by the lines the text took, as far as the work area lets it, so that the list keeps
+    // its height.
+    const wxSize best = GetBestSize();
+    wxSize sizeMin = GetMinSize(), size = GetSize();
+    if (size.y < best.y) {
+        sizeMin.IncTo(wxSize(sizeMin.x, best.y));
+        size.IncTo(wxSize(size.x, best.y));
+        SetMinSize(sizeMin);
+        SetSize(size);
+        if (IsShown())
+            FitWindowIntoWorkArea(this);
+    }
     Layout();
     m_pAverages->Refresh();
 }

@@ -124,3 +124,36 @@ TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnswer
 }
 
 } // namespace
+
+// A screen reader that has read the main window hears of every page the poker mathematics sheet drops as it
+// closes, and asks each its name and state then: the sheet opens and closes with Escape three times, read
+// each time, without a toolkit critical (the guards fail the test on one).
+TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWithoutACritical)
+{
+    ASSERT_TRUE(WaitForReaderDesktop());
+    std::string strRead;
+    ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
+    for (int nTry = 1; nTry <= 3; ++nTry) {
+        SCOPED_TRACE("try " + std::to_string(nTry));
+        bool bClosed = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Brantel - Poker mathematics");
+            EXPECT_TRUE(WaitFor([&] { return dialog.IsActive(); })) << "the sheet never became active";
+            std::string strSheet;
+            EXPECT_TRUE(CAccessibleTreeReader::Get().Read(strSheet)) << strSheet;
+            EXPECT_NE(strSheet.find("Odds and Outs"), std::string::npos) << strSheet;
+            PressKey(WXK_ESCAPE);
+            bClosed = WaitFor([&] { return !dialog.IsModal(); });
+        });
+        ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+        Rows().Range(0)->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
+        PressKey('m', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return bClosed; }, 4 * kEventLimit)) << "the sheet did not close on Escape";
+        if (!bClosed)
+            return;
+        // The bridge asks the dropped pages while the reader reads the windows left.
+        HandlePendingEvents();
+        ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
+    }
+}
