@@ -125,12 +125,19 @@ TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnswer
 
 } // namespace
 
-// A screen reader that has read the main window hears of every page the poker mathematics sheet drops as it
-// closes, and asks each its name and state then: the sheet opens and closes with Escape three times, read
-// each time, without a toolkit critical (the guards fail the test on one).
+// A screen reader that listens to the program's events and has read the main window hears of every page the
+// poker mathematics sheet drops as it closes, and the bridge sends each page's name and state with the event:
+// the sheet opens and closes with Escape three times, read each time, without a toolkit critical (the guards
+// fail the test on one).
 TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWithoutACritical)
 {
     ASSERT_TRUE(WaitForReaderDesktop());
+    const CReaderScript listener(BRANTEL_EVENT_LISTENER);
+    ASSERT_TRUE(listener.IsStarted());
+    ASSERT_TRUE(WaitFor([&] { return listener.Reply().find("listening") != std::string::npos; }, 60000))
+        << listener.Reply();
+    // The bridge hears of the new listener from the registry.
+    WaitFor([] { return false; }, 1000);
     std::string strRead;
     ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
     for (int nTry = 1; nTry <= 3; ++nTry) {
@@ -156,4 +163,6 @@ TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWit
         HandlePendingEvents();
         ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
     }
+    EXPECT_NE(listener.Reply().find("object:children-changed"), std::string::npos)
+        << "the listener heard no page go: " << listener.Reply().substr(0, 400);
 }
