@@ -45,6 +45,9 @@ constexpr const char* kMFEDialogSection = "MFE";
 constexpr const char* kFilterKey = "CurrentFlopFilterMFE";
 constexpr int kFirstSelectedSet = 6; // the seventh entry
 constexpr COLORREF kVersusColour = 0xC0;
+// The averages line's least size.
+constexpr int kAveragesWidth = 480;
+constexpr int kAveragesHeight = 24;
 const char* const s_apszStreets[3] = {"evaluate only to flop", "evaluate only to turn",
                                       "standard all-in evaluation (to river)"};
 // The marker that the combo box does not draw, at the end of a hero entry.
@@ -149,8 +152,12 @@ void CMFEDialog::CreateControls()
     pResults->Add(m_pList, 1, wxEXPAND | wxALL, 4);
     pMain->Add(pResults, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
     m_pAverages = new COwnerdrawedStatic(this, m_context.Drawing(), IDC_MFE_AVERAGES);
-    m_pAverages->SetMinSize(wxSize(480, 24));
+    m_pAverages->SetMinSize(wxSize(kAveragesWidth, kAveragesHeight));
     pMain->Add(m_pAverages, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 6);
+    m_pAverages->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { FitAverages(); });
+    });
 
     auto* pButtons = new wxBoxSizer(wxHORIZONTAL);
     pButtons->AddStretchSpacer();
@@ -222,15 +229,42 @@ void CMFEDialog::OnHeroChanged()
 void CMFEDialog::UpdateControls()
 {
     m_flopSets.UpdateFilterButton();
-    m_pEvaluate->Enable(DescribeMissingMfeRange(m_aRanges).empty());
+    m_pEvaluate->Enable(DescribeMissingMfeRange(m_aRanges, GetEquityEngine().GetKeyword()).empty());
     m_pSave->Enable(!m_rows.empty());
 }
 
 void CMFEDialog::UpdateAverages()
 {
     // Without two ranges there is nothing to compute: the line says which range is missing.
-    const std::string strMissing = DescribeMissingMfeRange(m_aRanges);
+    const std::string strMissing = DescribeMissingMfeRange(m_aRanges, GetEquityEngine().GetKeyword());
     m_pAverages->SetLabel(ToWx(strMissing.empty() ? BuildMfeAveragesText(m_rows) : strMissing));
+    FitAverages();
+}
+
+void CMFEDialog::FitAverages()
+{
+    // A text wider than the window (a message, larger text) takes the lines it needs at the panel's width
+    // rather than widening the panel past the window's edge.
+    const int nWidth = std::max(m_pAverages->GetSize().x, kAveragesWidth);
+    const int nHeight = std::max(kAveragesHeight, m_pAverages->GetTextHeight(nWidth));
+    if (nHeight == m_nAveragesHeight)
+        return;
+    m_nAveragesHeight = nHeight;
+    m_pAverages->SetMinSize(wxSize(kAveragesWidth, nHeight));
+    // The window grows by the lines the text took, as far as the work area lets it, so that the list keeps
+    // its height.
+    const wxSize best = GetBestSize();
+    wxSize sizeMin = GetMinSize(), size = GetSize();
+    if (size.y < best.y) {
+        sizeMin.IncTo(wxSize(sizeMin.x, best.y));
+        size.IncTo(wxSize(size.x, best.y));
+        SetMinSize(sizeMin);
+        SetSize(size);
+        if (IsShown())
+            FitWindowIntoWorkArea(this);
+    }
+    Layout();
+    m_pAverages->Refresh();
 }
 
 int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
@@ -260,7 +294,8 @@ int CMFEDialog::OnProgress(void* pContext, int, double dValue, double* pData)
 
 void CMFEDialog::OnEvaluate()
 {
-    if (m_bRunning || s_bEngineRunning || !DescribeMissingMfeRange(m_aRanges).empty())
+    if (m_bRunning || s_bEngineRunning ||
+        !DescribeMissingMfeRange(m_aRanges, GetEquityEngine().GetKeyword()).empty())
         return;
     const int nSet = m_pFlopSet->GetSelection();
     if (nSet < 0)

@@ -65,6 +65,7 @@ class CMFEDialog : public CBrantelDialogBase
     void OnHeroChanged();
     void UpdateControls();
     void UpdateAverages();
+    void FitAverages();
     void OnSave();
     void OnColumnClick(wxListEvent& event);
     void OnCancel(wxCommandEvent& event) override;
@@ -91,5 +92,6 @@ class CMFEDialog : public CBrantelDialogBase
     wxButton* m_pEvaluate = nullptr;
     COwnerdrawedListCtrl* m_pList = nullptr;
     COwnerdrawedStatic* m_pAverages = nullptr;
+    int m_nAveragesHeight = 0; // the least height given to the averages line for its text at its width
     wxButton* m_pSave = nullptr;
 };

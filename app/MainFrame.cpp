@@ -10,6 +10,7 @@
 #include "app/MainRowWindows.h"
 #include "app/MainWindowStartup.h"
 #include "app/NewsChecks.h"
+#include "app/ShutdownSignals.h"
 #include "common/IniProfile.h"
 #include "common/SettingKeys.h"
 #include "common/UserNotices.h"
@@ -144,9 +145,16 @@ CMainFrame::~CMainFrame()
     m_pToolWindows->DestroyAll();
     m_pApplicationKeys.reset();
     CBrantelApp* pApp = GetBrantelApp();
+    // The main dialog's controls store their state as they go: into the batch the close began, so that the
+    // file is written once below rather than once for each of them.
+    if (m_pView) {
+        m_pRangeTree = nullptr;
+        m_pView->Destroy();
+        m_pView = nullptr;
+    }
     if (pApp && pApp->m_pIniProfile) {
         pApp->m_pIniProfile->Write(Setting::OnlyShorthanded, pApp->m_nOnlyShorthanded);
-        // What the close stored goes to the file now; the controls, destroyed after this, write one by one.
+        // What the close stored goes to the file now; the bars, destroyed after this, write one by one.
         pApp->m_pIniProfile->EndWriteBatch();
     }
     if (pApp && &pApp->WindowContext().MainWindow() == this)
@@ -205,6 +213,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         }
     }
     m_bClosing = true;
+    StopDrawingWindows();
     CBrantelApp* pApp = GetBrantelApp();
     // Every window stores its state from here on; the settings file is written once, as the frame goes.
     if (pApp && pApp->m_pIniProfile)

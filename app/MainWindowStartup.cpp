@@ -1,5 +1,7 @@
 #include "app/MainWindowStartup.h"
 
+#include "common/ui/WindowPlacer.h"
+
 #include "app/BrantelApp.h"
 #include "app/BrantelDlg.h"
 #include "app/ForbiddenProcesses.h"
@@ -7,6 +9,7 @@
 #include "controls/MainBitmaps.h"
 #include "app/WindowPictures.h"
 #include "app/MainFrame.h"
+#include "app/model/ScenarioFile.h"
 #include "common/StringIds.h"
 #include "common/ui/MessageBoxCover.h"
 #include "platform/base/Folders.h"
@@ -116,8 +119,16 @@ bool StartMainWindow(CBrantelApp& app, const CommandLineArgs& args)
     pFrame->Show();
     pFrame->ListenForOtherInstances();
 
-    if (!args.strFile.empty())
+    // A file that cannot be loaded is told in a box over the main window: once the window stands where the
+    // window manager puts it.
+    ScenarioData scenario;
+    if (!args.strFile.empty() && ReadScenarioFile(args.strFile, scenario) == ScenarioReadResult::Ok)
         pFrame->OpenScenarioFile(ToWx(args.strFile), args.bDelete);
+    else if (!args.strFile.empty())
+        CallOnceFramed(pFrame, [pFrame, strFile = ToWx(args.strFile), bDelete = args.bDelete] {
+            if (!IsProgramEnding())
+                pFrame->OpenScenarioFile(strFile, bDelete);
+        });
     pFrame->GetMainDialog()->FocusRow(-1);
     pFrame->FilterRecentFileList();
     // The update and news checks ask the server off the window's thread; an offer of a newer version or

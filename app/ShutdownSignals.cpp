@@ -1,5 +1,8 @@
 #include "app/ShutdownSignals.h"
 
+#include "app/BrantelApp.h"
+#include "common/IniProfile.h"
+
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
 
@@ -77,11 +80,23 @@ void CShutdownSignals::Stop()
     m_bStarted = false;
 }
 
+void StopDrawingWindows()
+{
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        if (!pWindow->IsFrozen())
+            pWindow->Freeze();
+}
+
 void CloseProgramForSignal()
 {
     // Every dialog, message box, file dialog and calculation ends at once and none starts any more; the
-    // main window then closes without asking, as soon as their loops have returned.
+    // main window then closes without asking, as soon as their loops have returned. The windows uncovered
+    // meanwhile are not drawn again.
     BeginProgramEnd();
+    StopDrawingWindows();
+    // The windows store their state as they go, each key into one batch the main window's end writes.
+    if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile && GetMainWindow())
+        pApp->m_pIniProfile->BeginWriteBatch();
     if (wxWindow* pMain = GetMainWindow())
         pMain->Close(true);
     else if (wxTheApp)

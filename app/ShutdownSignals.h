@@ -25,6 +25,10 @@ class CShutdownSignals
     bool m_bStarted = false;
 };
 
+// The program ends and none of its windows is seen again: from here on each draws nothing (their pending
+// and further paints are dropped, the toolkit's own drawing included) until it is destroyed.
+void StopDrawingWindows();
+
 // What a shutdown signal does in the program: ends every running dialog and calculation (BeginProgramEnd),
 // then closes the main window without the questions its close box may ask, once their loops have
 // returned; or ends the event loop when there is no main window.

@@ -32,7 +32,7 @@ const Field s_aFields[] = {
      {kMaxSetupAmount, false, false}},
     {IDC_GP_RAKE, "&Rake:", "%", &CGamePropertiesDialog::m_dRake, "The rake", s_percent},
     {IDC_GP_CAP, "Rake &cap:", "", &CGamePropertiesDialog::m_dCap, "The rake cap", s_amount},
-    {IDC_GP_RAKEBACK, "Rake&back:", "%", &CGamePropertiesDialog::m_dRakeback, "The rakeback", s_percent},
+    {IDC_GP_RAKEBACK, "Rak&eback:", "%", &CGamePropertiesDialog::m_dRakeback, "The rakeback", s_percent},
     {IDC_GP_POT, "&Pot before 1st action:", "", &CGamePropertiesDialog::m_dPot,
      "The pot before the first action", s_amount},
 };

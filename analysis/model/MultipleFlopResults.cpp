@@ -1,6 +1,7 @@
 #include "analysis/model/MultipleFlopResults.h"
 
 #include "common/CardText.h"
+#include "core/engine/RangeCombos.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -120,12 +121,17 @@ std::array<std::string, 10> BuildMfeCalculationRanges(const std::array<std::stri
     return aRanges;
 }
 
-std::string DescribeMissingMfeRange(const std::array<std::string, 10>& aRanges)
+std::string DescribeMissingMfeRange(const std::array<std::string, 10>& aRanges, const std::string& strKeyword)
 {
     if (aRanges[0].empty())
         return "No ranges are given in the main window. Please define a hand range for Hero.";
     if (aRanges[1].empty())
         return "Only Hero's range is given in the main window. Please define a hand range for an opponent.";
+    // The engine refuses every flop of a calculation with a range that selects no hand.
+    for (size_t i = 0; i < aRanges.size() && !aRanges[i].empty(); ++i)
+        if (ListRangeCombos(aRanges[i], strKeyword).empty())
+            return (i == 0 ? "Hero's range \"" : "The opponent's range \"") + aRanges[i] +
+                   "\" holds no hand. Please correct it in the main window.";
     return std::string();
 }
 

@@ -36,9 +36,11 @@ std::string BuildMfeCsv(const std::vector<MultipleFlopEquityRow>& rows);
 // range in player order with its commas followed by one blank; the rest empty.
 std::array<std::string, 10> BuildMfeCalculationRanges(const std::array<std::string, 10>& aPlayerRanges,
                                                       int nHero);
-// Which range a calculation lacks, for the user: none at all (no hero), or no opponent beside the hero;
-// "" when the hero's range and at least one other are given.
-std::string DescribeMissingMfeRange(const std::array<std::string, 10>& aRanges);
+// Which range a calculation lacks, for the user: none at all (no hero), no opponent beside the hero, or a
+// range that selects no hand when read with the all-hands keyword strKeyword; "" when the hero's range and
+// at least one other are given and each selects a hand.
+std::string DescribeMissingMfeRange(const std::array<std::string, 10>& aRanges,
+                                    const std::string& strKeyword = "random");
 // Exact enumeration (0) for two players, else players x 5,000,000 Monte Carlo trials.
 int GetMfeTrials(int nPlayers);
 // The proposed export name: "[range] vs. [range] ...", each range cut to 8 characters + "..." when

@@ -7,7 +7,10 @@
 
 #include <wx/display.h>
 #include <wx/settings.h>
+#include <wx/app.h>
+#include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <chrono>
@@ -563,6 +566,61 @@ bool IsAwaitingFrame(const wxWindow* pWnd)
 {
     auto* p = const_cast<wxWindow*>(pWnd);
     return s_waitingForFrame.count(p) > 0;
+}
+
+namespace {
+
+// Looks every few milliseconds whether the window stands framed, and then calls its function once.
+class COnceFramed : public wxTimer
+{
+  public:
+    COnceFramed(wxWindow* pWnd, std::function<void()> fn) : m_pWnd(pWnd), m_fn(std::move(fn))
+    {
+        Start(kLookMs);
+    }
+
+    void Notify() override
+    {
+        if (!m_pWnd) {
+            Finish();
+            return;
+        }
+        if (!m_pWnd->IsShownOnScreen())
+            return;
+        const auto tNow = std::chrono::steady_clock::now();
+        if (!m_tShown)
+            m_tShown = tNow;
+        const long long nWaited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(tNow - *m_tShown).count();
+        // Without a window manager the window stands where it was put.
+        const bool bFramed = IsFramed(m_pWnd.get()) && !IsAwaitingFrame(m_pWnd.get());
+        if (!bFramed && nWaited < kFrameWaitUnderManagerMs && HasWindowManager())
+            return;
+        m_pWnd->CallAfter(m_fn);
+        Finish();
+    }
+
+  private:
+    static constexpr int kLookMs = 20;
+
+    void Finish()
+    {
+        Stop();
+        // Not from inside its own Notify.
+        wxTheApp->CallAfter([this] { delete this; });
+    }
+
+    wxWeakRef<wxWindow> m_pWnd;
+    std::function<void()> m_fn;
+    std::optional<std::chrono::steady_clock::time_point> m_tShown;
+};
+
+} // namespace
+
+void CallOnceFramed(wxWindow* pWnd, std::function<void()> fn)
+{
+    if (pWnd && fn)
+        new COnceFramed(pWnd, std::move(fn));
 }
 
 wxSize OuterWindowSize(wxWindow* pWnd)

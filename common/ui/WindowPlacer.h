@@ -2,6 +2,7 @@
 
 #include <wx/gdicmn.h>
 
+#include <functional>
 #include <string>
 
 class CIniProfile;
@@ -39,6 +40,12 @@ void CentreWindowOnParent(wxWindow* pWnd);
 
 // True while the window waits for the window manager's frame to be fitted (and maybe centred) again.
 bool IsAwaitingFrame(const wxWindow* pWnd);
+
+// Calls fn from the event loop once the top-level window stands on the screen where it stays: shown, in the
+// window manager's frame and fitted again (or once no frame has come within the wait for one); without a
+// window manager once it is shown. A box shown then over the window stands over it. Not called when the
+// window goes first.
+void CallOnceFramed(wxWindow* pWnd, std::function<void()> fn);
 
 // Moves the window's outer top-left corner to the point, its own place: a centring waiting for the window
 // manager's frame (CentreWindowOnParent) is given up. Does nothing for a null window.

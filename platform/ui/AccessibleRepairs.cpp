@@ -67,8 +67,56 @@ template <typename Fn> class CRepairedFunction
 CRepairedFunction<RefStateSet> s_stateSets;
 CRepairedFunction<DoAction> s_actions;
 
+using GetName = const gchar* (*)(AtkObject*);
+using GetExtents = void (*)(AtkComponent*, gint*, gint*, gint*, gint*, AtkCoordType);
+GetName s_pPageName = nullptr;
+GetExtents s_pPageExtents = nullptr;
+
+// A notebook page's accessible outlives its page for a while: the notebook tells the bridge of the removed
+// page after the page has left it, and the bridge then asks the page its name, state and place, which the
+// toolkit looks up as the tab of a page the notebook no longer holds (or of no notebook at all).
+bool IsRemovedPage(AtkObject* pObject)
+{
+    if (!G_TYPE_CHECK_INSTANCE_TYPE(pObject, gtk_notebook_page_accessible_get_type()))
+        return false;
+    AtkObject* pParent = atk_object_get_parent(pObject);
+    GtkWidget* pNotebook =
+        pParent && GTK_IS_ACCESSIBLE(pParent) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(pParent)) : nullptr;
+    if (!pNotebook || !GTK_IS_NOTEBOOK(pNotebook))
+        return true;
+    AtkObject* pChild = atk_object_ref_accessible_child(pObject, 0);
+    if (!pChild)
+        return true;
+    GtkWidget* pPage =
+        GTK_IS_ACCESSIBLE(pChild) ? gtk_accessible_get_widget(GTK_ACCESSIBLE(pChild)) : nullptr;
+    g_object_unref(pChild);
+    return !pPage || gtk_notebook_page_num(GTK_NOTEBOOK(pNotebook), pPage) < 0;
+}
+
+const gchar* GetPageName(AtkObject* pObject)
+{
+    if (pObject->name || IsRemovedPage(pObject) || !s_pPageName)
+        return pObject->name;
+    return s_pPageName(pObject);
+}
+
+void GetPageExtents(AtkComponent* pComponent, gint* pX, gint* pY, gint* pWidth, gint* pHeight,
+                    AtkCoordType nCoords)
+{
+    if (IsRemovedPage(ATK_OBJECT(pComponent)) || !s_pPageExtents) {
+        *pX = *pY = *pWidth = *pHeight = 0;
+        return;
+    }
+    s_pPageExtents(pComponent, pX, pY, pWidth, pHeight, nCoords);
+}
+
 AtkStateSet* RefStateSetAlways(AtkObject* pObject)
 {
+    if (IsRemovedPage(pObject)) {
+        AtkStateSet* pGone = atk_state_set_new();
+        atk_state_set_add_state(pGone, ATK_STATE_DEFUNCT);
+        return pGone;
+    }
     AtkStateSet* pStates = nullptr;
     s_stateSets.Call(pObject, pStates, pObject);
     if (pStates)
@@ -140,6 +188,26 @@ void RegisterAccessibleClasses()
         g_type_class_ref(nType);
 }
 
+// A notebook page's accessible is no widget's: its class stands beside the widgets' classes.
+void RepairNotebookPages()
+{
+    const GType nType = gtk_notebook_page_accessible_get_type();
+    auto* pClass = static_cast<AtkObjectClass*>(g_type_class_ref(nType));
+    if (pClass->get_name && pClass->get_name != GetPageName) {
+        s_pPageName = pClass->get_name;
+        pClass->get_name = GetPageName;
+    }
+    if (pClass->ref_state_set && pClass->ref_state_set != RefStateSetAlways) {
+        s_stateSets.Add(nType, pClass->ref_state_set);
+        pClass->ref_state_set = RefStateSetAlways;
+    }
+    auto* pComponent = static_cast<AtkComponentIface*>(g_type_interface_peek(pClass, ATK_TYPE_COMPONENT));
+    if (pComponent && pComponent->get_extents && pComponent->get_extents != GetPageExtents) {
+        s_pPageExtents = pComponent->get_extents;
+        pComponent->get_extents = GetPageExtents;
+    }
+}
+
 } // namespace
 
 void RepairToolkitAccessibles()
@@ -149,6 +217,7 @@ void RepairToolkitAccessibles()
         return;
     s_bDone = true;
     RegisterAccessibleClasses();
+    RepairNotebookPages();
     std::vector<GType> aTypes;
     CollectTypes(GTK_TYPE_ACCESSIBLE, aTypes);
     for (GType nType : aTypes) {

@@ -39,6 +39,9 @@ struct ProgramExit
     bool bEnded = false; // the process ended within the time allowed
     int nStatus = 0;     // its wait status
     double dSeconds = 0; // from the request to the end (or to the limit)
+    // The processor seconds the main thread used from the request to the end, user and system time
+    // together; negative when not read.
+    double dMainThreadSeconds = -1;
 
     bool IsCleanExit() const { return bEnded && WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0; }
     std::string Describe() const
@@ -333,11 +336,13 @@ class CRunningProgram
     void SendSignal(int nSignal)
     {
         m_tAsked = std::chrono::steady_clock::now();
+        m_dMainAtAsk = GetProcessorTime().dMainThread;
         ::kill(m_pid, nSignal);
     }
     bool SendCloseRequest(long nWindow)
     {
         m_tAsked = std::chrono::steady_clock::now();
+        m_dMainAtAsk = GetProcessorTime().dMainThread;
         return SendDeleteWindow(nWindow);
     }
     ProgramExit WaitForEnd(long nMaxMilliseconds) { return WaitForExit(m_tAsked, nMaxMilliseconds); }
@@ -380,11 +385,16 @@ class CRunningProgram
     ProgramExit WaitForExit(std::chrono::steady_clock::time_point tFrom, long nMaxMilliseconds)
     {
         ProgramExit exit;
-        exit.bEnded =
-            WaitFor([&] { return ::waitpid(m_pid, &exit.nStatus, WNOHANG) == m_pid; }, nMaxMilliseconds);
+        // Seen ended without being reaped, the process keeps its threads' times for a last look.
+        const bool bEnded = WaitFor([&] { return !HowEnded().empty(); }, nMaxMilliseconds);
         exit.dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tFrom).count();
-        if (exit.bEnded)
-            m_pid = -1;
+        if (!bEnded)
+            return exit;
+        const double dMain = GetProcessorTime().dMainThread;
+        if (m_dMainAtAsk >= 0 && dMain >= 0)
+            exit.dMainThreadSeconds = dMain - m_dMainAtAsk;
+        exit.bEnded = ::waitpid(m_pid, &exit.nStatus, 0) == m_pid;
+        m_pid = -1;
         return exit;
     }
 
@@ -524,4 +534,5 @@ class CRunningProgram
     std::string m_strDoing = "the start";
     std::chrono::steady_clock::time_point m_tStart;
     std::chrono::steady_clock::time_point m_tAsked; // the last request to end
+    double m_dMainAtAsk = -1;                       // the main thread's processor seconds then
 };

@@ -124,3 +124,45 @@ TEST_F(ModalEditorsWithBridgeTest, EditorsOpenedByAScreenReadersActionKeepAnswer
 }
 
 } // namespace
+
+// A screen reader that listens to the program's events and has read the main window hears of every page the
+// poker mathematics sheet drops as it closes, and the bridge sends each page's name and state with the event:
+// the sheet opens and closes with Escape three times, read each time, without a toolkit critical (the guards
+// fail the test on one).
+TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWithoutACritical)
+{
+    ASSERT_TRUE(WaitForReaderDesktop());
+    const CReaderScript listener(BRANTEL_EVENT_LISTENER);
+    ASSERT_TRUE(listener.IsStarted());
+    ASSERT_TRUE(WaitFor([&] { return listener.Reply().find("listening") != std::string::npos; }, 60000))
+        << listener.Reply();
+    // The bridge hears of the new listener from the registry.
+    WaitFor([] { return false; }, 1000);
+    std::string strRead;
+    ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
+    for (int nTry = 1; nTry <= 3; ++nTry) {
+        SCOPED_TRACE("try " + std::to_string(nTry));
+        bool bClosed = false;
+        AnswerModalAsUser([&](wxDialog& dialog) {
+            EXPECT_EQ(dialog.GetTitle(), "Brantel - Poker mathematics");
+            EXPECT_TRUE(WaitFor([&] { return dialog.IsActive(); })) << "the sheet never became active";
+            std::string strSheet;
+            EXPECT_TRUE(CAccessibleTreeReader::Get().Read(strSheet)) << strSheet;
+            EXPECT_NE(strSheet.find("Odds and Outs"), std::string::npos) << strSheet;
+            PressKey(WXK_ESCAPE);
+            bClosed = WaitFor([&] { return !dialog.IsModal(); });
+        });
+        ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+        Rows().Range(0)->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Rows().Range(0); }));
+        PressKey('m', wxMOD_CONTROL);
+        EXPECT_TRUE(WaitFor([&] { return bClosed; }, 4 * kEventLimit)) << "the sheet did not close on Escape";
+        if (!bClosed)
+            return;
+        // The bridge asks the dropped pages while the reader reads the windows left.
+        HandlePendingEvents();
+        ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
+    }
+    EXPECT_NE(listener.Reply().find("object:children-changed"), std::string::npos)
+        << "the listener heard no page go: " << listener.Reply().substr(0, 400);
+}

@@ -32,6 +32,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,39 @@ TEST_F(CSetupDialogsTest, GamePropertiesOpenAtTheirButtonAndOkCopiesTheTypedValu
     });
     Command(ID_EV_GAME_PROPERTIES);
     EXPECT_EQ(m_tree.m_dPot, 0.0);
+}
+
+// Alt and the letter each label underlines take the focus to that label's field: no two labels share a
+// letter, so every field is reached from the keyboard.
+TEST_F(CSetupDialogsTest, EachGamePropertyLabelsLetterReachesItsOwnField)
+{
+    struct Case
+    {
+        int nId;
+        wxChar cLetter;
+    };
+    const Case aCases[] = {{IDC_GP_SMALL_BLIND, 's'}, {IDC_GP_BIG_BLIND, 'b'}, {IDC_GP_RAKE, 'r'},
+                           {IDC_GP_CAP, 'c'},         {IDC_GP_RAKEBACK, 'e'},  {IDC_GP_POT, 'p'}};
+    AnswerModalAsUser([&](wxDialog& dialog) {
+        std::vector<wxUniChar> aLetters;
+        for (wxWindow* pChild : dialog.GetChildren())
+            if (auto* pLabel = dynamic_cast<wxStaticText*>(pChild)) {
+                const wxString strLabel = pLabel->GetLabel();
+                const size_t nMark = strLabel.find('&');
+                if (nMark != wxString::npos && nMark + 1 < strLabel.size())
+                    aLetters.push_back(wxString(strLabel[nMark + 1]).Lower()[0]);
+            }
+        ASSERT_EQ(aLetters.size(), std::size(aCases));
+        for (const Case& c : aCases) {
+            SCOPED_TRACE(std::string("Alt+") + static_cast<char>(c.cLetter));
+            EXPECT_EQ(std::count(aLetters.begin(), aLetters.end(), wxUniChar(c.cLetter)), 1);
+            PressKey(c.cLetter, wxMOD_ALT);
+            EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == Edit(dialog, c.nId); }))
+                << "the focus is on " << (wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+        }
+        ClickWindow(dialog.FindWindow(IDCANCEL));
+    });
+    Command(ID_EV_GAME_PROPERTIES);
 }
 
 TEST_F(CSetupDialogsTest, StackSizesShowTheTablesSeatsAndEnableOnlyUsedOnes)

@@ -4,6 +4,7 @@
 // server with xdotool. A toolkit warning the program writes fails the test that started it.
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RunningProgram.h"
+#include "tests/support/WindowManager.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -131,3 +133,75 @@ TEST(ProgramRunTest, AToolkitWarningTheProgramWritesFailsTheTest)
 }
 
 } // namespace
+
+namespace {
+
+// A window's place and size on the screen as the X server gives them; empty when unread.
+wxRect ScreenRectOf(long nWindow)
+{
+    std::string strOutput;
+    CWindowManager::RunProgram({"xdotool", "getwindowgeometry", "--shell", std::to_string(nWindow)},
+                               &strOutput);
+    wxRect rc;
+    std::istringstream lines(strOutput);
+    for (std::string strLine; std::getline(lines, strLine);) {
+        const size_t nEqual = strLine.find('=');
+        if (nEqual == std::string::npos)
+            continue;
+        const int nValue = std::atoi(strLine.c_str() + nEqual + 1);
+        const std::string strKey = strLine.substr(0, nEqual);
+        if (strKey == "X")
+            rc.x = nValue;
+        else if (strKey == "Y")
+            rc.y = nValue;
+        else if (strKey == "WIDTH")
+            rc.width = nValue;
+        else if (strKey == "HEIGHT")
+            rc.height = nValue;
+    }
+    return rc;
+}
+
+} // namespace
+
+// A file on the command line that holds no scenario (an EV tree, say) is told in a box that stands over the
+// main window, where the window manager has put it, not where the window stood before it was framed.
+TEST(ProgramRunTest, AFileThatIsNoScenarioIsToldInABoxOverTheMainWindow)
+{
+    const CWindowManager manager;
+    ASSERT_TRUE(manager.IsRunning()) << "openbox is needed";
+    const std::string strTree = CTestEnvironment::MakeScratchFolder("tree-argument") + "/tree.bev";
+    ASSERT_TRUE(WriteFileAtomic(strTree, "[Tree]\r\nTableSize=6\r\n"));
+    CRunningProgram::Options options = SiteAt("http://127.0.0.1:" + std::to_string(loopback::RefusingPort()));
+    options.aArgs = {strTree};
+    CRunningProgram program(options);
+    ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
+    long nBox = 0;
+    long nMain = 0;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            nBox = nMain = 0;
+            for (const long nWindow : program.FindWindows())
+                if (CRunningProgram::GetWindowName(nWindow) == "Brantel")
+                    (CWindowManager::HasWindowType(nWindow, "_NET_WM_WINDOW_TYPE_DIALOG") ? nBox : nMain) =
+                        nWindow;
+            return nBox != 0 && nMain != 0;
+        },
+        60000))
+        << program.Describe();
+    // Once both stand where they stay.
+    ASSERT_TRUE(CRunningProgram::WaitUntilHandled(nMain));
+    const wxRect rcMain = ScreenRectOf(nMain);
+    const wxRect rcBox = ScreenRectOf(nBox);
+    ASSERT_FALSE(rcMain.IsEmpty());
+    ASSERT_FALSE(rcBox.IsEmpty());
+    const wxPoint ptBox(rcBox.x + rcBox.width / 2, rcBox.y + rcBox.height / 2);
+    const wxPoint ptMain(rcMain.x + rcMain.width / 2, rcMain.y + rcMain.height / 2);
+    EXPECT_TRUE(rcMain.Contains(rcBox))
+        << "box at " << rcBox.x << "," << rcBox.y << " " << rcBox.width << "x" << rcBox.height
+        << ", main window at " << rcMain.x << "," << rcMain.y << " " << rcMain.width << "x" << rcMain.height;
+    // Centred on the main dialog, which fills the window below its bars.
+    EXPECT_LE(std::abs(ptBox.x - ptMain.x), rcMain.width / 4);
+    EXPECT_LE(std::abs(ptBox.y - ptMain.y), rcMain.height / 4);
+    EXPECT_TRUE(Terminate(program));
+}

@@ -189,9 +189,9 @@ TEST_F(MFEDialogTest, FlopsSharingACardWithAFixedHandAreSkipped)
     }
 }
 
-// Without a range in any row of the main window, or with Hero's alone, the window has nothing to compute:
-// the averages line says which range is missing in place of figures, Evaluate stays off and a click on it
-// adds no row.
+// Without a range in any row of the main window, with Hero's alone, or with a range that selects no hand,
+// the window has nothing to compute: the averages line says which range is missing or wrong in place of
+// figures, Evaluate stays off and a click on it adds no row.
 TEST_F(MFEDialogTest, AMissingRangeIsNamedAndNothingIsComputed)
 {
     struct Case
@@ -203,9 +203,16 @@ TEST_F(MFEDialogTest, AMissingRangeIsNamedAndNothingIsComputed)
         {{}, "No ranges are given in the main window. Please define a hand range for Hero."},
         {{"AhAd"},
          "Only Hero's range is given in the main window. Please define a hand range for an opponent."},
+        {{"AhAd", "JJKK"},
+         "The opponent's range \"JJKK\" holds no hand. Please correct it in the main window."},
+        {{"JJKK", "AA"}, "Hero's range \"JJKK\" holds no hand. Please correct it in the main window."},
     };
     for (const Case& c : aCases) {
-        SCOPED_TRACE(std::to_string(c.ranges.size()) + " ranges");
+        const size_t nCase = static_cast<size_t>(&c - aCases);
+        SCOPED_TRACE("case " + std::to_string(nCase));
+        for (size_t nRow = 0; nRow < 10; ++nRow)
+            if (Rows().Range(nRow))
+                Rows().Range(nRow)->SetValue("");
         ASSERT_NE(Open(c.ranges), nullptr);
         ChooseDeuceTrips();
         wxWindow* pEvaluate = m_pDialog->FindWindow(IDC_MFE_EVALUATE);
@@ -220,8 +227,7 @@ TEST_F(MFEDialogTest, AMissingRangeIsNamedAndNothingIsComputed)
         EXPECT_EQ(ToUtf8(m_pDialog->FindWindow(IDC_MFE_AVERAGES)->GetLabel()), c.pszLine);
         EXPECT_FALSE(m_pDialog->FindWindow(IDC_MFE_SAVE)->IsEnabled());
         EXPECT_TRUE(boxes.GetBoxes().empty()) << ToUtf8(boxes.GetLastText());
-        SaveWindowShot(m_pDialog,
-                       ("multiple-flop-equities-" + std::to_string(c.ranges.size()) + "-ranges").c_str());
+        SaveWindowShot(m_pDialog, ("multiple-flop-equities-missing-range-" + std::to_string(nCase)).c_str());
         m_pDialog->Destroy();
         m_pDialog = nullptr;
         ASSERT_TRUE(WaitFor([] { return FindDialog() == nullptr; }, kEventLimit));

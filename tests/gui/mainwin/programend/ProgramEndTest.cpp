@@ -1388,8 +1388,9 @@ TEST_P(ProgramEndTest, EndsAtOnceWithItsFilesWritten)
     } else {
         exit = program.Signal(endBy == EndBy::Sigterm ? SIGTERM : SIGINT, kEndLimitMs);
     }
-    std::printf("%-22s %-9s  %s after %.2f s%s\n", state.strName.c_str(), NameOf(endBy),
-                exit.Describe().c_str(), exit.dSeconds, nTry > 1 ? ", state reached at the second try" : "");
+    std::printf("%-22s %-9s  %s after %.2f s, main thread %.3f processor s%s\n", state.strName.c_str(),
+                NameOf(endBy), exit.Describe().c_str(), exit.dSeconds, exit.dMainThreadSeconds,
+                nTry > 1 ? ", state reached at the second try" : "");
     EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
 
     const WrittenFiles written = ReadWrittenFiles(program.GetDataFolder());
@@ -1544,8 +1545,9 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
     const ProgramExit exit = program.WaitForEnd(kEndLimitMs);
     std::printf(
         "EV calculation %-18s %-9s (%.1f processor s in): computation ended after %.3f s (event round "
-        "trip %.3f s), program %s after %.3f s\n",
-        depth.pszName, NameOf(endBy), dUsed, dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds);
+        "trip %.3f s), program %s after %.3f s, main thread %.3f processor s\n",
+        depth.pszName, NameOf(endBy), dUsed, dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds,
+        exit.dMainThreadSeconds);
     EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
     // The request's way in, the progress window's way out and the test's own turn each take about a round
     // trip on a machine loaded beyond the test's own jobs.
