@@ -462,6 +462,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         // Each pass after a stop would only leave figures that are cleared: none runs.
         if (!m_stop.IsStopped())
             SetFoldedShowdownRecords(pRoot);
+        if (!m_stop.IsStopped())
+            SetFoldedRecords(pRoot);
         if (!m_stop.IsStopped()) {
             ComputeNodeSeatEquities(pRoot);
             ComputeShowdownSeats(pRoot);

@@ -148,6 +148,9 @@ class CEVCalculator
     // Before the node equities: an action that leads to a showdown of two seats with folded seats shows the
     // showdown's figures, the folded hands counted, when it holds the same two ranges.
     void SetFoldedShowdownRecords(CEVTreeNode* pNode);
+    // Before the node equities: the records of three or more seats played while a seat of the game is out of
+    // the hand count the hands it folded with, as the EVs of the ends do, where they change the figures.
+    void SetFoldedRecords(CEVTreeNode* pNode);
 
     // EVs (EVCalculatorEVs.cpp). An action is worth what the tree says follows it less what folding
     // instead leaves the player: the actions below it taken as often as their frequencies say, and at every
@@ -229,6 +232,12 @@ class CEVCalculator
     bool SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vector<int>& anSeats,
                                  const std::vector<std::string>& astrFolded, const std::string& strBoard,
                                  const CEVTreeNode* pNode);
+    // Three or more seats' figures with the folded hands counted, dealt as the EVs of a showdown deal them
+    // (bShowdown: the showdown at pNode, where a folded seat's hands may stand for those of its other
+    // actions); false where no folded hand changes them.
+    bool SetFoldedSeveralFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                 const std::vector<std::string>& astrFolded, const std::string& strBoard,
+                                 const CEVTreeNode* pNode, bool bShowdown);
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
     std::string m_strRefusedTable;

@@ -39,8 +39,8 @@ void CEVCalculator::CollectShowdownSeats(const CEVTreeNode* pNode, EVEquityInput
         input.aSeats[size_t(s)].nHero = s == P ? 1 : 0;
         anSeats.push_back(s);
     }
-    // Two seats: the hands of the seats that folded on the way count, as in the EVs.
-    for (int s = 0; s < kEVSeats && anSeats.size() == 2; ++s)
+    // Two seats or more: the hands of the seats that folded on the way count, as in the EVs.
+    for (int s = 0; s < kEVSeats && anSeats.size() >= 2; ++s)
         if (end.abInGame[s] && !end.abInHand[s])
             astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
 }
@@ -76,6 +76,71 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     return true;
 }
 
+bool CEVCalculator::SetFoldedSeveralFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                            const std::vector<std::string>& astrFolded,
+                                            const std::string& strBoard, const CEVTreeNode* pNode,
+                                            bool bShowdown)
+{
+    if (anSeats.size() < 3 || astrFolded.empty())
+        return false;
+    std::vector<std::string> astrRanges;
+    for (int s : anSeats)
+        astrRanges.push_back(input.aSeats[size_t(s)].strRange);
+    CardMask board{};
+    CardsTextToMask(strBoard, board);
+    // At a showdown the same deal as the EVs of the end, where it serves the folded seat's other actions too.
+    size_t nVaried = size_t(-1);
+    std::vector<std::string> astrVariants;
+    if (bShowdown)
+        m_worths.GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
+    CEVFoldedShowdowns::FoldedOrders dealt;
+    return m_showdowns.GetFoldedOrders(astrRanges, astrFolded, board, dealt, nVaried, astrVariants) &&
+           CEVFoldedShowdowns::SetOrderFigures(input, anSeats, dealt);
+}
+
+void CEVCalculator::SetFoldedRecords(CEVTreeNode* pNode)
+{
+    if (!pNode)
+        return;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
+        SetFoldedRecords(pNode->m_pActions[i]->m_pChild);
+    // Only where three or more seats play on while a seat of the game is out of the hand.
+    const int nGame = m_tree.GetPlayerCount();
+    bool bSeveral = false;
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i] && !bSeveral; ++i) {
+        int nSeats = 0;
+        for (const EVSeatResult& seat : pNode->m_pActions[i]->m_Input.aSeats)
+            nSeats += seat.strRange.empty() ? 0 : 1;
+        bSeveral = nSeats >= 3 && nSeats < nGame;
+    }
+    if (!bSeveral || !m_stop.BeginPiece())
+        return;
+    const EVHandEnd end = m_ranges.GetHandEnd(pNode);
+    for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
+        CEVTreeAction& action = *pNode->m_pActions[i];
+        EVActionInput& record = action.m_Input;
+        // The action into a showdown shows the showdown's figures (SetFoldedShowdownRecords); a record dealt
+        // with the hands and boards of a board-dividing decision above keeps its figures.
+        if (action.m_nKind == CEVTreeAction::kFold || (action.m_pChild && action.m_pChild->m_bShowdown) ||
+            m_conditioned.IsRecordDealt(record))
+            continue;
+        std::vector<int> anSeats;
+        double dDealt = 0.0;
+        for (int s = 0; s < kEVSeats; ++s)
+            if (!record.aSeats[size_t(s)].strRange.empty()) {
+                anSeats.push_back(s);
+                dDealt += record.aSeats[size_t(s)].dEquity;
+            }
+        if (anSeats.size() < 3 || !(dDealt > 0.0))
+            continue;
+        std::vector<std::string> astrFolded;
+        for (int s = 0; s < kEVSeats; ++s)
+            if (end.abInGame[s] && !end.abInHand[s] && record.aSeats[size_t(s)].strRange.empty())
+                astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
+        SetFoldedSeveralFigures(record, anSeats, astrFolded, pNode->m_strEquityBoard, pNode, false);
+    }
+}
+
 void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
 {
     if (!pNode)
@@ -99,7 +164,9 @@ void CEVCalculator::SetFoldedShowdownRecords(CEVTreeNode* pNode)
             return;
     for (int s : anSeats)
         input.aSeats[size_t(s)].nHero = record.aSeats[size_t(s)].nHero;
-    if (!SetFoldedHeadsUpFigures(input, anSeats, astrFolded, m_ranges.GetShowdownBoard(), pNode))
+    const std::string strBoard = m_ranges.GetShowdownBoard();
+    if (!(anSeats.size() == 2 ? SetFoldedHeadsUpFigures(input, anSeats, astrFolded, strBoard, pNode)
+                              : SetFoldedSeveralFigures(input, anSeats, astrFolded, strBoard, pNode, true)))
         return;
     for (int s : anSeats)
         record.aSeats[size_t(s)] = input.aSeats[size_t(s)];
@@ -147,7 +214,10 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         astrFolded.clear();
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
     const bool bConditioned = anSeats.size() >= 2 && m_conditioned.DealRecord(*pNode, -1, input);
-    if (bRecordServes && !bConditioned && astrFolded.empty()) {
+    // Three or more seats with folded hands that count: the deal of the EVs of the end.
+    const bool bSeveral =
+        !bConditioned && SetFoldedSeveralFigures(input, anSeats, astrFolded, strBoard, pNode, !bWaiting);
+    if (bRecordServes && !bConditioned && !bSeveral && (anSeats.size() > 2 || astrFolded.empty())) {
         pNode->m_strEquityBoard = strBoard;
         return;
     }
@@ -164,7 +234,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
             b.dWin = std::max(0.0, 100.0 - dWin - dTie);
             b.dEquity = 100.0 - a.dEquity;
         }
-    } else if (!bConditioned && anSeats.size() > 2) {
+    } else if (!bConditioned && !bSeveral && anSeats.size() > 2) {
         input.PrepareSeats();
         CShowdownRecord record(input, strBoard);
         EVEquityNode* pRecord = &record;

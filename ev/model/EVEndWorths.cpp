@@ -193,10 +193,6 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         astrRanges.push_back(m_ranges.GetSeatRangeText(pNode, s));
     // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
     // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
-    // A seat whose fold is valued against its other actions as well: its hands are weighed, not dealt, so
-    // that one deal serves the end for each of them.
-    std::vector<FoldVariant> aVariants;
-    const int nVaried = anPlayers.size() >= 3 ? GetFoldVariants(pNode, nFolder, aVariants) : -1;
     std::vector<std::vector<DealCombo>> aFolded;
     std::vector<std::string> astrFolded;
     for (int s = 0; s < kEVSeats; ++s) {
@@ -204,7 +200,7 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
             continue;
         astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
         std::vector<DealCombo> aHands = m_showdowns.GetDealableCombos(astrFolded.back(), fixedBoard);
-        if (s != nVaried && !aHands.empty() && !CEVFoldedShowdowns::HoldsEveryHand(aHands, nFixed))
+        if (!aHands.empty() && !CEVFoldedShowdowns::HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
 
@@ -212,6 +208,19 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         (anPlayers.size() == 2 && aFolded.empty() &&
          AddHeadsUpShowdown(pNode, o, astrRanges, strShowdownBoard, fixedBoard)))
         return m_endWorths[key] = o.result;
+
+    // Three or more players with folded hands that count: the showdown the equities of the players show. A
+    // seat whose fold is valued against its other actions as well: its hands are weighed, not dealt, so that
+    // one deal serves the end for each of them.
+    if (anPlayers.size() >= 3 && !astrFolded.empty()) {
+        size_t nVariedEntry = size_t(-1);
+        std::vector<std::string> astrVariants;
+        GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
+        CEVFoldedShowdowns::FoldedOrders dealt;
+        if (m_showdowns.GetFoldedOrders(astrRanges, astrFolded, fixedBoard, dealt, nVariedEntry,
+                                        astrVariants))
+            return m_endWorths[key] = o.SetDealt(dealt.outcomes, dealt.dTotal, dealt.dDeals);
+    }
 
     // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
     if (anPlayers.size() == 2) {
@@ -239,20 +248,6 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
-    if (nVaried >= 0) {
-        std::vector<std::vector<DealCombo>> aWeighed;
-        for (const FoldVariant& variant : aVariants)
-            aWeighed.push_back(m_showdowns.GetDealableCombos(variant.strRange, fixedBoard));
-        const std::vector<WeighedOrders> aDealt =
-            bDealable ? DealWeighedShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
-                                                  m_showdowns.NextDealSeed(), aWeighed)
-                      : std::vector<WeighedOrders>(aWeighed.size());
-        for (size_t k = 0; k < aVariants.size(); ++k)
-            m_endWorths.emplace(
-                std::make_tuple(pNode, nFolder, aVariants[k].pAction),
-                o.SetDealt(aDealt[k].outcomes, aDealt[k].dWeight, aDealt[k].EffectiveDeals()));
-        return m_endWorths[key];
-    }
     std::map<std::vector<int>, double> outcomes;
     const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
                                                             nDeals, m_showdowns.NextDealSeed(), outcomes)

@@ -1,4 +1,4 @@
-// Two ranges' showdowns on a board: exact, or with the hands of the seats that folded on the way counted.
+// Showdowns on a board: two ranges' exact, or with the hands of the seats that folded on the way counted.
 #include "ev/model/EVFoldedShowdowns.h"
 
 #include "common/AppSettings.h"
@@ -177,19 +177,10 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
     std::string strBoard = MaskToText(board);
     strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
     const int nFixed = int(strBoard.size() / 2);
-    // The key of the figures and the folded hands that change them (entry nSkip left out of the hands).
     auto folded = [&](const std::vector<std::string>& astrList,
                       std::vector<std::vector<DealCombo>>& aHandsOut, size_t nSkip) {
-        std::string strListKey = strRange0 + "|" + strRange1 + "|" + strBoard;
-        for (size_t i = 0; i < astrList.size(); ++i) {
-            std::vector<DealCombo> aHands = GetDealableCombos(astrList[i], board);
-            if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
-                continue;
-            strListKey += "|" + astrList[i];
-            if (i != nSkip)
-                aHandsOut.push_back(std::move(aHands));
-        }
-        return strListKey;
+        return FoldedKey(strRange0 + "|" + strRange1 + "|" + strBoard, astrList, board, nFixed, aHandsOut,
+                         nSkip);
     };
     std::vector<std::vector<DealCombo>> aFolded;
     const std::string strKey = folded(astrFolded, aFolded, size_t(-1));
@@ -224,13 +215,8 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
             aCombos.push_back(std::move(aHands));
         std::vector<std::vector<DealCombo>> aWeighed;
         std::vector<std::string> astrKeys;
-        for (const std::string& strVariant : astrVariants) {
-            std::vector<std::string> astrList = astrFolded;
-            astrList[nVaried] = strVariant;
-            std::vector<std::vector<DealCombo>> aUnused;
-            astrKeys.push_back(folded(astrList, aUnused, size_t(-1)));
-            aWeighed.push_back(GetDealableCombos(strVariant, board));
-        }
+        GetVariants(strRange0 + "|" + strRange1 + "|" + strBoard, astrFolded, nVaried, astrVariants, board,
+                    nFixed, astrKeys, aWeighed);
         const std::vector<WeighedOrders> aDealt =
             DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
         for (size_t k = 0; k < aDealt.size(); ++k) {
@@ -259,6 +245,132 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
         return false;
     out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
     m_foldedShowdowns[strKey] = out;
+    return true;
+}
+
+std::string CEVFoldedShowdowns::FoldedKey(std::string strKey, const std::vector<std::string>& astrFolded,
+                                          const CardMask& board, int nFixed,
+                                          std::vector<std::vector<DealCombo>>& aHandsOut, size_t nSkip)
+{
+    for (size_t i = 0; i < astrFolded.size(); ++i) {
+        std::vector<DealCombo> aHands = GetDealableCombos(astrFolded[i], board);
+        if (aHands.empty() || HoldsEveryHand(aHands, nFixed))
+            continue;
+        strKey += "|" + astrFolded[i];
+        if (i != nSkip)
+            aHandsOut.push_back(std::move(aHands));
+    }
+    return strKey;
+}
+
+void CEVFoldedShowdowns::GetVariants(const std::string& strPlayers,
+                                     const std::vector<std::string>& astrFolded, size_t nVaried,
+                                     const std::vector<std::string>& astrVariants, const CardMask& board,
+                                     int nFixed, std::vector<std::string>& astrKeys,
+                                     std::vector<std::vector<DealCombo>>& aWeighed)
+{
+    for (const std::string& strVariant : astrVariants) {
+        std::vector<std::string> astrList = astrFolded;
+        astrList[nVaried] = strVariant;
+        std::vector<std::vector<DealCombo>> aUnused;
+        astrKeys.push_back(FoldedKey(strPlayers, astrList, board, nFixed, aUnused, size_t(-1)));
+        aWeighed.push_back(GetDealableCombos(strVariant, board));
+    }
+}
+
+bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRanges,
+                                         const std::vector<std::string>& astrFolded, const CardMask& board,
+                                         FoldedOrders& out, size_t nVaried,
+                                         const std::vector<std::string>& astrVariants)
+{
+    std::string strBoard = MaskToText(board);
+    strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
+    const int nFixed = int(strBoard.size() / 2);
+    std::string strPlayers = strBoard;
+    for (const std::string& strRange : astrRanges)
+        strPlayers += "|" + strRange;
+    strPlayers += "|";
+    const bool bVaried = nVaried < astrFolded.size() && std::find(astrVariants.begin(), astrVariants.end(),
+                                                                  astrFolded[nVaried]) != astrVariants.end();
+    std::vector<std::vector<DealCombo>> aFolded;
+    const std::string strKey =
+        FoldedKey(strPlayers, astrFolded, board, nFixed, aFolded, bVaried ? nVaried : size_t(-1));
+    if (strKey.size() == strPlayers.size() && !bVaried)
+        return false;
+    if (const auto it = m_foldedOrders.find(strKey); it != m_foldedOrders.end()) {
+        out = it->second;
+        return true;
+    }
+    // Each player's hand and each folded seat's dealt together (a deal where two share a card is thrown
+    // away), the board cards not given at random.
+    std::vector<std::vector<DealCombo>> aCombos;
+    bool bDealable = true;
+    for (const std::string& strRange : astrRanges) {
+        aCombos.push_back(GetDealableCombos(strRange, board));
+        bDealable = bDealable && !aCombos.back().empty();
+    }
+    for (std::vector<DealCombo>& aHands : aFolded)
+        aCombos.push_back(std::move(aHands));
+    const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
+    if (bVaried) {
+        // The varied seat's hands weighed for each variant: one deal of the others for all of them.
+        std::vector<std::vector<DealCombo>> aWeighed;
+        std::vector<std::string> astrKeys;
+        GetVariants(strPlayers, astrFolded, nVaried, astrVariants, board, nFixed, astrKeys, aWeighed);
+        const std::vector<WeighedOrders> aDealt =
+            bDealable ? DealWeighedShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
+                                                  m_dealRandom(), aWeighed)
+                      : std::vector<WeighedOrders>(aWeighed.size());
+        for (size_t k = 0; k < aDealt.size(); ++k)
+            m_foldedOrders.emplace(
+                astrKeys[k], FoldedOrders{aDealt[k].outcomes, aDealt[k].dWeight, aDealt[k].EffectiveDeals()});
+        out = m_foldedOrders[strKey];
+        return true;
+    }
+    FoldedOrders dealt;
+    const long long nDealt = bDealable ? DealShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
+                                                            m_dealRandom(), dealt.outcomes)
+                                       : 0;
+    dealt.dTotal = dealt.dDeals = double(nDealt);
+    out = m_foldedOrders[strKey] = dealt;
+    return true;
+}
+
+bool CEVFoldedShowdowns::SetOrderFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                         const FoldedOrders& dealt)
+{
+    if (!(dealt.dTotal > 0.0))
+        return false;
+    const size_t n = anSeats.size();
+    std::vector<double> adEquity(n, 0.0), adSquares(n, 0.0), adWin(n, 0.0), adTie(n, 0.0);
+    for (const auto& [anOrder, dWeight] : dealt.outcomes) {
+        const double f = dWeight / dealt.dTotal;
+        const auto nBest = std::count(anOrder.begin(), anOrder.end(), 0);
+        for (size_t i = 0; i < n && i < anOrder.size(); ++i) {
+            if (anOrder[i] != 0)
+                continue;
+            // The best hands share the pot.
+            const double dShare = 1.0 / double(nBest);
+            adEquity[i] += f * dShare;
+            adSquares[i] += f * dShare * dShare;
+            (nBest == 1 ? adWin[i] : adTie[i]) += f;
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        EVSeatResult& seat = input.aSeats[size_t(anSeats[i])];
+        seat.dEquity = 100.0 * adEquity[i];
+        seat.dWin = 100.0 * adWin[i];
+        seat.dTie = 100.0 * adTie[i];
+        seat.dEquityError =
+            dealt.dDeals > 0.0
+                ? 100.0 * std::sqrt(std::max(0.0, adSquares[i] - adEquity[i] * adEquity[i]) / dealt.dDeals)
+                : 0.0;
+        if (seat.nHero) {
+            input.dHeroEquity = seat.dEquity;
+            input.dHeroWin = seat.dWin;
+            input.dHeroTie = seat.dTie;
+        }
+    }
     return true;
 }
 
@@ -398,4 +510,5 @@ void CEVFoldedShowdowns::Clear()
     m_headsUpShowdowns.clear();
     m_dealableCombos.clear();
     m_foldedShowdowns.clear();
+    m_foldedOrders.clear();
 }

@@ -19,10 +19,10 @@ class CEVSeatRanges;
 class CEVStop;
 class CEVTreeNode;
 
-// The showdowns of two ranges of one run, each computed once: exactly by the engine, or with the hands of
-// the seats that folded on the way (their ranges) counted, exactly where one such seat on a given flop, turn
-// or river makes that affordable, else dealt. Holds the generator of the run's dealt showdowns. Nothing here
-// owns the settings, the equity source, the stop or the ranges.
+// The showdowns of one run, each computed once: two ranges exactly by the engine, or with the hands of the
+// seats that folded on the way (their ranges) counted, exactly where one such seat on a given flop, turn or
+// river makes that affordable, else dealt; three or more ranges with such hands dealt. Holds the generator of
+// the run's dealt showdowns. Nothing here owns the settings, the equity source, the stop or the ranges.
 class CEVFoldedShowdowns
 {
   public:
@@ -70,6 +70,26 @@ class CEVFoldedShowdowns
                            const std::vector<std::string>& astrFolded, const CardMask& board,
                            FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
                            const std::vector<std::string>& astrVariants = {});
+    // The showdown of three or more players' ranges with folded hands: per order of the players' hands
+    // (entry i: how many players hold a better hand than player i) the weight of its deals, the weights'
+    // total (0 where no deal fits) and the deals they are worth.
+    struct FoldedOrders
+    {
+        std::map<std::vector<int>, double> outcomes;
+        double dTotal = 0.0;
+        double dDeals = 0.0;
+    };
+    // The players' showdown on the board with the folded ranges' hands, dealt once a run for the same
+    // ranges, for the EVs and the equities shown alike; false when no folded range changes it. Where the
+    // folded entry nVaried stands for one of astrVariants, one deal weighs the hands of each variant.
+    bool GetFoldedOrders(const std::vector<std::string>& astrRanges,
+                         const std::vector<std::string>& astrFolded, const CardMask& board, FoldedOrders& out,
+                         size_t nVaried = size_t(-1), const std::vector<std::string>& astrVariants = {});
+    // The players' figures of dealt orders (anSeats: the players' seats in the orders' order): each one's
+    // share of the pot, outright wins and ties for the best hand, percent, with the equity's standard
+    // error; the hero's copied into the record. False where no deal fits.
+    static bool SetOrderFigures(EVEquityInput& input, const std::vector<int>& anSeats,
+                                const FoldedOrders& dealt);
     // The preflop showdowns of the two-seat records of the nodes that SetExactHeadsUpFigures will ask for (a
     // preflop showdown with folded seats is counted without them unless they were dealt before), computed
     // side by side on the worker pool.
@@ -79,6 +99,18 @@ class CEVFoldedShowdowns
     void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
 
   private:
+    // The key of a showdown's figures: strKey (the players and the board) and each folded range that changes
+    // them; those ranges' hands, entry nSkip left out, into aHandsOut.
+    std::string FoldedKey(std::string strKey, const std::vector<std::string>& astrFolded,
+                          const CardMask& board, int nFixed, std::vector<std::vector<DealCombo>>& aHandsOut,
+                          size_t nSkip);
+    // Per variant of the folded entry nVaried: the key of the figures with it (strPlayers: the key of the
+    // players and the board) and its hands.
+    void GetVariants(const std::string& strPlayers, const std::vector<std::string>& astrFolded,
+                     size_t nVaried, const std::vector<std::string>& astrVariants, const CardMask& board,
+                     int nFixed, std::vector<std::string>& astrKeys,
+                     std::vector<std::vector<DealCombo>>& aWeighed);
+
     const CAppSettings& m_settings;
     CEVEquitySource* const& m_rpSource;
     CEVStop& m_stop;
@@ -90,4 +122,5 @@ class CEVFoldedShowdowns
     // By range text and cards.
     std::map<std::pair<std::string, std::uint64_t>, std::vector<DealCombo>> m_dealableCombos;
     std::map<std::string, FoldedShowdown> m_foldedShowdowns;
+    std::map<std::string, FoldedOrders> m_foldedOrders;
 };

@@ -125,6 +125,45 @@ class CReferenceDealer
                 follow.dRakeVariance + fold.dRakeVariance};
     }
 
+    // The seat's share of the pot where the hand is shown down at the end node (percent) and its standard
+    // error: the hands dealt as the end's worths deal them. A value of -1 where a player's range holds no
+    // hand clear of the board given.
+    std::pair<double, double> ShowdownEquity(const CEVTreeNode& end, int nSeat)
+    {
+        const State st = StateAt(end, -1);
+        unsigned long long nBoard = 0;
+        for (int i = 0; i < 5 && m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0; ++i)
+            nBoard |= 1ull << (m_tree.m_nBoard[i][0] * 4 + m_tree.m_nBoard[i][1]);
+        std::vector<int> anPlayers;
+        for (int s = 0; s < 10; ++s) {
+            if (!st.abIn[size_t(s)])
+                continue;
+            const Hands aRange = RangeAt(end, s);
+            if (std::none_of(aRange.begin(), aRange.end(), [&](const Hand& h) {
+                    return h.w > 0 && !(nBoard & ((1ull << h.c1) | (1ull << h.c2)));
+                }))
+                return {-1, 0};
+            anPlayers.push_back(s);
+        }
+        // One deal serves every seat of the end.
+        auto it = m_showdownOrders.find(&end);
+        if (it == m_showdownOrders.end())
+            it = m_showdownOrders.emplace(&end, DealOrders(end, st, anPlayers)).first;
+        double dSum = 0, dSquares = 0;
+        for (const auto& [anRank, nCount] : it->second) {
+            int nBest = 0, nTied = 0;
+            for (int s : anPlayers)
+                nBest = std::max(nBest, anRank[size_t(s)]);
+            for (int s : anPlayers)
+                nTied += anRank[size_t(s)] == nBest ? 1 : 0;
+            const double dShare = anRank[size_t(nSeat)] == nBest ? 1.0 / nTied : 0.0;
+            dSum += nCount * dShare;
+            dSquares += nCount * dShare * dShare;
+        }
+        const double dMean = dSum / m_nDeals;
+        return {100 * dMean, 100 * std::sqrt(std::max(0.0, dSquares / m_nDeals - dMean * dMean) / m_nDeals)};
+    }
+
   protected:
     // What folding leaves the player whose hand is one of the action's: his folded cards are those hands.
     // At a cash table he loses what he has put in whatever he holds, so the fold is dealt as it stands.
@@ -368,7 +407,33 @@ class CReferenceDealer
         Worths value(10);
         if (anPlayers.size() == 1)
             return Prizes(st, std::vector<int>(10, 0));
-        // The players' hands first, then those of the seats that folded on the way.
+        const std::map<std::vector<int>, int> outcomes = DealOrders(node, st, anPlayers);
+        std::vector<double> adSquares(10, 0.0), adRakeSquares(10, 0.0);
+        for (const auto& [anRank, nCount] : outcomes) {
+            const Worths prize = Prizes(st, anRank);
+            for (int s = 0; s < 10; ++s) {
+                const double dShare = double(nCount) / m_nDeals;
+                value[size_t(s)].dValue += prize[size_t(s)].dValue * dShare;
+                value[size_t(s)].dRake += prize[size_t(s)].dRake * dShare;
+                adSquares[size_t(s)] += prize[size_t(s)].dValue * prize[size_t(s)].dValue * dShare;
+                adRakeSquares[size_t(s)] += prize[size_t(s)].dRake * prize[size_t(s)].dRake * dShare;
+            }
+        }
+        for (int s = 0; s < 10; ++s) {
+            const double dMean = value[size_t(s)].dValue;
+            value[size_t(s)].dVariance = std::max(0.0, adSquares[size_t(s)] - dMean * dMean) / m_nDeals;
+            const double dRake = value[size_t(s)].dRake;
+            value[size_t(s)].dRakeVariance =
+                std::max(0.0, adRakeSquares[size_t(s)] - dRake * dRake) / m_nDeals;
+        }
+        return value;
+    }
+
+    // The orders of the players' hands at the end on m_nDeals deals (per seat, larger is better): the
+    // players' hands dealt first, then those of the seats that folded on the way.
+    std::map<std::vector<int>, int> DealOrders(const CEVTreeNode& node, const State& st,
+                                               const std::vector<int>& anPlayers)
+    {
         std::vector<Hands> aRanges;
         for (int s : anPlayers)
             aRanges.push_back(RangeAt(node, s));
@@ -424,25 +489,7 @@ class CReferenceDealer
                     anRank[size_t(anPlayers[i])] += anValue[i] > anValue[j] ? 1 : 0;
             ++outcomes[anRank];
         }
-        std::vector<double> adSquares(10, 0.0), adRakeSquares(10, 0.0);
-        for (const auto& [anRank, nCount] : outcomes) {
-            const Worths prize = Prizes(st, anRank);
-            for (int s = 0; s < 10; ++s) {
-                const double dShare = double(nCount) / m_nDeals;
-                value[size_t(s)].dValue += prize[size_t(s)].dValue * dShare;
-                value[size_t(s)].dRake += prize[size_t(s)].dRake * dShare;
-                adSquares[size_t(s)] += prize[size_t(s)].dValue * prize[size_t(s)].dValue * dShare;
-                adRakeSquares[size_t(s)] += prize[size_t(s)].dRake * prize[size_t(s)].dRake * dShare;
-            }
-        }
-        for (int s = 0; s < 10; ++s) {
-            const double dMean = value[size_t(s)].dValue;
-            value[size_t(s)].dVariance = std::max(0.0, adSquares[size_t(s)] - dMean * dMean) / m_nDeals;
-            const double dRake = value[size_t(s)].dRake;
-            value[size_t(s)].dRakeVariance =
-                std::max(0.0, adRakeSquares[size_t(s)] - dRake * dRake) / m_nDeals;
-        }
-        return value;
+        return outcomes;
     }
 
     // The rake of one pot won before the hand's cap.
@@ -573,6 +620,7 @@ class CReferenceDealer
     std::mt19937_64 m_random{20240611};
     std::map<std::pair<const CEVTreeNode*, int>, Worths> m_ends;
     std::map<const CEVTreeNode*, std::vector<double>> m_shares;
+    std::map<const CEVTreeNode*, std::map<std::vector<int>, int>> m_showdownOrders;
     // While a fold is valued for the hands of another action: the player and those hands.
     int m_nFolder = -1;
     Hands m_aFolderHands;

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <numeric>
 #include <string>
 
@@ -339,6 +340,60 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
             EXPECT_NEAR(sb.dValue, dSum / dCount, 1e-9);
         }
         EXPECT_EQ(sb.dVariance, 0.0);
+    }
+}
+
+// Four seats, cash game 0.5 / 1, 100 each: the CO raises to 3 with AK, the button folds AA,KK,QQ,AK and the
+// hand goes on, the small and the big blind call with every hand, all check down. The button's folded hands
+// hold cards the three cannot: each seat's equity at the showdown and in every action played against both
+// others (after the flop where the flop is given) is the dealer's, who deals the button's hand from his
+// folds with theirs (the CO about 43.9 %, 48.9 % with the button's cards left in the deck), and the
+// showdown's EVs rest on the same deals: the CO's worth there is his equity of the pot of 9 less his 3.
+TEST_F(CEVReferenceDealerTest, AShowdownOfThreeCountsTheHandsOfASeatThatFoldedEarlier)
+{
+    for (const char* pszBoard : {"", "Ad8c3h"}) {
+        SCOPED_TRACE(pszBoard);
+        SetUpTournament();
+        SetUpCash(0.5, 1, 0, 0, 0);
+        SetBoard(pszBoard);
+        CEVTreeNode* pBU =
+            Insert(NewTree({{6, 100}, {7, 100}, {8, 100}, {9, 100}}), CEVTreeAction::kBetRaise, 3, "AK");
+        CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kFold, 0, "AA,KK,QQ,AK");
+        CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, "random");
+        CEVTreeNode* pFlop = Insert(pBB, CEVTreeAction::kCall, 0, "random");
+        ASSERT_NE(pFlop, nullptr);
+        ASSERT_NE(m_editor.InsertCheckdown(*pFlop), nullptr);
+        CEVTreeNode* pEnd = pFlop;
+        while (pEnd && !pEnd->m_bShowdown && pEnd->GetActionCount() > 0)
+            pEnd = pEnd->m_pActions[0]->m_pChild;
+        ASSERT_TRUE(pEnd && pEnd->m_bShowdown);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+
+        reference_dealer::CReferenceDealer dealer(m_tree, 400000);
+        std::map<int, std::pair<double, double>> dealt;
+        for (int s : {6, 8, 9}) {
+            dealt[s] = dealer.ShowdownEquity(*pEnd, s);
+            const EVSeatRecord& seat = pEnd->m_Seats[s];
+            std::printf(
+                "[ dealer ] board '%s' seat %d at the showdown: program %.2f +- %.2f %%, dealer %.2f +- "
+                "%.2f %%\n",
+                pszBoard, s, seat.dEquity, seat.dEquityError, dealt[s].first, dealt[s].second);
+            EXPECT_NEAR(seat.dEquity, dealt[s].first,
+                        0.05 + 4 * std::hypot(seat.dEquityError, dealt[s].second))
+                << "seat " << s;
+        }
+        // The actions played against both others (the big blind's call and every check).
+        for (const CEVTreeNode* pNode = pBB; pNode && pNode != pEnd; pNode = pNode->m_pActions[0]->m_pChild) {
+            if (pNode->m_nStreet == 0 && *pszBoard)
+                continue;
+            const EVSeatRecord& seat = pNode->m_pActions[0]->m_Input.aSeats[size_t(pNode->m_nPlayer)];
+            SCOPED_TRACE(m_tree.DescribeNode(*pNode));
+            const auto& expected = dealt[pNode->m_nPlayer];
+            EXPECT_NEAR(seat.dEquity, expected.first,
+                        0.05 + 4 * std::hypot(seat.dEquityError, expected.second));
+        }
+        const CEVEndWorths::SeatWorth co = m_calculator.GetEndWorths().GetEndWorths(pEnd)[6];
+        EXPECT_NEAR(co.dValue, pEnd->m_Seats[6].dEquity / 100 * 9 - 3, 1e-9);
     }
 }
 

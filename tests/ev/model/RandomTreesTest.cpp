@@ -1,9 +1,9 @@
-// Trees nobody wrote: small random trees (two to four seats, cash game with rake or tournament, random and
+// Trees nobody wrote: small random trees (two to five seats, cash game with rake or tournament, random and
 // narrowed ranges, conditions from the predefined lists and the hand-strength panel on flop, turn and river,
-// given and not given, folds, all-ins and side pots) built with the editing operations, every action
-// compared with the dealer that deals every seat's hand and the board together, and every share the program
-// shows as exact compared with an exhaustive count. BRANTEL_RANDOM_TREES="first:count[:deals]" runs other
-// seeds (400,000 deals a tree unless given).
+// given and not given, folds, all-ins and side pots, a narrowed seat folded before a showdown of three or
+// four) built with the editing operations, every action compared with the dealer that deals every seat's
+// hand and the board together, and every share the program shows as exact compared with an exhaustive count.
+// BRANTEL_RANDOM_TREES="first:count[:deals]" runs other seeds (400,000 deals a tree unless given).
 #include "ev/model/EVCalculator.h"
 
 #include "controls/model/ConditionTreeFile.h"
@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -170,12 +171,58 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         return pOn && !pOn->m_bShowdown && !pOn->m_bFoldEnd ? pOn : nullptr;
     }
 
+    // Whether the seed's tree is of the shape "a narrowed seat folded before a showdown of three or four":
+    // one seed in four, chosen apart from the tree's own draws.
+    static bool FoldsBeforeShowdown(unsigned nSeed) { return (nSeed * 2654435761u) >> 28 >= 12; }
+
+    // Before the flop of that shape (four or five seats): the first seat raises a range, the next continues
+    // with a range and the line goes on after his fold of the strong hands it leaves, the others call with
+    // wide ranges; most of these lines are checked down from the flop. Returns the node after the preflop
+    // betting, null where the hand is over or checked down.
+    CEVTreeNode* PlayFoldBeforeShowdown(CEVTreeNode* pNode, std::string& strLog)
+    {
+        const char* const aszRaise[] = {"AK", "AK,AQ", "TT+,AQ+", "77+,A9s+,KTs+,QJs,ATo+,KQo"};
+        // The folds: AA,KK,QQ,AK or TT+,AQ+.
+        const char* const aszKept[] = {
+            "22-JJ,A2-AQ,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32",
+            "22-99,A2-AJ,K2+,Q2+,J2+,T2+,92+,82+,72+,62+,52+,42+,32",
+        };
+        const char* const aszWide[] = {"random", "random", "22+,A2+,K9+,QT+,JT", "55+,A8+,KT+,QJ"};
+        for (int nActed = 0; pNode && pNode->m_nStreet == 0 && !pNode->m_bShowdown && !pNode->m_bFoldEnd;
+             ++nActed) {
+            const bool bRaise = nActed == 0;
+            const char* pszRange = nActed == 0   ? aszRaise[Pick(int(std::size(aszRaise)))]
+                                   : nActed == 1 ? aszKept[Pick(int(std::size(aszKept)))]
+                                                 : aszWide[Pick(int(std::size(aszWide)))];
+            CEVTreeNode* pOn = Add(pNode, bRaise ? CEVTreeAction::kBetRaise : CEVTreeAction::kCall,
+                                   bRaise ? 3 * m_tree.m_dBB : 0.0);
+            if (pOn)
+                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1, HandsHeld(*pNode, pszRange));
+            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + pszRange + ")";
+            if (nActed == 1) {
+                CEVTreeNode* pFolded = Add(pNode, CEVTreeAction::kFold);
+                if (pFolded && !pFolded->m_bFoldEnd) {
+                    pOn = pFolded;
+                    strLog += " fold";
+                }
+            }
+            pNode = pOn;
+        }
+        if (pNode && pNode->m_nStreet >= 1 && !pNode->m_bShowdown && !pNode->m_bFoldEnd && Chance(0.7)) {
+            m_editor.InsertCheckdown(*pNode);
+            strLog += " checked down";
+            return nullptr;
+        }
+        return pNode;
+    }
+
     // A random tree of the seed; strKind names its kind, strLog its choices.
     void BuildRandomTree(unsigned nSeed, std::string& strKind, std::string& strLog)
     {
         m_random.seed(nSeed);
         SetUpTournament();
-        const int nSeats = 2 + Pick(3);
+        const bool bFoldBeforeShowdown = FoldsBeforeShowdown(nSeed);
+        const int nSeats = bFoldBeforeShowdown ? 4 + Pick(2) : 2 + Pick(3);
         const bool bCash = Chance(0.5);
         std::vector<std::pair<int, double>> aSeats;
         const double adCash[] = {100, 100, 40, 15, 6};
@@ -203,12 +250,14 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 std::string(1, "AKQJT98765432"[anDeck[size_t(i)] / 4]) + "dhsc"[anDeck[size_t(i)] % 4];
         SetBoard(strBoard.c_str());
         strKind = std::to_string(nSeats) + " seats, " + (bCash ? "cash" : "tournament") + ", board " +
-                  std::to_string(nGiven);
+                  std::to_string(nGiven) + (bFoldBeforeShowdown ? ", a narrowed fold before the flop" : "");
         strLog = strKind + " [" + strBoard + "]";
 
         // Before the flop every seat in turn continues with a range and folds the rest; the line goes on
         // after the continuing action, or now and then after the fold.
         CEVTreeNode* pNode = NewTree(aSeats);
+        if (bFoldBeforeShowdown)
+            pNode = PlayFoldBeforeShowdown(pNode, strLog);
         bool bRaised = false;
         while (pNode && pNode->m_nStreet == 0 && !pNode->m_bShowdown && !pNode->m_bFoldEnd) {
             const bool bRaise = !bRaised && Chance(0.6);
@@ -244,6 +293,59 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         CEVTreeGameFit fit(m_tree);
         if (!fit.FitsItsGame())
             fit.RecomputeTree(true);
+    }
+
+    // Every showdown of three or more seats where a seat of the game folded on the way, on a path whose
+    // ranges no board still to come decides: each seat's equity there against the dealer that deals the
+    // hands from the ranges at the showdown, the folded seats' from the ranges they folded with.
+    void CompareFoldedShowdowns(int nDeals, Tally& tally, int& nFailures)
+    {
+        std::vector<const CEVTreeNode*> aNodes;
+        std::function<void(const CEVTreeNode*)> collect = [&](const CEVTreeNode* pNode) {
+            if (!pNode)
+                return;
+            aNodes.push_back(pNode);
+            for (int k = 0; k < pNode->GetActionCount(); ++k)
+                collect(pNode->m_pActions[k]->m_pChild);
+        };
+        collect(m_tree.m_pRoot);
+        int nGiven = 0;
+        while (nGiven < 5 && m_tree.m_nBoard[nGiven][0] >= 0)
+            ++nGiven;
+        int nGame = 0;
+        for (int s = 0; s < kEVSeats; ++s)
+            nGame += m_tree.m_bUsed[s] ? 1 : 0;
+        reference_dealer::CReferenceDealer dealer(m_tree, nDeals);
+        for (const CEVTreeNode* pEnd : aNodes) {
+            std::vector<int> anSeats;
+            for (int s = 0; s < kEVSeats; ++s)
+                if (!pEnd->m_Seats[s].strRange.empty())
+                    anSeats.push_back(s);
+            bool bGiven = pEnd->m_bShowdown && anSeats.size() >= 3 && int(anSeats.size()) < nGame;
+            // A decision with one action (a check down) takes every hand whatever the board.
+            for (const CEVTreeNode* p = pEnd->m_pParent; p && bGiven; p = p->m_pParent)
+                bGiven = p->m_nStreet == 0 || p->m_nStreet + 2 <= nGiven || p->GetActionCount() == 1;
+            if (!bGiven)
+                continue;
+            SCOPED_TRACE("showdown " + m_tree.DescribeNode(*pEnd));
+            for (int s : anSeats) {
+                const auto [dValue, dError] = dealer.ShowdownEquity(*pEnd, s);
+                if (dValue < 0)
+                    break;
+                const EVSeatRecord& seat = pEnd->m_Seats[s];
+                const double dErrors = std::hypot(seat.dEquityError, dError);
+                const double dDeviation = std::fabs(seat.dEquity - dValue);
+                const bool bWithin = dDeviation <= 0.05 + 4 * dErrors;
+                ++tally.nActions;
+                tally.nWithin += bWithin ? 1 : 0;
+                nFailures += bWithin ? 0 : 1;
+                if (dErrors > 0)
+                    tally.dLargest = std::max(tally.dLargest, std::max(0.0, dDeviation - 0.05) / dErrors);
+                EXPECT_TRUE(bWithin) << "showdown equity of seat " << s << ": program " << seat.dEquity
+                                     << " +- " << seat.dEquityError << ", dealer " << dValue << " +- "
+                                     << dError;
+            }
+        }
     }
 
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
@@ -314,20 +416,15 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 for (const EVSeatResult& other : action.m_Input.aSeats)
                     nShowing += other.strRange.empty() ? 0 : 1;
                 // An action's equity is its street's: where later cards are given it is not the dealer's.
-                // The equity of three or more at a showdown leaves the cards of the seats that folded on the
-                // way in the deck (their EVs count them): not compared.
-                int nSeats = 0;
-                for (int s = 0; s < kEVSeats; ++s)
-                    nSeats += m_tree.m_bUsed[s] ? 1 : 0;
-                const bool bFoldedBeside = nShowing >= 3 && nShowing < nSeats;
                 const bool bLaterGiven = pNode->m_nStreet > 0 && pNode->m_nStreet < 3 &&
                                          m_tree.m_nBoard[pNode->m_nStreet + 2][0] >= 0;
-                if (!seat.strRange.empty() && nShowing >= 2 && !bLaterGiven && !bFoldedBeside)
+                if (!seat.strRange.empty() && nShowing >= 2 && !bLaterGiven)
                     compare("equity", seat.dEquity, seat.dEquityError, dealer.Equity(*pNode, k), 0.05);
                 compare("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError,
                         dealer.ActionEV(*pNode, k), 0.01);
             }
         }
+        CompareFoldedShowdowns(nDeals / 2, tally, nFailures);
         if (nFailures > 0)
             strReport += "seed " + std::to_string(nSeed) + ": " + strLog + "\n";
     }
