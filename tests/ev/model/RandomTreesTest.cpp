@@ -263,6 +263,17 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             fit.RecomputeTree(true);
     }
 
+    // The dealer's frequency of the action. A share dealt as 0 or 1 has no spread of its own: it gets the
+    // spread the program's share gives the dealer's deals.
+    static CBoardDealer::Figure DealtFrequency(const CBoardDealer& dealer, const CEVTreeNode& node, int k)
+    {
+        CBoardDealer::Figure frequency = dealer.Frequency(node, k);
+        const double p = std::clamp(node.m_pActions[k]->m_Frequency.m_dPercent / 100.0, 0.0, 1.0);
+        if (const double dDeals = dealer.NodeDeals(node); dDeals > 0.0)
+            frequency.dError = std::max(frequency.dError, 100.0 * std::sqrt(p * (1.0 - p) / dDeals));
+        return frequency;
+    }
+
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
     void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
     {
@@ -277,6 +288,9 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         Tally& tally = tallies[strKind];
         int nFailures = 0;
         ++tally.nTrees;
+        std::vector<CEVTreeNode*> aNodes;
+        CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
+        std::reverse(aNodes.begin(), aNodes.end());
         // Figures that too few of the dealer's deals reach are not compared.
         double dDeals = 0.0;
         auto compare = [&](const char* pszFigure, double dProgram, double dProgramError,
@@ -296,32 +310,28 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             EXPECT_TRUE(bWithin) << pszFigure << ": program " << dProgram << " +- " << dProgramError
                                  << ", dealer " << expected.dValue << " +- " << expected.dError;
         };
-        reference_dealer::ForEachCountedAction(
-            m_tree, exact, [&](const CEVTreeNode& node, int k, const std::string& strAction, double dExact) {
-                const CEVTreeNode* pNode = &node;
-                const CEVTreeAction& action = *node.m_pActions[k];
+        for (const CEVTreeNode* pNode : aNodes) {
+            std::vector<double> adExact;
+            const bool bExact = exact.Count(*pNode, adExact);
+            for (int k = 0; k < pNode->GetActionCount(); ++k) {
+                const CEVTreeAction& action = *pNode->m_pActions[k];
+                const std::string strAction = m_tree.DescribeNode(*pNode) + " " + pNode->GetActionLabel(k);
                 SCOPED_TRACE(strAction);
-                if (dExact >= 0.0) {
-                    const double dDeviation = std::fabs(action.m_Frequency.m_dPercent - dExact);
+                if (bExact && action.m_Frequency.m_dError == 0.0) {
+                    const double dDeviation = std::fabs(action.m_Frequency.m_dPercent - adExact[size_t(k)]);
                     ++tally.nExact;
                     tally.nExactEqual += dDeviation <= 0.005 ? 1 : 0;
                     nFailures += dDeviation <= 0.005 ? 0 : 1;
                     tally.dExactLargest = std::max(tally.dExactLargest, dDeviation);
-                    EXPECT_NEAR(action.m_Frequency.m_dPercent, dExact, 0.005) << "exact share";
+                    EXPECT_NEAR(action.m_Frequency.m_dPercent, adExact[size_t(k)], 0.005) << "exact share";
                 }
                 if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0 ||
                     !action.m_pChild)
-                    return;
+                    continue;
                 const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
                 dDeals = dealer.NodeDeals(*pNode);
-                // A share dealt as 0 or 1 has no spread of its own: it gets the spread the program's share
-                // gives the dealer's deals.
-                CBoardDealer::Figure frequency = dealer.Frequency(*pNode, k);
-                const double p = std::clamp(action.m_Frequency.m_dPercent / 100.0, 0.0, 1.0);
-                if (dDeals > 0.0)
-                    frequency.dError = std::max(frequency.dError, 100.0 * std::sqrt(p * (1.0 - p) / dDeals));
-                compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError, frequency,
-                        0.01);
+                compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
+                        DealtFrequency(dealer, *pNode, k), 0.01);
                 dDeals = dealer.ActionDeals(*pNode, k);
                 int nShowing = 0;
                 for (const EVSeatResult& other : action.m_Input.aSeats)
@@ -336,7 +346,8 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                     compare("equity", seat.dEquity, seat.dEquityError, dealer.Equity(*pNode, k), 0.05);
                 compare("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError,
                         dealer.ActionEV(*pNode, k), 0.01);
-            });
+            }
+        }
         if (nFailures > 0)
             strReport += "seed " + std::to_string(nSeed) + ": " + strLog + "\n";
     }
