@@ -72,6 +72,14 @@ void RemoveKnownCards(CHandRangeBase& range, const CEVTreeNode& node)
             range.RemoveCardCombos(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]);
 }
 
+// Drops the combinations holding a card of the board known at the node.
+void RemoveBoardCards(CHandRangeBase& range, const CEVTreeNode& node)
+{
+    for (int c = 0; c < node.m_nKnownCards && c < 52; ++c)
+        if (node.m_nKnownCardSeat[c] == -1)
+            range.RemoveCardCombos(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]);
+}
+
 // count / total as a percentage with its text; 0 and "0%" when the total is 0.
 void SetShare(CEVTreeNodePercentage& holder, double dCount, double dTotal)
 {
@@ -218,6 +226,8 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
                                   m_settings.m_strRandom);
     if (bPostflop)
         RemoveKnownCards(own, node);
+    else
+        RemoveBoardCards(own, node);
     const double dOwn = Count(own);
 
     for (int i = 0; i < nActions; ++i) {
@@ -404,9 +414,10 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
         return 0.0;
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
-    if (pNode->m_nStreet <= 0)
+    if (pNode->m_nStreet <= 0) {
         hero.SetText(m_ranges.PreflopActionHands(*pNode, nAction), kNoRankings);
-    else if (nAndList < 0)
+        RemoveBoardCards(hero, *pNode);
+    } else if (nAndList < 0)
         hero = action.m_HandRange;
     else if (nAndList < action.m_Conditions.GetCount())
         hero = action.m_Conditions.GetAt(nAndList)->m_Range;
@@ -435,9 +446,12 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
             aOpponents.push_back(std::move(aFolded));
     }
 
-    // Per hand class: the unblocked pairings and all pairings counted.
+    // Per hand class: the unblocked pairings and all pairings counted. Where they are counted exactly, each
+    // combination keeps its own ratio as well: the combinations of a class may weigh differently (hands
+    // divided by the board), and a class's ratio would then miss the count.
     std::array<double, 169> adFree{};
     std::array<double, 169> adCounted{};
+    std::vector<double> adComboRatio;
     if (aOpponents.empty()) {
         for (const Combo& h : aHero) {
             adFree[size_t(ClassOf(h))] += 1.0;
@@ -449,8 +463,10 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
         // blocked weight of a hero combination by inclusion and exclusion.
         const CardWeights other(aOpponents[0]);
         for (const Combo& h : aHero) {
-            adFree[size_t(ClassOf(h))] += other.Free(CardOf(h.r1, h.s1), CardOf(h.r2, h.s2));
+            const double dFree = other.Free(CardOf(h.r1, h.s1), CardOf(h.r2, h.s2));
+            adFree[size_t(ClassOf(h))] += dFree;
             adCounted[size_t(ClassOf(h))] += other.dTotal;
+            adComboRatio.push_back(other.dTotal > 0.0 ? dFree / other.dTotal : 0.0);
         }
     } else if (aOpponents.size() == 2) {
         // Exact: every hero combination with every combination of the smaller range that shares no card
@@ -478,18 +494,32 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
             }
             adFree[size_t(ClassOf(h))] += dFree;
             adCounted[size_t(ClassOf(h))] += dTotal;
+            adComboRatio.push_back(dTotal > 0.0 ? dFree / dTotal : 0.0);
         }
     } else if (!DealFreeCounts(aHero, aOpponents, adFree, adCounted)) {
         return 0.0; // stopped: the run ends cleared
     }
 
-    // Each hero combination's weight scaled by its class's unblocked ratio (0 for a class never counted).
+    // Each hero combination's weight scaled by its unblocked ratio, or its class's where dealt (0 for a class
+    // never counted). A class whose combinations weigh alike gets the same either way.
     double dCount = 0.0;
     double dHands = 0.0;
     std::array<double, 169> adClassWeight{};
+    std::array<double, 169> adFirstWeight;
+    std::array<bool, 169> abAlike;
+    adFirstWeight.fill(-1.0);
+    abAlike.fill(true);
     for (const Combo& h : aHero) {
         const size_t nClass = size_t(ClassOf(h));
-        const double dRatio = adCounted[nClass] > 0.0 ? adFree[nClass] / adCounted[nClass] : 0.0;
+        adFirstWeight[nClass] = adFirstWeight[nClass] < 0.0 ? h.dWeight : adFirstWeight[nClass];
+        abAlike[nClass] = abAlike[nClass] && h.dWeight == adFirstWeight[nClass];
+    }
+    for (size_t i = 0; i < aHero.size(); ++i) {
+        const Combo& h = aHero[i];
+        const size_t nClass = size_t(ClassOf(h));
+        const double dRatio = !abAlike[nClass] && i < adComboRatio.size() ? adComboRatio[i]
+                              : adCounted[nClass] > 0.0                   ? adFree[nClass] / adCounted[nClass]
+                                                                          : 0.0;
         dCount += h.dWeight / 100.0 * dRatio;
         dHands += h.dWeight / 100.0;
         adClassWeight[nClass] += h.dWeight / 100.0;

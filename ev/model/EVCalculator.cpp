@@ -53,6 +53,24 @@ class CRecordNode : public EVEquityNode
     EVEquityInput* m_pInput;
 };
 
+// A node as the multi-player entry deals it: on the street its equity board reaches, so that the cards given
+// for later streets are dealt as given.
+class CBoardStreetNode : public EVEquityNode
+{
+  public:
+    explicit CBoardStreetNode(CEVTreeNode& node) : m_node(node)
+    {
+        const size_t nCards = node.m_strEquityBoard.size() / 2;
+        m_nStreet = std::max(node.m_nStreet, nCards >= 5 ? 3 : nCards == 4 ? 2 : nCards == 3 ? 1 : 0);
+        m_strEquityBoard = node.m_strEquityBoard;
+        m_bInPlay = node.m_bInPlay;
+    }
+    EVEquityInput* GetEquityInput(int nIndex) override { return m_node.GetEquityInput(nIndex); }
+
+  private:
+    CEVTreeNode& m_node;
+};
+
 void AddKnownCard(CEVTreeNode& node, int nRank, int nSuit, int nSeat)
 {
     if (node.m_nKnownCards >= 52 || nRank < 0 || nSuit < 0)
@@ -64,6 +82,20 @@ void AddKnownCard(CEVTreeNode& node, int nRank, int nSuit, int nSeat)
     node.m_nKnownCardSuit[node.m_nKnownCards] = nSuit;
     node.m_nKnownCardSeat[node.m_nKnownCards] = nSeat;
     ++node.m_nKnownCards;
+}
+
+// The cards of a board text, as the board's (owner -1).
+void AddBoardCards(CEVTreeNode& node, const std::string& strBoard)
+{
+    for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
+        const std::string strCard = strBoard.substr(i, 2);
+        if (!IsValidCardText(strCard))
+            continue;
+        int nRank = -1;
+        int nSuit = -1;
+        ParseCardText(strCard, nRank, nSuit);
+        AddKnownCard(node, nRank, nSuit, -1);
+    }
 }
 
 } // namespace
@@ -164,9 +196,14 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
     for (CEVTreeNode* pNode : list)
         pNode->m_bInPlay = 1;
     if (!bHeadsUp) {
-        std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
+        std::vector<std::unique_ptr<CBoardStreetNode>> aStreetNodes;
+        std::vector<EVEquityNode*> aNodes;
+        for (CEVTreeNode* pNode : list)
+            aNodes.push_back(aStreetNodes.emplace_back(std::make_unique<CBoardStreetNode>(*pNode)).get());
         m_pSource->CalculateEVEquities(this, aNodes.data(), int(aNodes.size()), strBoard, Iterations(),
                                        EngineProgress, nFrom, nTo);
+        for (size_t i = 0; i < list.size(); ++i)
+            list[i]->m_bCalculated = aNodes[i]->m_bCalculated;
         // The records where two seats are left are enumerated exactly, so that their figures are the same in
         // every run; only those of three or more seats keep the engine's sampled figures.
         m_showdowns.PrefetchHeadsUpShowdowns(list);
@@ -256,18 +293,12 @@ void CEVCalculator::UpdateKnownCards(CEVTreeNode* pNode) const
                 }
             }
         }
-        if (pParent->m_nStreet < pNode->m_nStreet) {
-            const std::string strBoard = m_tree.GetBoardText(pNode->m_nStreet - 1);
-            for (size_t i = 0; i + 1 < strBoard.size(); i += 2) {
-                const std::string strCard = strBoard.substr(i, 2);
-                if (!IsValidCardText(strCard))
-                    continue;
-                int nRank = -1;
-                int nSuit = -1;
-                ParseCardText(strCard, nRank, nSuit);
-                AddKnownCard(*pNode, nRank, nSuit, -1);
-            }
-        }
+        if (pParent->m_nStreet < pNode->m_nStreet)
+            AddBoardCards(*pNode, m_tree.GetBoardText(pNode->m_nStreet - 1));
+    } else {
+        // Every board card the tree gives is dealt before any hand is played: no seat holds one, whatever
+        // street a node is on.
+        AddBoardCards(*pNode, m_tree.GetBoardText(2));
     }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
         UpdateKnownCards(pNode->m_pActions[i]->m_pChild);

@@ -122,7 +122,8 @@ class CEVCalculator
     // Depth first, children before their parent: appends each node of a selected street.
     static void CollectNodes(CEVTreeNode* pNode, bool bPreflop, bool bFlop, bool bTurn, bool bRiver,
                              NodeList& list);
-    // The known cards of every node: the parent's, the one hand a preflop action names, the board.
+    // The known cards of every node: every board card the tree gives (no seat holds one on any street), the
+    // parent's, the one hand a preflop action names.
     void UpdateKnownCards(CEVTreeNode* pNode) const;
     // The engine's progress callback; pContext is the calculator. 0 stops the engine.
     static int ReportEVCalculationProgress(void* pContext, int bRunning, int nProgress, int bDone);

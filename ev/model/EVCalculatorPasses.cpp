@@ -10,8 +10,12 @@ bool CEVCalculator::CalculatePreflopNodes(CEVTreeNode* pRoot, const NodeList& li
 {
     if (!pRoot || !AutomaticOn())
         return false;
-    for (CEVTreeNode* pNode : list)
+    // Where the tree gives the board, a hand before the flop is shown down on it.
+    const std::string strBoard = m_ranges.GetShowdownBoard();
+    for (CEVTreeNode* pNode : list) {
+        pNode->m_strEquityBoard = strBoard;
         pNode->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    }
     if (m_pProgress)
         m_pProgress->SetBusy(true);
     const int n = m_tree.GetPlayerCount();
@@ -54,9 +58,16 @@ void CEVCalculator::CalculateHeadsUpPreflop(CEVTreeNode* pNode, bool bPreflop)
         double adWin[2] = {};
         double adTie[2] = {};
         const std::string strHero = input.aSeats[P].strRange;
-        if (m_pSource->CalculateHeadsUpPreflopEquity(input.aSeats[nOpponent].strRange, strHero, adEquity,
-                                                     adWin, adTie) != 0)
-            NoteRefusedTable();
+        const std::string& strBoard = pNode->m_strEquityBoard;
+        if (!bPreflop || strBoard.empty()) {
+            if (m_pSource->CalculateHeadsUpPreflopEquity(input.aSeats[nOpponent].strRange, strHero, adEquity,
+                                                         adWin, adTie) != 0)
+                NoteRefusedTable();
+        } else if (m_pSource->CalculateHeadsUpShowdown(input.aSeats[nOpponent].strRange, strHero, strBoard,
+                                                       adWin, adTie) == 0) {
+            for (int k = 0; k < 2; ++k)
+                adEquity[k] = adWin[k] + adTie[k] / 2.0;
+        }
         EVSeatRecord& opponent = input.aSeats[nOpponent];
         opponent.dEquity = adEquity[0];
         opponent.dWin = adWin[0];
@@ -84,7 +95,10 @@ bool CEVCalculator::CalculatePostflopNodes(CEVTreeNode* pRoot, const NodeList& l
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         CEVTreeNode& node = **it;
         node.m_strActionBoard = m_tree.GetBoardText(node.m_nStreet - 1);
-        node.m_strEquityBoard = node.m_strActionBoard;
+        // The conditions read the street's cards; the hands are shown down on every card the tree gives.
+        const std::string strShowdown = m_ranges.GetShowdownBoard();
+        node.m_strEquityBoard =
+            strShowdown.size() > node.m_strActionBoard.size() ? strShowdown : node.m_strActionBoard;
         node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
         m_tree.ApplyConditions(&node, node.m_strActionBoard);
         node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);

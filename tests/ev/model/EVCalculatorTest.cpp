@@ -241,20 +241,26 @@ TEST_F(CEVCalculatorTest, KnownCardsTakeTheParentsTheNamedHandAndTheBoard)
     CEVTreeNode* pFlop = Act(pBB, CEVTreeAction::kCall, 2.0, 9, 1, "QQ");
     SetBoard("AdQdJd2c");
     m_calculator.UpdateKnownCards(pRoot);
-    EXPECT_EQ(pRoot->m_nKnownCards, 0);
-    ASSERT_EQ(pBB->m_nKnownCards, 2);
-    // Ah: rank 0, suit 1; Kd: rank 1, suit 0; both seat 8's.
-    EXPECT_EQ(pBB->m_nKnownCardRank[0], 0);
-    EXPECT_EQ(pBB->m_nKnownCardSuit[0], 1);
-    EXPECT_EQ(pBB->m_nKnownCardRank[1], 1);
-    EXPECT_EQ(pBB->m_nKnownCardSuit[1], 0);
-    EXPECT_EQ(pBB->m_nKnownCardSeat[1], 8);
-    // The flop node adds the flop only (the turn belongs to later streets), owner -1.
-    ASSERT_EQ(pFlop->m_nKnownCards, 5);
-    EXPECT_EQ(pFlop->m_nKnownCardRank[2], 0);
-    EXPECT_EQ(pFlop->m_nKnownCardSuit[2], 0);
-    EXPECT_EQ(pFlop->m_nKnownCardSeat[4], -1);
-    EXPECT_EQ(pFlop->m_nKnownCardRank[4], 3);
+    // The root knows every given board card, owner -1, whatever the street it is given for (no seat holds
+    // one): Ad (rank 0, suit 0), Qd, Jd, 2c (rank 12, suit 3).
+    ASSERT_EQ(pRoot->m_nKnownCards, 4);
+    EXPECT_EQ(pRoot->m_nKnownCardRank[0], 0);
+    EXPECT_EQ(pRoot->m_nKnownCardSuit[0], 0);
+    EXPECT_EQ(pRoot->m_nKnownCardRank[3], 12);
+    EXPECT_EQ(pRoot->m_nKnownCardSuit[3], 3);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(pRoot->m_nKnownCardSeat[c], -1);
+    // Then the hand the small blind's action names: Ah (rank 0, suit 1), Kd (rank 1, suit 0), seat 8's.
+    ASSERT_EQ(pBB->m_nKnownCards, 6);
+    EXPECT_EQ(pBB->m_nKnownCardRank[4], 0);
+    EXPECT_EQ(pBB->m_nKnownCardSuit[4], 1);
+    EXPECT_EQ(pBB->m_nKnownCardRank[5], 1);
+    EXPECT_EQ(pBB->m_nKnownCardSuit[5], 0);
+    EXPECT_EQ(pBB->m_nKnownCardSeat[5], 8);
+    // The flop's cards are known already: the flop node adds none twice.
+    ASSERT_EQ(pFlop->m_nKnownCards, 6);
+    EXPECT_EQ(pFlop->m_nKnownCardSeat[3], -1);
+    EXPECT_EQ(pFlop->m_nKnownCardSeat[4], 8);
 }
 
 TEST_F(CEVCalculatorTest, PassesRunInTheirOrderWithTheirBarSharesTextsAndWarnings)

@@ -204,8 +204,9 @@ TEST_F(CEVFrequencyTest, PostflopSharesFollowTheAndListsAndAddUpPerNode)
         dSum += pFlop->m_pActions[i]->m_Frequency.m_dPercent;
     EXPECT_NEAR(dSum, 100.0, 1e-9);
     EXPECT_NEAR(bet.m_TextInfo.m_AndFrequency[0].m_dPercent, bet.m_Frequency.m_dPercent, 1e-9);
-    // The line: the root call (16 + 6 + 6 = 28 of 1326 hands) times the bet's range share.
-    EXPECT_NEAR(bet.m_LineFrequency.m_dPercent, 2800.0 / 1326.0 * bet.m_RangeShare.m_dPercent / 100.0, 1e-9);
+    // The line: the root call (16 + 6 + 6 = 28 of the 1176 hands the flop leaves: no seat holds a given
+    // board card, before the flop neither) times the bet's range share.
+    EXPECT_NEAR(bet.m_LineFrequency.m_dPercent, 2800.0 / 1176.0 * bet.m_RangeShare.m_dPercent / 100.0, 1e-9);
 }
 
 // Three-handed the shares are estimated by dealing: an action with one AND list shows the same share on

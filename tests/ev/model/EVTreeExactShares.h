@@ -10,8 +10,10 @@
 
 #include "tests/ev/model/EVReferenceDealer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace reference_dealer {
@@ -30,10 +32,9 @@ class CExactShares : public CReferenceDealer
         const int nActions = node.GetActionCount();
         if (nActions < 2 || IsEnd(node))
             return false;
-        // Before the flop the shares are taken before any board card.
+        // The given board cards are dealt before any hand: on every street, the preflop ones too.
         std::vector<int> anGiven;
-        for (int i = 0;
-             i < 5 && node.m_nStreet > 0 && m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0; ++i)
+        for (int i = 0; i < 5 && m_tree.m_nBoard[i][0] >= 0 && m_tree.m_nBoard[i][1] >= 0; ++i)
             anGiven.push_back(m_tree.m_nBoard[i][0] * 4 + m_tree.m_nBoard[i][1]);
         const int nCards = node.m_nStreet == 0 ? 0 : std::min(node.m_nStreet, 3) + 2;
         for (const CEVTreeNode* p = node.m_pParent; p; p = p->m_pParent)
@@ -205,5 +206,24 @@ class CExactShares : public CReferenceDealer
 
     double m_dBudget;
 };
+
+// Calls f(node, action index, the action described ("SB flop Bet 10"), the count's percentage) for every
+// action of the tree, parents first; the percentage is -1 where the count is not made or the program shows
+// the share as dealt.
+template <class F> void ForEachCountedAction(const CEVTreeData& tree, CExactShares& exact, F f)
+{
+    std::vector<CEVTreeNode*> aNodes;
+    CEVCalculator::CollectNodes(tree.m_pRoot, true, true, true, true, aNodes);
+    std::reverse(aNodes.begin(), aNodes.end());
+    for (const CEVTreeNode* pNode : aNodes) {
+        std::vector<double> adExact;
+        const bool bExact = exact.Count(*pNode, adExact);
+        for (int k = 0; k < pNode->GetActionCount(); ++k) {
+            const bool bCounted = bExact && pNode->m_pActions[k]->m_Frequency.m_dError == 0.0;
+            f(*pNode, k, tree.DescribeNode(*pNode) + " " + pNode->GetActionLabel(k),
+              bCounted ? adExact[size_t(k)] : -1.0);
+        }
+    }
+}
 
 } // namespace reference_dealer

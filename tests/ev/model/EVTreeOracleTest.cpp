@@ -14,14 +14,19 @@
 #include "ev/model/UndoStackEV.h"
 #include "platform/base/FileIO.h"
 #include "tests/core/engine/EngineTestSupport.h"
+#include "tests/ev/model/EVBoardDealer.h"
 #include "tests/ev/model/EVEditedTree.h"
 #include "tests/ev/model/EVReferenceDealer.h"
+#include "tests/ev/model/EVTreeExactShares.h"
 #include "tests/ev/model/IcmOracle.h"
+#include "tests/ev/model/PanelConditions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <random>
@@ -32,7 +37,73 @@ namespace {
 
 class CEVTreeOracleTest : public reference_dealer::CDealtTreeTest
 {
+  protected:
+    // After the flop: an action whose hands are those the hand-strength entry takes.
+    CEVTreeNode* InsertMade(CEVTreeNode* pNode, int nKind, double dAmount, const int (&anPanel)[16])
+    {
+        CEVTreeNode* pChild = Insert(pNode, nKind, dAmount);
+        if (pChild) {
+            CConditionsEVORList conditions;
+            auto pList = std::make_unique<CConditionsEVANDList>();
+            pList->AddHandStrengthCondition(100.0, anPanel);
+            conditions.Add(std::move(pList));
+            m_editor.ApplyPostflopConditions(*pNode, pNode->GetActionCount() - 1, conditions);
+        }
+        return pChild;
+    }
 };
+
+// Heads-up at 0.5 / 1 with 20 each on the flop AhAdKs, the small blind all in with any hand and the big
+// blind calling with the hands of the range: the small blind's all-in against his fold, counted over every
+// hand of his and every hand of the big blind's that share no card with it or the flop, and every turn and
+// river.
+double CountAllInOnTheFlop(const char* pszCalls)
+{
+    using namespace reference_dealer;
+    const int anFlop[3] = {1, 0, 6}; // Ah Ad Ks, rank x 4 + suit (d h s c)
+    std::uint64_t nFlop = 0;
+    for (int c : anFlop)
+        nFlop |= std::uint64_t(1) << c;
+    const auto bits = [](const Hand& h) { return (std::uint64_t(1) << h.c1) | (std::uint64_t(1) << h.c2); };
+    std::map<std::pair<int, int>, bool> calls;
+    for (const Hand& h : HandsOf(pszCalls))
+        calls[KeyOf(h)] = true;
+    const Hands aAll = HandsOf("random");
+    double dSum = 0.0;
+    double dDeals = 0.0;
+    for (const Hand& sb : aAll) {
+        if (bits(sb) & nFlop)
+            continue;
+        for (const Hand& bb : aAll) {
+            const std::uint64_t nUsed = nFlop | bits(sb) | bits(bb);
+            if ((bits(sb) & bits(bb)) || (bits(bb) & nFlop))
+                continue;
+            dDeals += 1.0;
+            if (!calls.count(KeyOf(bb))) {
+                dSum += 1.5; // the blind won against the half blind lost by folding
+                continue;
+            }
+            double dShare = 0.0;
+            double dBoards = 0.0;
+            for (int t = 0; t < 52; ++t)
+                for (int r = t + 1; r < 52; ++r) {
+                    if ((nUsed >> t & 1) || (nUsed >> r & 1))
+                        continue;
+                    int anSB[7] = {EngineCard(anFlop[0]), EngineCard(anFlop[1]), EngineCard(anFlop[2]),
+                                   EngineCard(t),         EngineCard(r),         EngineCard(sb.c1),
+                                   EngineCard(sb.c2)};
+                    int anBB[7] = {anSB[0], anSB[1],           anSB[2],          anSB[3],
+                                   anSB[4], EngineCard(bb.c1), EngineCard(bb.c2)};
+                    const HandValue a = EvaluateCardList(anSB, 7);
+                    const HandValue b = EvaluateCardList(anBB, 7);
+                    dShare += a > b ? 1.0 : a == b ? 0.5 : 0.0;
+                    dBoards += 1.0;
+                }
+            dSum += 40.0 * dShare / dBoards - 19.5; // a pot of 40 for the 20 put in, against -0.5
+        }
+    }
+    return dSum / dDeals;
+}
 
 } // namespace
 
@@ -305,4 +376,87 @@ TEST_F(CEVTreeOracleTest, SavedTreesGiveTheirFigures)
         }
         ExpectEveryActionMatchesTheOracle(c.bCash ? 0.1 : 0.2);
     }
+}
+
+// The given board cards are dealt before any hand: no seat holds one, on any street, and every figure counts
+// only the hands the board leaves. Exact shares against their counts; every figure of the two trees against
+// the board dealer (hands and board dealt together) within four standard errors of both.
+TEST_F(CEVTreeOracleTest, GivenBoardCardsAreHeldByNoSeatOnAnyStreet)
+{
+    using reference_dealer::CBoardDealer;
+    using reference_dealer::CExactShares;
+    SetUpCash(0.5, 1, 0, 0, 0);
+    std::string strReport;
+    auto expectTheDealersFigures = [&] {
+        CBoardDealer dealer(m_tree, 400000);
+        CExactShares exact(m_tree, 40000000);
+        reference_dealer::ForEachCountedAction(
+            m_tree, exact, [&](const CEVTreeNode& node, int k, const std::string& strAction, double dExact) {
+                const CEVTreeAction& action = *node.m_pActions[k];
+                SCOPED_TRACE(strAction);
+                if (dExact >= 0.0)
+                    EXPECT_NEAR(action.m_Frequency.m_dPercent, dExact, 1e-6);
+                // Figures of a line the dealer's deals hardly reach are not compared.
+                if (action.m_nKind == CEVTreeAction::kFold || !(action.m_Frequency.m_dPercent > 0.0) ||
+                    dealer.NodeDeals(node) < 200)
+                    return;
+                auto near = [&](const char* pszFigure, double dProgram, double dError,
+                                const CBoardDealer::Figure& expected) {
+                    EXPECT_NEAR(dProgram, expected.dValue, 4 * std::hypot(dError, expected.dError) + 1e-9)
+                        << pszFigure;
+                    strReport += strAction + " " + pszFigure + ": " + FormatDouble(dProgram, 4) + " +- " +
+                                 FormatDouble(dError, 4) + ", dealer " + FormatDouble(expected.dValue, 4) +
+                                 " +- " + FormatDouble(expected.dError, 4) + "\n";
+                };
+                const EVSeatResult& seat = action.m_Input.aSeats[size_t(node.m_nPlayer)];
+                near("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
+                     dealer.Frequency(node, k));
+                int nShowing = 0;
+                for (const EVSeatResult& other : action.m_Input.aSeats)
+                    nShowing += other.strRange.empty() ? 0 : 1;
+                if (nShowing >= 2)
+                    near("equity", seat.dEquity, seat.dEquityError, dealer.Equity(node, k));
+                near("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError, dealer.ActionEV(node, k));
+            });
+    };
+    {
+        SCOPED_TRACE("flop AhAdKs given, the small blind all in, the big blind calls AA,KK,AK");
+        SetBoard("AhAdKs");
+        CEVTreeNode* pBB = Insert(NewTree({{8, 20}, {9, 20}}), CEVTreeAction::kBetRaise, 20, "random");
+        Insert(pBB, CEVTreeAction::kCall, 0, "AA,KK,AK");
+        Insert(pBB, CEVTreeAction::kFold);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        // Of the 1,176 hands the flop leaves, AsAc, the three pairs of Kh, Kd, Kc and the six aces with
+        // kings call: 10.
+        EXPECT_NEAR(pBB->m_pActions[0]->m_Frequency.m_dPercent, 100.0 * 10 / 1176, 1e-9);
+        EXPECT_EQ(pBB->m_pActions[0]->m_Frequency.m_dError, 0.0);
+        const CEVTreeAction& allIn = *m_tree.m_pRoot->m_pActions[0];
+        EXPECT_NEAR(allIn.m_Input.m_dUnrakedEV, CountAllInOnTheFlop("AA,KK,AK"), 1e-6);
+        expectTheDealersFigures();
+    }
+    {
+        SCOPED_TRACE("board Kd7h2cAsKs given, a bet on the flop called with one pair or better");
+        SetBoard("Kd7h2cAsKs");
+        CEVTreeNode* pRoot = NewTree({{8, 100}, {9, 100}});
+        CEVTreeNode* pBB = Insert(pRoot, CEVTreeAction::kBetRaise, 3, "TT+,AQ+");
+        Insert(pRoot, CEVTreeAction::kFold);
+        CEVTreeNode* pFlop = Insert(pBB, CEVTreeAction::kCall, 0, "AA,KK,QQ,AK");
+        Insert(pBB, CEVTreeAction::kFold);
+        ASSERT_EQ(pFlop->m_nStreet, 1);
+        CEVTreeNode* pSB = InsertMade(pFlop, CEVTreeAction::kBetRaise, 10, kOnePairOrBetter);
+        CEVTreeNode* pChecked = InsertPostflop(pFlop, CEVTreeAction::kCheck, 0, "");
+        ASSERT_NE(m_editor.InsertCheckdown(*pChecked), nullptr);
+        InsertMade(pSB, CEVTreeAction::kCall, 0, kOnePairOrBetter);
+        Insert(pSB, CEVTreeAction::kFold);
+        CEVTreeNode* pTurn = pSB->m_pActions[0]->m_pChild;
+        ASSERT_NE(m_editor.InsertCheckdown(*pTurn), nullptr);
+        ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+        // Pairs of a small blind hand of TT+,AQ+ and a big blind hand of AA,KK,QQ,AK, none holding a card
+        // of the board: 456, of them 348 with a small blind hand of one pair or better on Kd7h2c (every
+        // hand but AQ): 76.3158 %.
+        EXPECT_NEAR(pSB->m_pActions[0]->m_Frequency.m_dPercent, 100.0 * 348 / 456, 1e-6);
+        EXPECT_EQ(pSB->m_pActions[0]->m_Frequency.m_dError, 0.0);
+        expectTheDealersFigures();
+    }
+    std::cout << strReport;
 }

@@ -216,6 +216,19 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         return pNode;
     }
 
+    // The first street after the flop on which the tree's players decide: the last street given, or now and
+    // then (a draw of its own, so that the other choices of the seed stay as they were) an earlier one, so
+    // that decisions are made with later board cards given: with the turn given on the flop, with the whole
+    // board given on the flop or the turn.
+    static int FirstPlayedStreet(unsigned nSeed, int nGiven)
+    {
+        const int nLastGiven = std::max(1, nGiven - 2);
+        std::mt19937 shape(nSeed * 2654435761u + 40504u);
+        if (nGiven < 4 || shape() % 2 == 0)
+            return nLastGiven;
+        return 1 + int(shape() % unsigned(nGiven - 3));
+    }
+
     // A random tree of the seed; strKind names its kind, strLog its choices.
     void BuildRandomTree(unsigned nSeed, std::string& strKind, std::string& strLog)
     {
@@ -251,6 +264,9 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         SetBoard(strBoard.c_str());
         strKind = std::to_string(nSeats) + " seats, " + (bCash ? "cash" : "tournament") + ", board " +
                   std::to_string(nGiven) + (bFoldBeforeShowdown ? ", a narrowed fold before the flop" : "");
+        if (FirstPlayedStreet(nSeed, nGiven) < nGiven - 2)
+            strKind +=
+                ", played from the " + std::string(FirstPlayedStreet(nSeed, nGiven) == 1 ? "flop" : "turn");
         strLog = strKind + " [" + strBoard + "]";
 
         // Before the flop every seat in turn continues with a range and folds the rest; the line goes on
@@ -279,9 +295,10 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = pOn;
         }
         m_editor.InsertFoldNodesAutomatically();
-        // After the flop the streets whose next street is given are checked through; then one to three
+        // After the flop the streets before the first one played are checked through; then one to three
         // streets, each a bet called or folded to, the rest checked down.
-        while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet < nGiven - 2 && !pNode->m_bShowdown &&
+        const int nFirstPlayed = FirstPlayedStreet(nSeed, nGiven);
+        while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet < nFirstPlayed && !pNode->m_bShowdown &&
                !pNode->m_bFoldEnd)
             pNode = Add(pNode, CEVTreeAction::kCheck, 0.0);
         const int nLastStreet = std::max(1 + Pick(3), nGiven - 2);
@@ -348,6 +365,17 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         }
     }
 
+    // The dealer's frequency of the action. A share dealt as 0 or 1 has no spread of its own: it gets the
+    // spread the program's share gives the dealer's deals.
+    static CBoardDealer::Figure DealtFrequency(const CBoardDealer& dealer, const CEVTreeNode& node, int k)
+    {
+        CBoardDealer::Figure frequency = dealer.Frequency(node, k);
+        const double p = std::clamp(node.m_pActions[k]->m_Frequency.m_dPercent / 100.0, 0.0, 1.0);
+        if (const double dDeals = dealer.NodeDeals(node); dDeals > 0.0)
+            frequency.dError = std::max(frequency.dError, 100.0 * std::sqrt(p * (1.0 - p) / dDeals));
+        return frequency;
+    }
+
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
     void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
     {
@@ -365,10 +393,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         std::vector<CEVTreeNode*> aNodes;
         CEVCalculator::CollectNodes(m_tree.m_pRoot, true, true, true, true, aNodes);
         std::reverse(aNodes.begin(), aNodes.end());
-        // Before the flop the shares are taken before any board card, so on a given board the dealer, who
-        // deals the hands with it, is not asked about them; nor about figures that too few of his deals
-        // reach.
-        const bool bBoardGiven = m_tree.m_nBoard[0][0] >= 0;
+        // Figures that too few of the dealer's deals reach are not compared.
         double dDeals = 0.0;
         auto compare = [&](const char* pszFigure, double dProgram, double dProgramError,
                            const CBoardDealer::Figure& expected, double dAllowance) {
@@ -405,20 +430,15 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 if (action.m_nKind == CEVTreeAction::kFold || action.m_Frequency.m_dPercent <= 0 ||
                     !action.m_pChild)
                     continue;
-                if (pNode->m_nStreet == 0 && bBoardGiven)
-                    continue;
                 const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
                 dDeals = dealer.NodeDeals(*pNode);
                 compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
-                        dealer.Frequency(*pNode, k), 0.01);
+                        DealtFrequency(dealer, *pNode, k), 0.01);
                 dDeals = dealer.ActionDeals(*pNode, k);
                 int nShowing = 0;
                 for (const EVSeatResult& other : action.m_Input.aSeats)
                     nShowing += other.strRange.empty() ? 0 : 1;
-                // An action's equity is its street's: where later cards are given it is not the dealer's.
-                const bool bLaterGiven = pNode->m_nStreet > 0 && pNode->m_nStreet < 3 &&
-                                         m_tree.m_nBoard[pNode->m_nStreet + 2][0] >= 0;
-                if (!seat.strRange.empty() && nShowing >= 2 && !bLaterGiven)
+                if (!seat.strRange.empty() && nShowing >= 2)
                     compare("equity", seat.dEquity, seat.dEquityError, dealer.Equity(*pNode, k), 0.05);
                 compare("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError,
                         dealer.ActionEV(*pNode, k), 0.01);
@@ -430,11 +450,11 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
     }
 
     // Runs the seeds and prints the table by kind.
-    void RunSeeds(unsigned nFirst, unsigned nCount, int nDeals)
+    void RunSeeds(const std::vector<unsigned>& anSeeds, int nDeals)
     {
         std::map<std::string, Tally> tallies;
         std::string strReport;
-        for (unsigned nSeed = nFirst; nSeed < nFirst + nCount; ++nSeed)
+        for (unsigned nSeed : anSeeds)
             CheckTree(nSeed, nDeals, tallies, strReport);
         Tally total;
         std::string strTable =
@@ -459,7 +479,8 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             total.dExactLargest = std::max(total.dExactLargest, t.dExactLargest);
         }
         row("all", total);
-        std::cout << "[ random trees ] seeds " << nFirst << " to " << nFirst + nCount - 1 << "\n"
+        std::cout << "[ random trees ] " << anSeeds.size() << " seeds, " << anSeeds.front() << " to "
+                  << anSeeds.back() << ", " << nDeals << " deals\n"
                   << strTable << strReport;
     }
 
@@ -469,19 +490,23 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
 
 TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
 {
-    unsigned nFirst = 1;
-    unsigned nCount = 24;
+    // Seeds 1 to 24 and three that found faults beyond them.
+    std::vector<unsigned> anSeeds;
+    for (unsigned nSeed = 1; nSeed <= 24; ++nSeed)
+        anSeeds.push_back(nSeed);
+    anSeeds.insert(anSeeds.end(), {69, 90, 293});
     int nDeals = 150000;
     if (const char* psz = std::getenv("BRANTEL_RANDOM_TREES")) {
         unsigned a = 0, b = 0;
         int nGiven = 400000;
         if (std::sscanf(psz, "%u:%u:%d", &a, &b, &nGiven) >= 2 && b > 0) {
-            nFirst = a;
-            nCount = b;
+            anSeeds.clear();
+            for (unsigned nSeed = a; nSeed < a + b; ++nSeed)
+                anSeeds.push_back(nSeed);
             nDeals = std::clamp(nGiven, 1000, 10000000);
         }
     }
-    RunSeeds(nFirst, nCount, nDeals);
+    RunSeeds(anSeeds, nDeals);
 }
 
 } // namespace
