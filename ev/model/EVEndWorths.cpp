@@ -245,8 +245,10 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
             aWeighed.push_back(m_showdowns.GetDealableCombos(variant.strRange, fixedBoard));
         const std::vector<WeighedOrders> aDealt =
             bDealable ? DealWeighedShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
-                                                  m_showdowns.NextDealSeed(), aWeighed)
+                                                  m_showdowns.NextDealSeed(), aWeighed, &m_stop)
                       : std::vector<WeighedOrders>(aWeighed.size());
+        if (m_stop.IsStopped())
+            return SeatWorths{}; // the run ends cleared: no end is kept
         for (size_t k = 0; k < aVariants.size(); ++k)
             m_endWorths.emplace(
                 std::make_tuple(pNode, nFolder, aVariants[k].pAction),
@@ -254,9 +256,12 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         return m_endWorths[key];
     }
     std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
-                                                            nDeals, m_showdowns.NextDealSeed(), outcomes)
-                                       : 0;
+    const long long nDealt = bDealable
+                                 ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
+                                                      m_showdowns.NextDealSeed(), outcomes, &m_stop)
+                                 : 0;
+    if (m_stop.IsStopped())
+        return SeatWorths{};
     return m_endWorths[key] = o.SetDealt(outcomes, double(nDealt), double(nDealt));
 }
 

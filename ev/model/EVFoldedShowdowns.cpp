@@ -232,7 +232,9 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
             aWeighed.push_back(GetDealableCombos(strVariant, board));
         }
         const std::vector<WeighedOrders> aDealt =
-            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
+            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed, &m_stop);
+        if (m_stop.IsStopped())
+            return false; // the run ends cleared: nothing is kept
         for (size_t k = 0; k < aDealt.size(); ++k) {
             const WeighedOrders& dealt = aDealt[k];
             auto share = [&](const std::vector<int>& anOrder) {
@@ -254,7 +256,8 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes);
+    const long long nDealt =
+        DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes, &m_stop);
     if (nDealt == 0)
         return false;
     out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
