@@ -347,13 +347,11 @@ void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlop
     }
 }
 
-bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
+bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
 {
     CEVTreeNode* pRoot = m_tree.m_pRoot;
     if (!pRoot)
         return false;
-    if (!pNode)
-        pNode = pRoot;
     m_showdowns.Clear();
     m_openBoard.Clear();
     m_conditioned.Clear();
@@ -452,7 +450,6 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         }
         bOk = bOk && !m_stop.IsStopped();
     }
-    (void)pNode;
 
     // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
     bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
