@@ -40,21 +40,23 @@ struct CellSums
 
 void AddCells(const unsigned char* pCells, int nCells, CellSums& sums)
 {
-    // A row holds at most 1326 cells of at most 9999: 32-bit sums suffice.
+    // Each cell as one little-endian word of its four digits' bytes, summed byte by byte (the compiler
+    // sums several cells at once): a row holds at most 1326 cells, so 32-bit sums suffice.
     std::uint32_t nPairs = 0;
-    std::uint32_t nWin = 0;
-    std::uint32_t nTie = 0;
+    std::uint32_t anBytes[4] = {};
     for (int i = 0; i < nCells; ++i) {
         const unsigned char* p = pCells + 4 * i;
-        const std::uint32_t w = p[0] * 100u + p[1];
-        const std::uint32_t t = p[2] * 100u + p[3];
-        nPairs += (w | t) != 0 ? 1u : 0u;
-        nWin += w;
-        nTie += t;
+        const std::uint32_t n = std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                std::uint32_t(p[3]) << 24;
+        nPairs += n != 0 ? 1u : 0u;
+        anBytes[0] += n & 0xFFu;
+        anBytes[1] += (n >> 8) & 0xFFu;
+        anBytes[2] += (n >> 16) & 0xFFu;
+        anBytes[3] += n >> 24;
     }
     sums.nPairs += nPairs;
-    sums.nWin += nWin;
-    sums.nTie += nTie;
+    sums.nWin += std::uint64_t(anBytes[0]) * 100 + anBytes[1];
+    sums.nTie += std::uint64_t(anBytes[2]) * 100 + anBytes[3];
 }
 
 // Two lists of full weight: every pair weighs 1, so whole counts give the sums of the weighed loop exactly,
