@@ -470,8 +470,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
                 ComputeTournamentEVs(pRoot);
         }
         // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
-        // figure of the run is shown.
-        bOk = !m_stop.IsStopped() && m_strRefusedTable.empty();
+        // figure of the run is shown. A stop pressed during the last piece is asked for here.
+        bOk = !m_stop.Ask(true) && m_strRefusedTable.empty();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);
