@@ -164,11 +164,19 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
     for (CEVTreeNode* pNode : list)
         pNode->m_bInPlay = 1;
     if (!bHeadsUp) {
+        // The records where two seats are left are enumerated exactly, so that their figures are the same in
+        // every run: the engine deals none of them; only those of three or more seats keep its sampled
+        // figures.
+        auto leaveTwoSeats = [&](bool bExact) {
+            for (CEVTreeNode* pNode : list)
+                for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
+                    pInput->bTwoSeatsExact = bExact;
+        };
+        leaveTwoSeats(true);
         std::vector<EVEquityNode*> aNodes(list.begin(), list.end());
         m_pSource->CalculateEVEquities(this, aNodes.data(), int(aNodes.size()), strBoard, Iterations(),
                                        EngineProgress, nFrom, nTo);
-        // The records where two seats are left are enumerated exactly, so that their figures are the same in
-        // every run; only those of three or more seats keep the engine's sampled figures.
+        leaveTwoSeats(false);
         m_showdowns.PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
             if (!m_stop.BeginPiece())

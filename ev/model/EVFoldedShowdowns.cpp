@@ -322,7 +322,8 @@ void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*
             const EVSeatResult& a = pInput->aSeats[size_t(anSeats[0])];
             const EVSeatResult& b = pInput->aSeats[size_t(anSeats[1])];
             Key key{a.strRange, b.strRange, std::string()};
-            if (a.dEquity + b.dEquity <= 0.0 || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
+            const bool bDealt = pInput->bLeftExact || a.dEquity + b.dEquity > 0.0;
+            if (!bDealt || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
                 continue;
             aKeys.push_back(std::move(key));
         }
@@ -360,7 +361,7 @@ void CEVFoldedShowdowns::SetExactHeadsUpFigures(EVEquityInput& input, const std:
         return;
     EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
     EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
-    if (a.dEquity + b.dEquity <= 0.0)
+    if (!input.bLeftExact && a.dEquity + b.dEquity <= 0.0)
         return; // not dealt: nothing to settle
     double dWin = 0.0;
     double dTie = 0.0;
