@@ -8,7 +8,7 @@ mode=${1:-run}
 packages=(build-essential cmake ninja-build lld pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils clang-format
           xvfb xauth python3 python3-pyftpdlib openbox xdotool imagemagick
-          dbus at-spi2-core python3-gi gir1.2-atspi-2.0)
+          dbus at-spi2-core python3-gi gir1.2-atspi-2.0 valgrind)
 
 missing=()
 for p in "${packages[@]}"; do

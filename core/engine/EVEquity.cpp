@@ -35,6 +35,7 @@ void EVEquityInput::Reset()
     nSeatsInPlay = 0;
     dHeroEquity = dHeroWin = dHeroTie = 0.0;
     dTotalWeight = 0.0;
+    bTwoSeatsExact = bLeftExact = false;
 }
 
 int EVEquityInput::PrepareSeats()
@@ -43,6 +44,7 @@ int EVEquityInput::PrepareSeats()
     nSeatsInPlay = 0;
     dTotalWeight = 0.0;
     dHeroEquity = dHeroWin = dHeroTie = 0.0;
+    bLeftExact = false;
     for (int i = 0; i < kEVSeats; ++i) {
         if (aSeats[i].strRange.empty())
             continue;
@@ -231,6 +233,12 @@ int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes
                 continue;
 
             const uint64_t nRecordSeed = g_EngineRandom.Next64();
+            // Left to the caller's exact count; it counts as accepted for the giving up below.
+            if (nSeats == 2 && pRecord->bTwoSeatsExact) {
+                pRecord->bLeftExact = true;
+                ++nAccepted;
+                continue;
+            }
             auto makePiece = [&](uint64_t nPiece) {
                 return std::make_unique<EVPiece>(trial, board, nBoardKey, nToCome,
                                                  PieceSeed(nRecordSeed, nPiece));

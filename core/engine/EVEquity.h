@@ -43,15 +43,20 @@ struct EVEquityInput
     double dHeroEquity = 0.0; // copy of the hero seat's results, percent
     double dHeroWin = 0.0;
     double dHeroTie = 0.0;
+    // Set by the caller: a record of two seats whose figures the caller computes exactly. The Monte Carlo
+    // entry deals none for it (its stream's seed is drawn as for any record, so the others' deals stay the
+    // same) and sets bLeftExact where the two ranges can be dealt.
+    bool bTwoSeatsExact = false;
+    bool bLeftExact = false;
 
     EVEquityInput();
 
     // Empties every range text, clears every hero flag, result, accumulator and combination list, the
-    // seats in play (all -1, count 0), the hero results and the total weight.
+    // seats in play (all -1, count 0), the hero results, the total weight and both exact-record flags.
     void Reset();
 
-    // Clears the results of the seats with a range text, the total weight and the hero results, and lists
-    // those seats as the seats in play. Returns their number.
+    // Clears the results of the seats with a range text, the total weight, the hero results and
+    // bLeftExact, and lists those seats as the seats in play. Returns their number.
     int PrepareSeats();
 };
 

@@ -86,6 +86,16 @@ class CPreflopEquities
         return Cell{static_cast<uint16_t>(p[0] * 100 + p[1]), static_cast<uint16_t>(p[2] * 100 + p[3])};
     }
 
+    // The records of hand A against every table index on a street, 4 bytes each (cell i at 4 x i: win and
+    // tie share as GetCell reads them); null when the street is empty.
+    const unsigned char* GetRow(int nIndexA, int nStreet) const
+    {
+        if (m_abPending[nStreet].load(std::memory_order_acquire)) [[unlikely]]
+            ReadPending(nStreet);
+        const unsigned char* p = m_apRecords[nStreet];
+        return p ? p + static_cast<size_t>(nIndexA) * kPreflopTableHands * 4 : nullptr;
+    }
+
     // True when the street's file was read whole.
     bool IsStreetLoaded(int nStreet) const;
     // True when the street's file was decoded and its records compared at load; false for a table as the

@@ -196,6 +196,15 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
     for (CEVTreeNode* pNode : list)
         pNode->m_bInPlay = 1;
     if (!bHeadsUp) {
+        // The records where two seats are left are enumerated exactly, so that their figures are the same in
+        // every run: the engine deals none of them; only those of three or more seats keep its sampled
+        // figures.
+        auto leaveTwoSeats = [&](bool bExact) {
+            for (CEVTreeNode* pNode : list)
+                for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
+                    pInput->bTwoSeatsExact = bExact;
+        };
+        leaveTwoSeats(true);
         std::vector<std::unique_ptr<CBoardStreetNode>> aStreetNodes;
         std::vector<EVEquityNode*> aNodes;
         for (CEVTreeNode* pNode : list)
@@ -204,8 +213,7 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
                                        EngineProgress, nFrom, nTo);
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->m_bCalculated = aNodes[i]->m_bCalculated;
-        // The records where two seats are left are enumerated exactly, so that their figures are the same in
-        // every run; only those of three or more seats keep the engine's sampled figures.
+        leaveTwoSeats(false);
         m_showdowns.PrefetchHeadsUpShowdowns(list);
         for (CEVTreeNode* pNode : list) {
             if (!m_stop.BeginPiece())
@@ -378,13 +386,11 @@ void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlop
     }
 }
 
-bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
+bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
 {
     CEVTreeNode* pRoot = m_tree.m_pRoot;
     if (!pRoot)
         return false;
-    if (!pNode)
-        pNode = pRoot;
     m_showdowns.Clear();
     m_openBoard.Clear();
     m_conditioned.Clear();
@@ -483,7 +489,6 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
         }
         bOk = bOk && !m_stop.IsStopped();
     }
-    (void)pNode;
 
     // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
     bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
@@ -506,8 +511,8 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* pNode)
                 ComputeTournamentEVs(pRoot);
         }
         // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
-        // figure of the run is shown.
-        bOk = !m_stop.IsStopped() && m_strRefusedTable.empty();
+        // figure of the run is shown. A stop pressed during the last piece is asked for here.
+        bOk = !m_stop.Ask(true) && m_strRefusedTable.empty();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);

@@ -112,9 +112,9 @@ class CEVCalculator
     // Driver.
     // CalculateTree (root); with bForce, automatic calculation counts as on during the call.
     void Calculate(bool bForce);
-    // Recomputes the whole tree (pNode: where the two-player preflop computation starts; null = root).
-    // Returns true when the results were computed, false when the run ended cleared (stopped, automatic
-    // calculation off, or a precomputed table the run needed was refused).
+    // Recomputes the whole tree from its root, whatever node is given (the node an edit changed: every
+    // figure of the tree may depend on it). Returns true when the results were computed, false when the run
+    // ended cleared (stopped, automatic calculation off, or a precomputed table the run needed was refused).
     bool CalculateTree(CEVTreeNode* pNode);
     // After a run that ended cleared because it needed a precomputed table the program refused: the
     // sentence naming that table; "" otherwise.

@@ -1,14 +1,7 @@
 // EVs of cash games and tournaments: every action valued by what follows it in the tree, against folding.
 #include "ev/model/EVCalculator.h"
 
-#include "common/AppSettings.h"
 #include "common/Formatting.h"
-#include "core/cards/CardConversion.h"
-#include "core/cards/Deck.h"
-#include "core/cards/HandEvaluator.h"
-#include "ev/model/EVComboSlots.h"
-#include "ev/model/EVShowdownDeals.h"
-#include "ev/model/EVTreeBetting.h"
 
 #include <algorithm>
 #include <cmath>

@@ -180,7 +180,14 @@ void DealHands(CEVStop& stop, const CEVConditionedDeals::Path& path, long long n
         nTotal += aPiece.size();
     deals.aDeals.reserve(nTotal);
     deals.anKeys.reserve(nTotal * nSlots);
+    // Up to two million deals: the copy asks the stop piece by piece (its first touch of the memory is slow).
     for (size_t p = 0; p < aPieces.size(); ++p) {
+        if (stop.Ask()) {
+            deals.aDeals.clear();
+            deals.anKeys.clear();
+            deals.anPieceStart.assign(1, 0); // stopped: no deal is kept
+            return;
+        }
         deals.anPieceStart.push_back(deals.aDeals.size());
         deals.aDeals.insert(deals.aDeals.end(), aPieces[p].begin(), aPieces[p].end());
         deals.anKeys.insert(deals.anKeys.end(), aPieceKeys[p].begin(), aPieceKeys[p].end());

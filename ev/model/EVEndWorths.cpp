@@ -218,8 +218,11 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
         CEVFoldedShowdowns::FoldedOrders dealt;
         if (m_showdowns.GetFoldedOrders(astrRanges, astrFolded, fixedBoard, dealt, nVariedEntry,
-                                        astrVariants))
+                                        astrVariants)) {
+            if (m_stop.IsStopped())
+                return SeatWorths{}; // the run ends cleared: no end is kept
             return m_endWorths[key] = o.SetDealt(dealt.outcomes, dealt.dTotal, dealt.dDeals);
+        }
     }
 
     // Two players with folded seats: the showdown the equities of the two show, folded hands counted.
@@ -249,9 +252,12 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         aCombos.push_back(std::move(aHands));
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
     std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed,
-                                                            nDeals, m_showdowns.NextDealSeed(), outcomes)
-                                       : 0;
+    const long long nDealt = bDealable
+                                 ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
+                                                      m_showdowns.NextDealSeed(), outcomes, &m_stop)
+                                 : 0;
+    if (m_stop.IsStopped())
+        return SeatWorths{};
     return m_endWorths[key] = o.SetDealt(outcomes, double(nDealt), double(nDealt));
 }
 

@@ -218,7 +218,9 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
         GetVariants(strRange0 + "|" + strRange1 + "|" + strBoard, astrFolded, nVaried, astrVariants, board,
                     nFixed, astrKeys, aWeighed);
         const std::vector<WeighedOrders> aDealt =
-            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed);
+            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed, &m_stop);
+        if (m_stop.IsStopped())
+            return false; // the run ends cleared: nothing is kept
         for (size_t k = 0; k < aDealt.size(); ++k) {
             const WeighedOrders& dealt = aDealt[k];
             auto share = [&](const std::vector<int>& anOrder) {
@@ -240,7 +242,8 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes);
+    const long long nDealt =
+        DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes, &m_stop);
     if (nDealt == 0)
         return false;
     out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
@@ -319,8 +322,10 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
         GetVariants(strPlayers, astrFolded, nVaried, astrVariants, board, nFixed, astrKeys, aWeighed);
         const std::vector<WeighedOrders> aDealt =
             bDealable ? DealWeighedShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
-                                                  m_dealRandom(), aWeighed)
+                                                  m_dealRandom(), aWeighed, &m_stop)
                       : std::vector<WeighedOrders>(aWeighed.size());
+        if (m_stop.IsStopped())
+            return true; // a stopped deal keeps nothing
         for (size_t k = 0; k < aDealt.size(); ++k)
             m_foldedOrders.emplace(
                 astrKeys[k], FoldedOrders{aDealt[k].outcomes, aDealt[k].dWeight, aDealt[k].EffectiveDeals()});
@@ -329,8 +334,10 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
     }
     FoldedOrders dealt;
     const long long nDealt = bDealable ? DealShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
-                                                            m_dealRandom(), dealt.outcomes)
+                                                            m_dealRandom(), dealt.outcomes, &m_stop)
                                        : 0;
+    if (m_stop.IsStopped())
+        return true; // a stopped deal keeps nothing
     dealt.dTotal = dealt.dDeals = double(nDealt);
     out = m_foldedOrders[strKey] = dealt;
     return true;
@@ -431,7 +438,8 @@ void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*
             const EVSeatResult& a = pInput->aSeats[size_t(anSeats[0])];
             const EVSeatResult& b = pInput->aSeats[size_t(anSeats[1])];
             Key key{a.strRange, b.strRange, std::string()};
-            if (a.dEquity + b.dEquity <= 0.0 || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
+            const bool bDealt = pInput->bLeftExact || a.dEquity + b.dEquity > 0.0;
+            if (!bDealt || m_headsUpShowdowns.count(key) || !wanted.insert(key).second)
                 continue;
             aKeys.push_back(std::move(key));
         }
@@ -469,7 +477,7 @@ void CEVFoldedShowdowns::SetExactHeadsUpFigures(EVEquityInput& input, const std:
         return;
     EVSeatResult& a = input.aSeats[size_t(anSeats[0])];
     EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
-    if (a.dEquity + b.dEquity <= 0.0)
+    if (!input.bLeftExact && a.dEquity + b.dEquity <= 0.0)
         return; // not dealt: nothing to settle
     double dWin = 0.0;
     double dTie = 0.0;

@@ -5,10 +5,12 @@
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/SampledPieces.h"
 #include "core/engine/WorkerPool.h"
+#include "ev/model/EVStop.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -212,35 +214,80 @@ size_t OrderShare(std::uint64_t nOrder)
 // of their squares.
 struct PieceOrders
 {
-    std::unordered_map<std::uint64_t, double> counts;
     double dWeight = 0.0;
     double dSquares = 0.0;
-    // The counts when the piece is done, by share of the orders: share s from anShareStart[s] on.
+    // The orders' weights when the piece is done, by share of the orders: share s from anShareStart[s] on.
     std::vector<std::pair<std::uint64_t, double>> aByShare;
     std::array<std::uint32_t, kOrderShares + 1> anShareStart{};
 
-    void SortByShare()
+    template <class Entries> void SortByShare(const Entries& entries)
     {
-        for (const auto& entry : counts)
+        size_t nEntries = 0;
+        for (const auto& entry : entries) {
             ++anShareStart[OrderShare(entry.first) + 1];
+            ++nEntries;
+        }
         for (size_t i = 1; i <= kOrderShares; ++i)
             anShareStart[i] += anShareStart[i - 1];
-        aByShare.resize(counts.size());
+        aByShare.resize(nEntries);
         std::array<std::uint32_t, kOrderShares> anNext{};
         std::copy(anShareStart.begin(), anShareStart.end() - 1, anNext.begin());
-        for (const auto& entry : counts)
+        for (const auto& entry : entries)
             aByShare[anNext[OrderShare(entry.first)]++] = entry;
-        std::unordered_map<std::uint64_t, double>().swap(counts);
     }
+};
+
+// The weights of the orders of one piece and list, each summed in the order of its deals. Up to four
+// players an order has a slot of its own (two bits a player); more players' orders are hashed.
+class COrderSums
+{
+  public:
+    explicit COrderSums(size_t nPlayers) : m_bSlots(nPlayers <= kSlotPlayers) {}
+
+    void Add(std::uint64_t nOrder, std::uint32_t nSlot, double w)
+    {
+        if (!m_bSlots) {
+            m_hashed[nOrder] += w;
+            return;
+        }
+        if (!(m_anTouched[nSlot / 64] & (std::uint64_t(1) << (nSlot % 64)))) {
+            m_anTouched[nSlot / 64] |= std::uint64_t(1) << (nSlot % 64);
+            m_aSlots[nSlot] = {nOrder, 0.0};
+        }
+        m_aSlots[nSlot].second += w;
+    }
+    // The orders and their weights into the piece's shares.
+    void SortInto(PieceOrders& orders) const
+    {
+        if (!m_bSlots) {
+            orders.SortByShare(m_hashed);
+            return;
+        }
+        std::vector<std::pair<std::uint64_t, double>> aEntries;
+        for (std::uint32_t n = 0; n < kSlots; ++n)
+            if (m_anTouched[n / 64] & (std::uint64_t(1) << (n % 64)))
+                aEntries.push_back(m_aSlots[n]);
+        orders.SortByShare(aEntries);
+    }
+
+    static constexpr size_t kSlotPlayers = 4;
+
+  private:
+    static constexpr std::uint32_t kSlots = 1u << (2 * kSlotPlayers);
+    const bool m_bSlots;
+    std::array<std::uint64_t, kSlots / 64> m_anTouched{};
+    std::array<std::pair<std::uint64_t, double>, kSlots> m_aSlots;
+    std::unordered_map<std::uint64_t, double> m_hashed;
 };
 
 // The deals of DealShowdownOrders; with weighed lists, each deal counts once per list with its free
 // weight, without them once with weight 1. Returns per list the orders summed over the pieces in their
-// order, so that the sums do not depend on the order the pieces finished in.
+// order, so that the sums do not depend on the order the pieces finished in; every list empty once the
+// stop (if any) says the run is to stop.
 std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
                                       const CardMask& fixedBoard, int nFixed, long long nDeals,
                                       std::uint64_t nSeed,
-                                      const std::vector<std::vector<DealCombo>>& aWeighed)
+                                      const std::vector<std::vector<DealCombo>>& aWeighed, CEVStop* pStop)
 {
     const size_t nLists = std::max<size_t>(aWeighed.size(), 1);
     std::vector<WeighedOrders> aResult(nLists);
@@ -262,10 +309,14 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
     std::vector<std::vector<PieceOrders>> aPieces(static_cast<size_t>(nPieces),
                                                   std::vector<PieceOrders>(nLists));
-    RunPieces(std::uint64_t(nPieces), GetSamplingPartCount(), [&](std::uint64_t nPiece) {
+    auto runPieces = [&](std::uint64_t nCount, const std::function<void(std::uint64_t)>& fn) {
+        return pStop ? pStop->RunPieces(nCount, fn) : RunPieces(nCount, GetSamplingPartCount(), fn);
+    };
+    const bool bDealt = runPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         std::vector<PieceOrders>& piece = aPieces[size_t(nPiece)];
+        std::vector<COrderSums> aSums(nLists, COrderSums(nPlayers));
         std::vector<int> anHole(nSeats * 2);
         std::vector<HandValue> anValue(nPlayers);
         int anDealt[2 * kMaxDealtSeats + 5];
@@ -283,8 +334,10 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             if (bClash)
                 continue;
             CardMask board = fixedBoard;
+            // The weighed lists count the free weight of every card dealt.
             size_t nCards = std::min(nSeats, kMaxDealtSeats) * 2;
-            std::copy(anHole.begin(), anHole.begin() + std::ptrdiff_t(nCards), anDealt);
+            if (!aFree.empty())
+                std::copy(anHole.begin(), anHole.begin() + std::ptrdiff_t(nCards), anDealt);
             for (int n = nFixed; n < 5;) {
                 const int c = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
                 if (used.Contains(c))
@@ -297,42 +350,52 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
             for (size_t i = 0; i < nPlayers; ++i)
                 anValue[i] = EvaluateMask(board | CardMaskOf(anHole[2 * i]) | CardMaskOf(anHole[2 * i + 1]));
             std::uint64_t nOrder = 0;
+            std::uint32_t nSlot = 0;
             for (size_t i = 0; i < nPlayers; ++i) {
-                std::uint64_t nBetter = 0;
+                std::uint32_t nBetter = 0;
                 for (size_t j = 0; j < nPlayers; ++j)
                     nBetter += anValue[j] > anValue[i] ? 1 : 0;
-                nOrder |= nBetter << (4 * i);
+                nOrder |= std::uint64_t(nBetter) << (4 * i);
+                nSlot |= nBetter << (2 * (i % COrderSums::kSlotPlayers));
+            }
+            if (aFree.empty()) {
+                aSums[0].Add(nOrder, nSlot, 1.0);
+                piece[0].dWeight += 1.0;
+                piece[0].dSquares += 1.0;
+                ++nDealt;
+                continue;
             }
             std::uint64_t nSet = 0;
-            for (size_t i = 0; !aFree.empty() && i < nCards; ++i)
+            for (size_t i = 0; i < nCards; ++i)
                 nSet |= std::uint64_t(1) << anDealt[i];
             for (size_t k = 0; k < nLists; ++k) {
-                const double w = aFree.empty() ? 1.0 : aFree[k].Free(anDealt, nCards, nSet);
+                const double w = aFree[k].Free(anDealt, nCards, nSet);
                 if (w <= 0.0)
                     continue;
-                piece[k].counts[nOrder] += w;
+                aSums[k].Add(nOrder, nSlot, w);
                 piece[k].dWeight += w;
                 piece[k].dSquares += w * w;
             }
             ++nDealt;
         }
-        for (PieceOrders& orders : piece)
-            orders.SortByShare();
+        for (size_t k = 0; k < nLists; ++k)
+            aSums[k].SortInto(piece[k]);
     });
     // Summed by packed order first, so that each order is unpacked once: on the pool, each share of the
     // orders summed over the pieces in their order, as one pass would.
     const size_t nShares = kOrderShares * nLists;
     std::vector<std::map<std::uint64_t, double>> aPacked(nShares);
-    RunPieces(nShares, GetSamplingPartCount(), [&](std::uint64_t nShare) {
-        const size_t k = size_t(nShare) / kOrderShares;
-        const size_t nOwn = size_t(nShare) % kOrderShares;
-        std::map<std::uint64_t, double>& packed = aPacked[size_t(nShare)];
-        for (const std::vector<PieceOrders>& piece : aPieces) {
-            const PieceOrders& orders = piece[k];
-            for (std::uint32_t i = orders.anShareStart[nOwn]; i < orders.anShareStart[nOwn + 1]; ++i)
-                packed[orders.aByShare[i].first] += orders.aByShare[i].second;
-        }
-    });
+    if (!bDealt || !runPieces(nShares, [&](std::uint64_t nShare) {
+            const size_t k = size_t(nShare) / kOrderShares;
+            const size_t nOwn = size_t(nShare) % kOrderShares;
+            std::map<std::uint64_t, double>& packed = aPacked[size_t(nShare)];
+            for (const std::vector<PieceOrders>& piece : aPieces) {
+                const PieceOrders& orders = piece[k];
+                for (std::uint32_t i = orders.anShareStart[nOwn]; i < orders.anShareStart[nOwn + 1]; ++i)
+                    packed[orders.aByShare[i].first] += orders.aByShare[i].second;
+            }
+        }))
+        return std::vector<WeighedOrders>(nLists); // stopped: no deal kept
     for (const std::vector<PieceOrders>& piece : aPieces) {
         for (size_t k = 0; k < nLists; ++k) {
             aResult[k].dWeight += piece[k].dWeight;
@@ -353,9 +416,10 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
 
 long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
                              const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
-                             std::map<std::vector<int>, double>& outcomes)
+                             std::map<std::vector<int>, double>& outcomes, CEVStop* pStop)
 {
-    const WeighedOrders dealt = DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, {}).front();
+    const WeighedOrders dealt =
+        DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, {}, pStop).front();
     for (const auto& [anRank, dCount] : dealt.outcomes)
         outcomes[anRank] += dCount;
     return (long long)dealt.dWeight;
@@ -364,9 +428,10 @@ long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
 std::vector<WeighedOrders> DealWeighedShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
                                                      size_t nRanked, const CardMask& fixedBoard, int nFixed,
                                                      long long nDeals, std::uint64_t nSeed,
-                                                     const std::vector<std::vector<DealCombo>>& aWeighed)
+                                                     const std::vector<std::vector<DealCombo>>& aWeighed,
+                                                     CEVStop* pStop)
 {
     if (aWeighed.empty())
         return {};
-    return DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, aWeighed);
+    return DealOrders(aCombos, nRanked, fixedBoard, nFixed, nDeals, nSeed, aWeighed, pStop);
 }

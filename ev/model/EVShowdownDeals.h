@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+class CEVStop;
+
 // One combination of a seat's range, ready for drawing by weight.
 struct DealCombo
 {
@@ -21,10 +23,11 @@ struct DealCombo
 // the number of deals that gave it to outcomes and returns the deals made, fewer than nDeals only when the
 // ranges (almost) never fit. The deals are cut into pieces, each drawing from a stream of its own seeded
 // from nSeed, run on the engine's worker pool: the counts for a seed are the same whatever the number of
-// threads.
+// threads. With a stop, each piece asks it before it begins (CEVStop::RunPieces); once the run is to stop,
+// no deal is kept and 0 is returned.
 long long DealShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos, size_t nRanked,
                              const CardMask& fixedBoard, int nFixed, long long nDeals, std::uint64_t nSeed,
-                             std::map<std::vector<int>, double>& outcomes);
+                             std::map<std::vector<int>, double>& outcomes, CEVStop* pStop = nullptr);
 
 // The orders of one list of weighed hands: per order the weight of its deals, the weights' sum and the sum
 // of their squares.
@@ -40,8 +43,10 @@ struct WeighedOrders
 // Deals as DealShowdownOrders with one seat more whose hand is not dealt: each deal counts once per list of
 // aWeighed, weighing the weight of the list's combinations that share no card with the deal, as if that
 // seat's hand had been dealt from the list with the others. One deal serves every list (the hands a folded
-// seat holds for each of its actions). Per list of aWeighed, in its order.
+// seat holds for each of its actions). Per list of aWeighed, in its order; every list empty once the stop
+// says the run is to stop.
 std::vector<WeighedOrders> DealWeighedShowdownOrders(const std::vector<std::vector<DealCombo>>& aCombos,
                                                      size_t nRanked, const CardMask& fixedBoard, int nFixed,
                                                      long long nDeals, std::uint64_t nSeed,
-                                                     const std::vector<std::vector<DealCombo>>& aWeighed);
+                                                     const std::vector<std::vector<DealCombo>>& aWeighed,
+                                                     CEVStop* pStop = nullptr);

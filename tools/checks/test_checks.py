@@ -15,6 +15,7 @@ LAYERS = "check_include_layers.py"
 SETTINGS = "check_settings_use.py"
 WAITS = "check_fixed_waits.py"
 NESTED = "check_nested_dialogs.py"
+COST = "check_ev_cost.py"
 
 # (what is planted, check, file, text added, where: "top" or "end", expected fault (a regular expression))
 PLANTS = [
@@ -189,6 +190,36 @@ def check_header_plants(copy, build, failures):
             print(f"found: {name}")
 
 
+def check_cost_plants(root, build, failures):
+    """The cost check passes at the figure it stored and names a tree that costs more than 3 % over its figure."""
+    bench = os.path.join(build, "bin", "brantel-bench")
+    if not os.path.exists(bench):
+        return
+    with tempfile.TemporaryDirectory() as scratch:
+        stored = os.path.join(scratch, "figures.txt")
+        tree = "tests/ev/model/data/heads-up-known-flop.bev"
+        with open(stored, "w") as f:
+            f.write("0 %s --iterations 1\n" % tree)
+        base = ["--source", root, "--stored", stored]
+        code, output = run(COST, bench, "--store", *base)
+        if code != 0:
+            failures.append(f"{COST} cannot store the figure of {tree}:\n{output}")
+            return
+        code, output = run(COST, bench, *base)
+        if code != 0:
+            failures.append(f"{COST} fails at the figure it stored:\n{output}")
+        with open(stored) as f:
+            text = f.read()
+        figure = int(re.search(r"^(\d+) ", text, re.M).group(1))
+        with open(stored, "w") as f:
+            f.write(text.replace(str(figure), str(int(figure / 1.05))))
+        code, output = run(COST, bench, *base)
+        if code == 0 or not re.search(re.escape(tree) + r".*more than 3 % over the stored figure", output):
+            failures.append(f"{COST} does not find a tree 5 % over its figure (exit {code}):\n{output}")
+        else:
+            print("found: a tree 5 % over its stored cost")
+
+
 def main(root, build=None):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -211,6 +242,7 @@ def main(root, build=None):
                 print(f"found: {name}")
         if build:
             check_header_plants(copy, build, failures)
+            check_cost_plants(os.path.abspath(root), build, failures)
         for check in WITHOUT_ROOT:
             code, output = run(check, cwd=scratch)
             if code == 0 or "Usage:" not in output or "Traceback" in output:

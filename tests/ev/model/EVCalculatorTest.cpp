@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -176,7 +177,8 @@ class CEVStopTest : public ::testing::Test, public CEVCalculatorFixture
 TEST_F(CEVStopTest, APressAtAnyMomentEndsTheRunClearedAndNoPieceBeginsOnceItIsSeen)
 {
     for (const char* pszTree :
-         {"push-fold-3-handed.bev", "three-way-unknown-flop.bev", "heads-up-known-flop.bev"}) {
+         {"push-fold-3-handed.bev", "three-way-unknown-flop.bev", "heads-up-known-flop.bev",
+          "heads-up-rake.bev", "limp-checked-down.bev", "limp-then-flop-all-in.bev", "limped-pot-cash.bev"}) {
         for (int nThreads : {1, 4}) {
             SCOPED_TRACE(std::string(pszTree) + ", threads " + std::to_string(nThreads));
             ASSERT_TRUE(LoadTree(pszTree));
@@ -188,10 +190,14 @@ TEST_F(CEVStopTest, APressAtAnyMomentEndsTheRunClearedAndNoPieceBeginsOnceItIsSe
             m_calculator.SetProgressSink(nullptr);
             ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
             const int nWhole = nPieces.load();
-            ASSERT_GT(nWhole, 8);
-            // Pressed as the piece of each moment begins (within the first two thirds, so that the run has
-            // questions left to ask after it).
-            for (int nMoment : {1, nWhole / 3, 2 * nWhole / 3}) {
+            ASSERT_GT(nWhole, 0);
+            // Pressed as the piece of each moment begins, from the first to the last, the last tenth
+            // included.
+            std::set<int> moments;
+            for (int nTwentieth : {0, 5, 10, 15, 18, 19, 20})
+                moments.insert(std::max(1, nWhole * nTwentieth / 20));
+            moments.insert(std::max(1, nWhole - 1));
+            for (int nMoment : moments) {
                 SCOPED_TRACE("pressed at piece " + std::to_string(nMoment) + " of " + std::to_string(nWhole));
                 CPressedProgress progress;
                 CStopPresser presser(progress);
@@ -207,9 +213,12 @@ TEST_F(CEVStopTest, APressAtAnyMomentEndsTheRunClearedAndNoPieceBeginsOnceItIsSe
                 EXPECT_FALSE(m_calculator.CalculateTree(m_tree.m_pRoot));
                 EXPECT_TRUE(progress.m_bAnswered.load());
                 EXPECT_TRUE(IsCleared(m_tree.m_pRoot));
-                EXPECT_LT(nBegun.load(), nWhole);
                 // Only pieces the other parts had already taken when the answer came may still begin.
                 EXPECT_LE(nAfterAnswer.load(), nThreads - 1);
+                // Pressed early enough, the run leaves pieces undone.
+                if (nMoment <= 3 * nWhole / 4) {
+                    EXPECT_LT(nBegun.load(), nWhole);
+                }
             }
             m_calculator.SetProgressSink(nullptr);
         }
