@@ -5,6 +5,7 @@
 
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
+#include "ev/model/EVTreeHandRepair.h"
 #include "ev/model/EVTreeRepair.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzTreeText.h"
@@ -48,7 +49,9 @@ std::string Open(const std::string& strText)
         const Played read = CountPlayed(tree.m_pRoot);
         (void)RepairLoadedTree(tree);
         CEVTreeGameFit fit(tree);
-        if (fit.CheckGameFigures().empty()) {
+        // The window opens no tree whose values or hands no tree holds.
+        if (tree.GetReadFaults().astrRefused.empty() && FindHandsNoDealGives(tree).empty() &&
+            fit.CheckGameFigures().empty()) {
             if (!fit.FitsItsGame() && fit.RecomputeTree(false).astrRemoved.empty())
                 fit.RecomputeTree(true);
             FUZZ_CHECK(CountPlayed(tree.m_pRoot) == read);

@@ -8,6 +8,8 @@
 
 #include "controls/model/ConditionTreeFile.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVTreeHandRepair.h"
+#include "ev/model/EVTreeRepair.h"
 #include "tests/ev/model/EVBoardDealer.h"
 #include "tests/ev/model/EVReferenceDealer.h"
 #include "tests/ev/model/EVTreeExactShares.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -129,6 +132,88 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         return range.GetText(0, m_settings.m_nDecimals);
     }
 
+    // Hand shapes: explicit hand lists, fixed hands touching the board (now and then holding one of its
+    // cards, which opening the tree repairs) and a second preflop range wider than the seat's first, as files
+    // give them. They draw from a stream of their own, so that a tree without them is the one the seed
+    // always made.
+    void StartHandShapes(unsigned nSeed, const std::string& strBoard)
+    {
+        m_handShapes.seed(nSeed * 7919u + 13u);
+        m_anBoardCards.clear();
+        for (size_t i = 0; i + 1 < strBoard.size(); i += 2)
+            m_anBoardCards.push_back(CardIndex(strBoard.substr(i, 2)));
+        m_nFixedCards = m_nListedCards = 0;
+        m_bHandShapes = false;
+    }
+    static int CardIndex(const std::string& strCard)
+    {
+        return int(std::string("AKQJT98765432").find(strCard[0])) * 4 +
+               int(std::string("dhsc").find(strCard[1]));
+    }
+    static std::string CardText(int c) { return std::string(1, "AKQJT98765432"[c / 4]) + "dhsc"[c % 4]; }
+    int PickShape(int n) { return int(m_handShapes() % unsigned(n)); }
+    // A card outside the mask, drawn from the stream.
+    int FreeCard(std::uint64_t nTaken)
+    {
+        int c = PickShape(52);
+        while (nTaken & (std::uint64_t(1) << c))
+            c = (c + 1) % 52;
+        return c;
+    }
+    // Replaces strRange by a shape now and then; true where the range goes into the tree as written (the
+    // wider second range), not cut to the hands the player holds.
+    bool PickHandShape(const CEVTreeNode& node, std::string& strRange, std::string& strLog)
+    {
+        const int nShape = PickShape(10);
+        const bool bActedBefore =
+            node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals) != m_settings.m_strRandom;
+        if (nShape == 0) {
+            // Two to eight hands named one by one, none holding a card of a fixed hand.
+            strRange.clear();
+            for (int n = 2 + PickShape(7); n > 0; --n) {
+                const int c1 = FreeCard(m_nFixedCards);
+                const int c2 = FreeCard(m_nFixedCards | (std::uint64_t(1) << c1));
+                m_nListedCards |= (std::uint64_t(1) << c1) | (std::uint64_t(1) << c2);
+                strRange += (strRange.empty() ? "" : ",") + CardText(c1) + CardText(c2);
+            }
+            strLog += " [list]";
+        } else if (nShape == 1 && !bActedBefore) {
+            // One hand, a card of it of a board card's rank, or (one time in ten) the board card itself.
+            const std::uint64_t nTaken = m_nFixedCards | m_nListedCards;
+            int c1 = FreeCard(nTaken);
+            if (!m_anBoardCards.empty()) {
+                const int nBoardCard = m_anBoardCards[size_t(PickShape(int(m_anBoardCards.size())))];
+                c1 = PickShape(10) == 0 ? nBoardCard
+                                        : nBoardCard / 4 * 4 + (nBoardCard + 1 + PickShape(3)) % 4;
+                if (nTaken & (std::uint64_t(1) << c1))
+                    c1 = FreeCard(nTaken);
+            }
+            const int c2 = FreeCard(nTaken | (std::uint64_t(1) << c1));
+            m_nFixedCards |= (std::uint64_t(1) << c1) | (std::uint64_t(1) << c2);
+            strRange = CardText(c1) + CardText(c2);
+            strLog += " [fixed]";
+        } else if (nShape == 2 && bActedBefore) {
+            strRange = "random";
+            strLog += " [wider]";
+            m_bHandShapes = true;
+            return true;
+        } else {
+            return false;
+        }
+        m_bHandShapes = true;
+        return false;
+    }
+    // What opening the tree as a file repairs: ranges beyond the hands held, a board card a range cannot
+    // hold. The shapes never give two seats hands no deal gives together.
+    void OpenHandShapes(std::string& strLog)
+    {
+        if (!m_bHandShapes)
+            return;
+        for (const std::string& strLine : RepairLoadedTree(m_tree))
+            strLog += " {" + strLine + "}";
+        EXPECT_TRUE(FindHandsNoDealGives(m_tree).empty());
+    }
+
     // After the flop: an action whose hands the conditions take.
     CEVTreeNode* InsertConditioned(CEVTreeNode* pNode, int nKind, double dAmount, std::string& strLog)
     {
@@ -210,17 +295,20 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         // after the continuing action, or now and then after the fold.
         CEVTreeNode* pNode = NewTree(aSeats);
         bool bRaised = false;
+        StartHandShapes(nSeed, strBoard);
         while (pNode && pNode->m_nStreet == 0 && !pNode->m_bShowdown && !pNode->m_bFoldEnd) {
             const bool bRaise = !bRaised && Chance(0.6);
             const double dAmount = Chance(0.3) ? 1e9 : 3 * m_tree.m_dBB;
-            const char* pszRange = kPreflopRanges[Pick(int(std::size(kPreflopRanges)))];
-            // The range as the range dialog applies it: only hands the player holds.
+            std::string strRange = kPreflopRanges[Pick(int(std::size(kPreflopRanges)))];
+            const bool bAsWritten = PickHandShape(*pNode, strRange, strLog);
+            // The range as the range dialog applies it: only hands the player holds; or as a file gives it.
             CEVTreeNode* pOn = Add(pNode, bRaise ? CEVTreeAction::kBetRaise : CEVTreeAction::kCall, dAmount);
             if (pOn)
-                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1, HandsHeld(*pNode, pszRange));
-            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + pszRange + ")";
+                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1,
+                                           bAsWritten ? strRange : HandsHeld(*pNode, strRange.c_str()));
+            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + strRange + ")";
             bRaised = bRaised || bRaise;
-            if (std::string(pszRange) != "random" && Chance(0.3)) {
+            if (strRange != "random" && Chance(0.3)) {
                 CEVTreeNode* pFolded = Add(pNode, CEVTreeAction::kFold);
                 if (pFolded && !pFolded->m_bFoldEnd) {
                     pOn = pFolded;
@@ -230,6 +318,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = pOn;
         }
         m_editor.InsertFoldNodesAutomatically();
+        OpenHandShapes(strLog);
         // After the flop the streets whose next street is given are checked through; then one to three
         // streets, each a bet called or folded to, the rest checked down.
         while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet < nGiven - 2 && !pNode->m_bShowdown &&
@@ -368,6 +457,12 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
 
     std::mt19937 m_random;
     std::vector<std::string> m_astrPredefined;
+    // The hand shapes' own stream and state.
+    std::mt19937 m_handShapes;
+    std::vector<int> m_anBoardCards;
+    std::uint64_t m_nFixedCards = 0;
+    std::uint64_t m_nListedCards = 0;
+    bool m_bHandShapes = false;
 };
 
 TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
