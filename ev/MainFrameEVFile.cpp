@@ -111,7 +111,8 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         if (bParsed) {
             // The hands are read as the tree on screen reads them.
             ResolveTreePercentages(probe, m_context.Shared().GetRankingChoice());
-            (void)RepairLoadedTree(probe);
+            if (!RepairLoadedTree(probe).empty())
+                ResolveTreePercentages(probe, m_context.Shared().GetRankingChoice());
             for (std::string& strLine : FindHandsNoDealGives(probe))
                 astrRefused.push_back(std::move(strLine));
         }

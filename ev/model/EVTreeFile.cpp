@@ -522,6 +522,17 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     return true;
 }
 
+void CEVTreeData::ReadAgainAsSaved()
+{
+    const EVTreeReadFaults faults = m_readFaults;
+    const std::vector<std::string> astrConditions = m_astrRepairedConditions;
+    const bool bWhole = m_bReadWhole;
+    (void)ParseTreeText(GetTreeText(), {});
+    m_readFaults = faults;
+    m_astrRepairedConditions = astrConditions;
+    m_bReadWhole = bWhole;
+}
+
 void CEVTreeData::RepairStoredConditions(CEVTreeNode* pNode)
 {
     if (!pNode)

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <set>
 
 namespace {
 
@@ -153,7 +152,7 @@ class CTreeHands
             if (action.RangeText().empty() || action.TakesRemainingHands())
                 continue;
             hands = Read(action.RangeHands());
-            if (hands.CountCombos() > 0 && !HasHandFreeOf(hands, board)) {
+            if (FixedHandCards(hands) & board) {
                 pFound = pNode;
                 nFound = i;
                 return true;
@@ -165,18 +164,14 @@ class CTreeHands
         return false;
     }
 
-    // The line's hands so far: per seat the hands of its latest action, and the cards of every seat that
-    // holds one combination.
+    // The line's certain hands so far: per seat the cards of its latest action when they are one hand.
     struct Held
     {
-        CHandRangeBase hands;
         CardSet fixed = 0;
-        std::string strFixed; // the one hand as its range shows it
-        std::string strWhere;
-        bool bActed = false;
+        std::string strFixed; // the hand as its range shows it
     };
 
-    void FindUndealable(const CEVTreeNode* pNode, Held (&aHeld)[kEVSeats], std::set<std::string>& seen,
+    void FindUndealable(const CEVTreeNode* pNode, Held (&aHeld)[kEVSeats],
                         std::vector<std::string>& astrLines) const
     {
         if (!pNode)
@@ -185,36 +180,19 @@ class CTreeHands
             const CEVTreeAction& action = *pNode->m_pActions[i];
             const int nSeat = std::clamp(pNode->m_nPlayer, 0, kEVSeats - 1);
             const Held kept = aHeld[nSeat];
-            // A seat that folds was dealt his hands all the same.
+            // A seat that folds was dealt his hand all the same.
             if (pNode->m_nStreet == 0) {
+                const CHandRangeBase hands = ActionHands(*pNode, i);
                 Held& held = aHeld[nSeat];
-                held.hands = ActionHands(*pNode, i);
-                held.bActed = held.hands.CountCombos() > 0;
-                held.fixed = held.bActed ? FixedHandCards(held.hands) : 0;
-                held.strFixed = held.fixed ? Range(held.hands, m_nDecimals) : std::string();
-                held.strWhere = Where(*pNode, i) + " " + Quoted(action.RangeText());
-                // Every seat of the line against the others' certain cards, this one's included now.
-                for (int s = 0; s < kEVSeats && held.bActed; ++s) {
-                    if (!aHeld[s].bActed || (s != nSeat && !held.fixed))
-                        continue;
-                    CardSet others = 0;
-                    std::string strOthers;
-                    for (int t = 0; t < kEVSeats; ++t)
-                        if (t != s && aHeld[t].bActed && aHeld[t].fixed) {
-                            others |= aHeld[t].fixed;
-                            strOthers +=
-                                (strOthers.empty() ? "" : ", ") + SeatName(t) + " holds " + aHeld[t].strFixed;
-                        }
-                    if (others && !HasHandFreeOf(aHeld[s].hands, others)) {
-                        const std::string strLine = aHeld[s].strWhere +
-                                                    ": every hand holds a card another seat holds (the " +
-                                                    strOthers + ")";
-                        if (seen.insert(strLine).second)
-                            astrLines.push_back(strLine);
-                    }
-                }
+                held.fixed = FixedHandCards(hands);
+                held.strFixed = held.fixed ? Range(hands, m_nDecimals) : std::string();
+                for (int t = 0; t < kEVSeats && held.fixed; ++t)
+                    if (t != nSeat && (aHeld[t].fixed & held.fixed))
+                        astrLines.push_back(Where(*pNode, i) + " " + Quoted(action.RangeText()) +
+                                            ": the hand shares a card with the hand the " + SeatName(t) +
+                                            " holds there (" + aHeld[t].strFixed + "); no deal gives both");
             }
-            FindUndealable(action.m_pChild, aHeld, seen, astrLines);
+            FindUndealable(action.m_pChild, aHeld, astrLines);
             aHeld[nSeat] = kept;
         }
     }
@@ -277,7 +255,6 @@ std::vector<std::string> FindHandsNoDealGives(const CEVTreeData& tree)
     std::vector<std::string> astrLines;
     const CTreeHands hands(tree);
     CTreeHands::Held aHeld[kEVSeats];
-    std::set<std::string> seen;
-    hands.FindUndealable(tree.m_pRoot, aHeld, seen, astrLines);
+    hands.FindUndealable(tree.m_pRoot, aHeld, astrLines);
     return astrLines;
 }

@@ -17,15 +17,17 @@ class CEVTreeData;
 // repaired earlier ones.
 std::vector<std::string> RepairRangesBeyondHeldHands(CEVTreeData& tree);
 
-// A preflop action none of whose hands is free of the board cards the tree gives takes out the board's
-// streets from the river back until one of its hands is free of them ("Board: every hand of SB preflop:
-// Raise 3 (\"AhAd\") holds a card the board gives (Ah); the flop, turn and river are not given now"), as a
-// card given twice does. An action without hands is left as it is.
+// A preflop action whose range is one hand holding a board card the tree gives (a card given twice, as the
+// seat's hand is a known card) takes out the board's streets from the river back until the hand is free of
+// them ("Board: every hand of SB preflop: Raise 3 (\"AhAd\") holds a card the board gives (Ah); the flop,
+// turn and river are not given now"), as a card given twice on the board does. A range of more hands all
+// holding board cards is left as it is: the calculation takes the board's cards out of it, and the action
+// takes no hand.
 std::vector<std::string> RepairBoardAgainstRanges(CEVTreeData& tree);
 
-// Seats on one line of the tree whose hands no deal gives together: a preflop action none of whose hands
-// is free of the cards other seats hold there for certain (a seat whose hands are one combination holds its
-// two cards), such as two seats that both hold AhAd. One line per action
-// ("BB preflop: Call (\"AhAd\"): every hand holds a card of the hand the SB holds (AhAd)"); empty when every
-// line can be dealt. The window refuses such a file: which of the hands the file meant is not known.
+// Seats on one line of the tree whose hands no deal gives together: a preflop action whose range is one hand
+// sharing a card with the one hand another seat holds there (as its latest action on the line left it), such
+// as two seats that both hold AhAd. One line per action ("BB preflop: Raise 9 (\"AhAd\"): the hand shares a
+// card with the hand the SB holds there (AdAh); no deal gives both"); empty when every line can be dealt. The
+// window refuses such a file: which of the hands the file meant is not known.
 std::vector<std::string> FindHandsNoDealGives(const CEVTreeData& tree);

@@ -184,5 +184,9 @@ std::vector<std::string> RepairLoadedTree(CEVTreeData& tree)
                           RepairMarginsBeyondGame})
         for (std::string& strLine : fnRepair(tree))
             astrLines.push_back(std::move(strLine));
+    // Reading computes the figures of some nodes from the tree above them: a repaired tree is read again as
+    // what it saves is read at the next opening.
+    if (!astrLines.empty())
+        tree.ReadAgainAsSaved();
     return astrLines;
 }

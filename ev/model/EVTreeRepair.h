@@ -29,5 +29,7 @@ std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree);
 std::vector<std::string> RepairMarginsBeyondGame(CEVTreeData& tree);
 
 // The repairs above, seats first, then the folds, the ranges and the board (EVTreeHandRepair.h), and the
-// margins last; their lines in that order.
+// margins last; their lines in that order. A tree repaired is then read again from its own text
+// (CEVTreeData::ReadAgainAsSaved), so that it is what its saved file opens as; the caller reads percentage
+// tokens again (ResolveTreePercentages).
 std::vector<std::string> RepairLoadedTree(CEVTreeData& tree);

@@ -47,11 +47,11 @@ std::string Open(const std::string& strText)
     std::string strResult;
     if (tree.ParseTreeText(strText, {}) && tree.WasReadWhole()) {
         const Played read = CountPlayed(tree.m_pRoot);
+        const bool bRefused = !tree.GetReadFaults().astrRefused.empty();
         (void)RepairLoadedTree(tree);
         CEVTreeGameFit fit(tree);
         // The window opens no tree whose values or hands no tree holds.
-        if (tree.GetReadFaults().astrRefused.empty() && FindHandsNoDealGives(tree).empty() &&
-            fit.CheckGameFigures().empty()) {
+        if (!bRefused && FindHandsNoDealGives(tree).empty() && fit.CheckGameFigures().empty()) {
             if (!fit.FitsItsGame() && fit.RecomputeTree(false).astrRemoved.empty())
                 fit.RecomputeTree(true);
             FUZZ_CHECK(CountPlayed(tree.m_pRoot) == read);

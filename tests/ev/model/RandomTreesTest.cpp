@@ -144,6 +144,15 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             m_anBoardCards.push_back(CardIndex(strBoard.substr(i, 2)));
         m_nFixedCards = m_nListedCards = 0;
         m_bHandShapes = false;
+        std::fill(std::begin(m_anShapes), std::end(m_anShapes), 0);
+    }
+    // The run's trees with each hand shape: a list, a fixed hand, a wider range, a board repaired.
+    std::string HandShapesText() const
+    {
+        return "hand shapes: " + std::to_string(m_anShapeTrees[0]) + " trees with a hand list, " +
+               std::to_string(m_anShapeTrees[1]) + " with a fixed hand, " +
+               std::to_string(m_anShapeTrees[2]) + " with a wider second range, " +
+               std::to_string(m_anShapeTrees[3]) + " with a board repaired\n";
     }
     static int CardIndex(const std::string& strCard)
     {
@@ -164,9 +173,11 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
     // wider second range), not cut to the hands the player holds.
     bool PickHandShape(const CEVTreeNode& node, std::string& strRange, std::string& strLog)
     {
-        const int nShape = PickShape(10);
         const bool bActedBefore =
             node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals) != m_settings.m_strRandom;
+        // A seat acting again takes the wider range one time in three, any seat a list or a fixed hand one
+        // time in twelve each.
+        const int nShape = bActedBefore && PickShape(3) == 0 ? 2 : PickShape(12);
         if (nShape == 0) {
             // Two to eight hands named one by one, none holding a card of a fixed hand.
             strRange.clear();
@@ -177,6 +188,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 strRange += (strRange.empty() ? "" : ",") + CardText(c1) + CardText(c2);
             }
             strLog += " [list]";
+            m_anShapes[0] = 1;
         } else if (nShape == 1 && !bActedBefore) {
             // One hand, a card of it of a board card's rank, or (one time in ten) the board card itself.
             const std::uint64_t nTaken = m_nFixedCards | m_nListedCards;
@@ -192,9 +204,11 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             m_nFixedCards |= (std::uint64_t(1) << c1) | (std::uint64_t(1) << c2);
             strRange = CardText(c1) + CardText(c2);
             strLog += " [fixed]";
+            m_anShapes[1] = 1;
         } else if (nShape == 2 && bActedBefore) {
             strRange = "random";
             strLog += " [wider]";
+            m_anShapes[2] = 1;
             m_bHandShapes = true;
             return true;
         } else {
@@ -203,15 +217,20 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         m_bHandShapes = true;
         return false;
     }
-    // What opening the tree as a file repairs: ranges beyond the hands held, a board card a range cannot
-    // hold. The shapes never give two seats hands no deal gives together.
+    // What opening the tree as a file repairs, once the tree is built (the repaired tree is read again:
+    // its nodes are new): ranges beyond the hands held, a board card a range cannot hold. The shapes never
+    // give two seats hands no deal gives together.
     void OpenHandShapes(std::string& strLog)
     {
         if (!m_bHandShapes)
             return;
-        for (const std::string& strLine : RepairLoadedTree(m_tree))
+        for (const std::string& strLine : RepairLoadedTree(m_tree)) {
             strLog += " {" + strLine + "}";
+            m_anShapes[3] = m_anShapes[3] || strLine.rfind("Board:", 0) == 0 ? 1 : 0;
+        }
         EXPECT_TRUE(FindHandsNoDealGives(m_tree).empty());
+        for (int i = 0; i < 4; ++i)
+            m_anShapeTrees[i] += m_anShapes[i];
     }
 
     // After the flop: an action whose hands the conditions take.
@@ -318,7 +337,6 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = pOn;
         }
         m_editor.InsertFoldNodesAutomatically();
-        OpenHandShapes(strLog);
         // After the flop the streets whose next street is given are checked through; then one to three
         // streets, each a bet called or folded to, the rest checked down.
         while (pNode && pNode->m_nStreet >= 1 && pNode->m_nStreet < nGiven - 2 && !pNode->m_bShowdown &&
@@ -329,6 +347,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = PlayStreet(pNode, strLog);
         if (pNode && pNode->m_nStreet >= 1 && !pNode->m_bShowdown && !pNode->m_bFoldEnd)
             m_editor.InsertCheckdown(*pNode);
+        OpenHandShapes(strLog);
         // As a tree is opened: the all-in bets of more than the stack become the stack.
         CEVTreeGameFit fit(m_tree);
         if (!fit.FitsItsGame())
@@ -452,7 +471,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         }
         row("all", total);
         std::cout << "[ random trees ] seeds " << nFirst << " to " << nFirst + nCount - 1 << "\n"
-                  << strTable << strReport;
+                  << strTable << HandShapesText() << strReport;
     }
 
     std::mt19937 m_random;
@@ -463,6 +482,8 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
     std::uint64_t m_nFixedCards = 0;
     std::uint64_t m_nListedCards = 0;
     bool m_bHandShapes = false;
+    int m_anShapes[4] = {};
+    int m_anShapeTrees[4] = {};
 };
 
 TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)

@@ -150,12 +150,25 @@ TEST_F(CTreeFileHandsTest, HandsNoSeatHoldsAreRepairedOrRefusedWithALineEach)
          "AhAd",
          "",
          {},
-         {"SB preflop: Raise 3 (\"AhAd\"): every hand holds a card another seat holds (the BB holds AdAh)",
-          "BB preflop: Raise 9 (\"AhAd\"): every hand holds a card another seat holds (the SB holds AdAh)",
-          "SB preflop: Call 6 (\"AhAd\"): every hand holds a card another seat holds (the BB holds AdAh)",
-          "SB preflop: Fold (\"AdAh\"): every hand holds a card another seat holds (the BB holds AdAh)"},
+         {"BB preflop: Raise 9 (\"AhAd\"): the hand shares a card with the hand the SB holds there (AdAh); "
+          "no "
+          "deal gives both",
+          "SB preflop: Call 6 (\"AhAd\"): the hand shares a card with the hand the BB holds there (AdAh); no "
+          "deal gives both",
+          "SB preflop: Fold (\"AdAh\"): the hand shares a card with the hand the BB holds there (AdAh); no "
+          "deal "
+          "gives both"},
          ""},
         {"hands the others leave", "AhAd,KhKd", "AcKc", "AhAd,KhKd", "", {}, {}, ""},
+        // Two hands that both hold a board card: the action takes no hand, the board stays.
+        {"a range the flop leaves without hands",
+         "AhAd,AhKh",
+         "random",
+         "AhAd,AhKh",
+         "Ah7c2d",
+         {},
+         {},
+         "Ah7c2d"},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
