@@ -122,8 +122,9 @@ class CTreeHands
                 CHandRangeBase range = Read(action.RangeHands());
                 bool bBeyond = false;
                 ForEachHand(range, [&](int r1, int s1, int r2, int s2) {
-                    bBeyond = bBeyond || !held.GetComboFlag(r1, s1, r2, s2) ||
-                              range.GetComboWeight(r1, s1, r2, s2) > held.GetComboWeight(r1, s1, r2, s2);
+                    bBeyond =
+                        bBeyond || !held.GetComboFlag(r1, s1, r2, s2) ||
+                        range.GetComboWeight(r1, s1, r2, s2) > held.GetComboWeight(r1, s1, r2, s2) + 1e-9;
                 });
                 if (!bBeyond)
                     continue;
@@ -141,7 +142,7 @@ class CTreeHands
             RepairBeyondHeld(pNode->m_pActions[i]->m_pChild, astrLines);
     }
 
-    // The first action below the node, in pre-order, none of whose hands is free of the board.
+    // The first action below the node, in pre-order, whose range is one hand holding a card of the board.
     bool FindBlocked(const CEVTreeNode* pNode, CardSet board, const CEVTreeNode*& pFound, int& nFound,
                      CHandRangeBase& hands) const
     {

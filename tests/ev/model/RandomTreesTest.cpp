@@ -354,6 +354,15 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             fit.RecomputeTree(true);
     }
 
+    // A dealt share's standard error is at least that of one deal in the node's: a share the deals never
+    // took (a fixed hand at a node of every hand, one in 1,326) has no spread of its own to show.
+    static CBoardDealer::Figure WithLeastShareError(CBoardDealer::Figure share, double dDeals)
+    {
+        const double p = std::clamp(std::max(share.dValue / 100, 1 / std::max(dDeals, 1.0)), 0.0, 1.0);
+        share.dError = std::max(share.dError, 100 * std::sqrt(p * (1 - p) / std::max(dDeals, 1.0)));
+        return share;
+    }
+
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
     void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
     {
@@ -416,7 +425,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
                 dDeals = dealer.NodeDeals(*pNode);
                 compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
-                        dealer.Frequency(*pNode, k), 0.01);
+                        WithLeastShareError(dealer.Frequency(*pNode, k), dDeals), 0.01);
                 dDeals = dealer.ActionDeals(*pNode, k);
                 int nShowing = 0;
                 for (const EVSeatResult& other : action.m_Input.aSeats)
