@@ -12,6 +12,7 @@
 #include "ev/StartNewDecisionTreeDialog.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
+#include "ev/model/EVTreeHandRepair.h"
 #include "ev/model/EVTreePercentages.h"
 #include "ev/model/EVTreeRepair.h"
 #include "ev/model/TreeFileText.h"
@@ -106,11 +107,17 @@ bool CMainFrameEV::TakeTreeText(const std::string& strText, const std::string& s
         CEVTreeData probe(nullptr);
         probe.SetSettings(m_context.Settings());
         const bool bParsed = probe.ParseTreeText(strText, {});
-        if (bParsed)
-            (void)RepairLoadedTree(probe);
+        std::vector<std::string> astrRefused = probe.GetReadFaults().astrRefused;
+        if (bParsed) {
+            // The hands are read as the tree on screen reads them.
+            ResolveTreePercentages(probe, m_context.Shared().GetRankingChoice());
+            if (!RepairLoadedTree(probe).empty())
+                ResolveTreePercentages(probe, m_context.Shared().GetRankingChoice());
+            for (std::string& strLine : FindHandsNoDealGives(probe))
+                astrRefused.push_back(std::move(strLine));
+        }
         // A game the set-up dialogs would refuse makes no hand: the tree is not taken.
         const std::string strRefusal = bParsed ? CEVTreeGameFit(probe).CheckGameFigures() : std::string();
-        const std::vector<std::string> astrRefused = probe.GetReadFaults().astrRefused;
         CEVTreeData::DeleteTree(probe.m_pRoot);
         if (bParsed && !probe.WasReadWhole()) {
             ShowMessageBoxEV(

@@ -112,6 +112,10 @@ class CEVTreeData
     // that is no card or is given twice takes its street and the later ones out of the board; a margin that
     // is no number, negative or larger than its figure can be leaves that figure not computed.
     const EVTreeReadFaults& GetReadFaults() const { return m_readFaults; }
+    // Reads the tree again from its own text, as the next opening of what it saves reads it, for repairs made
+    // after reading (reading computes some figures from the tree it reads); what the first reading found
+    // (GetReadFaults, GetRepairedConditions, WasReadWhole) stays.
+    void ReadAgainAsSaved();
     // The largest EV margin a figure of the game can have: the chips in play (the starting pot and the
     // stacks of the seats in use); in a tournament the prizes paid when they are more.
     double GetEVMarginLimit() const;

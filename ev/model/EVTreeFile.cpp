@@ -1,6 +1,7 @@
 // The decision-tree file text: header line and one line per node.
 #include "ev/model/EVTreeData.h"
 
+#include "common/CardText.h"
 #include "common/StringTokenizer.h"
 #include "common/Formatting.h"
 #include "ev/model/ConditionTexts.h"
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,13 +56,18 @@ class CFields
     int Int() { return LeadingIntC(Text()); }
     double Double()
     {
-        const std::string strField = Text();
-        std::string_view str = strField;
-        while (!str.empty() && (str.front() == ' ' || str.front() == '+'))
-            str.remove_prefix(1);
-        double d = 0.0;
-        const auto result = std::from_chars(str.data(), str.data() + str.size(), d);
-        return result.ec == std::errc() && std::isfinite(d) ? d : 0.0;
+        std::string strFault;
+        return ReadNumberField(Text(), strFault);
+    }
+    // A number field named for the faults: one there that holds no number reads as 0 and adds a line to
+    // astrFaults ("the pot (\"nan\") is not a number"). A field past the last is no fault of the number.
+    double Double(const std::string& strName, std::vector<std::string>& astrFaults)
+    {
+        std::string strFault;
+        const double d = ReadNumberField(Text(), strFault);
+        if (!strFault.empty() && !m_bShort)
+            astrFaults.push_back(strName + " " + strFault);
+        return d;
     }
     size_t Remaining() const { return m_astrFields.size() - std::min(m_nNext, m_astrFields.size()); }
     size_t Count() const { return m_astrFields.size(); }
@@ -247,20 +254,47 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     if (pFaults && nPlayer != n.m_nPlayer)
         pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": player " +
                                        std::to_string(nPlayer) + " is no seat (0 to 9)");
-    for (double* pd : {&n.m_dPot, &n.m_dToCall, &n.m_dOdds, &n.m_dStack, &n.m_dEquity, &n.m_dWin, &n.m_dTie})
-        *pd = f.Double();
+    // The node's amounts that are no number leave the file refused; its computed figures are computed
+    // again.
+    std::vector<std::string> astrAmounts;
+    std::vector<std::string> astrEquities;
+    std::vector<std::string> astrEV;
+    const std::pair<double*, const char*> aAmounts[] = {{&n.m_dPot, "the pot"},
+                                                        {&n.m_dToCall, "the amount to call"},
+                                                        {&n.m_dOdds, "the pot odds"},
+                                                        {&n.m_dStack, "the stack"}};
+    for (const auto& [pd, pszName] : aAmounts)
+        *pd = f.Double(pszName, astrAmounts);
+    const std::pair<double*, const char*> aEquities[] = {
+        {&n.m_dEquity, "the equity"}, {&n.m_dWin, "the share won"}, {&n.m_dTie, "the share tied"}};
+    for (const auto& [pd, pszName] : aEquities)
+        *pd = f.Double(pszName, astrEquities);
     // A stack below 0 (written by an older build) is no stack at all.
     n.m_dStack = std::max(0.0, n.m_dStack);
     n.m_bEquityCalculated = f.Int();
-    n.m_dEV = f.Double();
+    n.m_dEV = f.Double("the EV", astrEV);
     n.m_bEVCalculated = f.Int();
     if (nVersion >= 2)
         n.m_strNote = UnescapeTreeField(f.Text(), true);
-    for (double& d : n.m_dInvested)
-        d = f.Double();
+    const char* const apszStreets[] = {"preflop", "on the flop", "on the turn", "on the river"};
+    for (int s = 0; s < 4; ++s)
+        n.m_dInvested[s] = f.Double(std::string("the chips put in ") + apszStreets[s], astrAmounts);
     n.m_bFoldEnd = f.Int();
     n.m_bShowdown = f.Int();
-    n.m_dLastRaise = f.Double();
+    n.m_dLastRaise = f.Double("the last raise", astrAmounts);
+    if (!astrEquities.empty())
+        n.m_bEquityCalculated = 0;
+    if (!astrEV.empty())
+        n.m_bEVCalculated = 0;
+    if (pFaults) {
+        for (const std::string& strFault : astrAmounts)
+            pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": " + strFault);
+        const std::string strNode = DescribeNode(n);
+        for (const std::string& strFault : astrEquities)
+            pFaults->astrRepaired.push_back(strNode + ": " + strFault + "; the equity is computed again");
+        for (const std::string& strFault : astrEV)
+            pFaults->astrRepaired.push_back(strNode + ": " + strFault + "; the EV is computed again");
+    }
     n.m_nLastRaiseChoice = f.Int();
     for (int& b : n.m_bUsed)
         b = f.Int() != 0 ? 1 : 0;
@@ -270,11 +304,14 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
     const int nDecimals = Settings().m_nDecimalsPercentages;
     bool bListEnded = false;
     if (nVersion >= 4) {
+        const size_t nAmountFaults = astrAmounts.size();
         const int nActions = f.Int();
         for (int i = 0; i < nActions && f.Remaining() > 0; ++i) {
             CEVTreeAction* pAction = CreateAction(pNode, i, f.Int(), bListEnded);
             const std::string strAvailable = f.Text();
-            const double dAmount = f.Double();
+            // A slot left empty drops its amount with it.
+            const double dAmount =
+                pAction ? f.Double("the amount of action " + std::to_string(i + 1), astrAmounts) : f.Double();
             if (pAction) {
                 pAction->m_TextInfo.m_strAvailable = strAvailable;
                 pAction->m_dAmount = dAmount;
@@ -289,6 +326,9 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 pAction->m_strNote = strNote;
             bCut = bCut || (i + 1 < nActions && f.Remaining() == 0);
         }
+        if (pFaults)
+            for (size_t k = nAmountFaults; k < astrAmounts.size(); ++k)
+                pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": " + astrAmounts[k]);
         if (f.Remaining() > 0 && f.Text() == kMarginsField) {
             const std::string strEquityError = f.Text();
             const std::string strEVError = f.Text();
@@ -303,10 +343,13 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
         whole();
         return pNode;
     }
+    const size_t nAmountFaults = astrAmounts.size();
     for (int i = 0; i < kOldVersionSlots; ++i) {
         CEVTreeAction* pAction = CreateAction(pNode, i, f.Int(), bListEnded);
         const std::string strAvailable = f.Text();
-        const double dAmount = f.Double();
+        // An empty slot's amount is dropped with it.
+        const double dAmount =
+            pAction ? f.Double("the amount of action " + std::to_string(i + 1), astrAmounts) : f.Double();
         if (pAction) {
             pAction->m_TextInfo.m_strAvailable = strAvailable;
             pAction->m_dAmount = dAmount;
@@ -324,6 +367,9 @@ CEVTreeNode* CEVTreeData::ParseNodeRecord(int nVersion, const std::string& strLi
                 n.m_pActions[i]->m_strNote = strNote;
         }
     }
+    if (pFaults)
+        for (size_t k = nAmountFaults; k < astrAmounts.size(); ++k)
+            pFaults->astrRefused.push_back("line " + std::to_string(nLine) + ": " + astrAmounts[k]);
     whole();
     return pNode;
 }
@@ -402,13 +448,22 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     if (nVersion >= 3)
         m_bCashGame = header.Int() != 0 ? 1 : 0;
     m_nZoom = std::clamp(header.Int(), 10, 250);
-    for (double* pd : {&m_dSB, &m_dBB, &m_dRake, &m_dCap, &m_dRakeback, &m_dPot})
-        *pd = header.Double();
+    // A game figure that is no number is not known: the file is refused rather than read as 0.
+    std::vector<std::string> astrNotNumbers;
+    const std::pair<double*, const char*> aGame[] = {
+        {&m_dSB, "the small blind"},    {&m_dBB, "the big blind"},
+        {&m_dRake, "the rake"},         {&m_dCap, "the rake cap"},
+        {&m_dRakeback, "the rakeback"}, {&m_dPot, "the pot before the first action"}};
+    for (const auto& [pd, pszName] : aGame)
+        *pd = header.Double(pszName, astrNotNumbers);
     for (int s = 0; s < kEVSeats; ++s) {
         m_strSeatName[s] = UnescapeTreeField(header.Text(), false);
-        m_dStack[s] = std::max(0.0, header.Double());
+        m_dStack[s] = std::max(
+            0.0, header.Double("the stack of " + GetSeatName(m_nTableSize + 2, 9 - s), astrNotNumbers));
         m_bUsed[s] = header.Int() != 0 ? 1 : 0;
     }
+    for (const std::string& strFault : astrNotNumbers)
+        m_readFaults.astrRefused.push_back("line 1: " + strFault);
     for (auto& anCard : m_nBoard) {
         anCard[0] = header.Int();
         anCard[1] = header.Int();
@@ -465,6 +520,17 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
     if (!m_astrRepairedConditions.empty())
         UpdateConditionTexts();
     return true;
+}
+
+void CEVTreeData::ReadAgainAsSaved()
+{
+    const EVTreeReadFaults faults = m_readFaults;
+    const std::vector<std::string> astrConditions = m_astrRepairedConditions;
+    const bool bWhole = m_bReadWhole;
+    (void)ParseTreeText(GetTreeText(), {});
+    m_readFaults = faults;
+    m_astrRepairedConditions = astrConditions;
+    m_bReadWhole = bWhole;
 }
 
 void CEVTreeData::RepairStoredConditions(CEVTreeNode* pNode)

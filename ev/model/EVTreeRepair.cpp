@@ -6,6 +6,7 @@
 #include "ev/model/EVTreeBetting.h"
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
+#include "ev/model/EVTreeHandRepair.h"
 
 #include <algorithm>
 
@@ -100,7 +101,31 @@ bool SameFit(CEVTreeData& tree, const EVRecomputeResult& before)
     return after.astrRemoved == before.astrRemoved && after.astrChanged == before.astrChanged;
 }
 
+void BoundMarginsBelow(const CEVTreeData& tree, CEVTreeNode* pNode, double dLimit,
+                       std::vector<std::string>& astrLines)
+{
+    if (!pNode)
+        return;
+    if (pNode->m_bEVCalculated && pNode->m_dEVError > dLimit) {
+        astrLines.push_back(tree.DescribeNode(*pNode) + ": the margin of the EV (" +
+                            FormatFigure(pNode->m_dEVError, 2) +
+                            ") is larger than a margin of the EV can be (" + FormatFigure(dLimit, 2) +
+                            "); the EV is computed again");
+        pNode->m_bEVCalculated = 0;
+        pNode->m_dEVError = 0.0;
+    }
+    for (int i = 0; i < pNode->GetActionCount(); ++i)
+        BoundMarginsBelow(tree, pNode->m_pActions[i]->m_pChild, dLimit, astrLines);
+}
+
 } // namespace
+
+std::vector<std::string> RepairMarginsBeyondGame(CEVTreeData& tree)
+{
+    std::vector<std::string> astrLines;
+    BoundMarginsBelow(tree, tree.m_pRoot, tree.GetEVMarginLimit(), astrLines);
+    return astrLines;
+}
 
 std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree)
 {
@@ -154,7 +179,14 @@ std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree)
 std::vector<std::string> RepairLoadedTree(CEVTreeData& tree)
 {
     std::vector<std::string> astrLines = RepairUnplayedHeaderSeats(tree);
-    for (std::string& strLine : RepairDuplicateFolds(tree))
-        astrLines.push_back(std::move(strLine));
+    // The margins last: the seats taken out of the game take their chips out of its bound.
+    for (auto fnRepair : {RepairDuplicateFolds, RepairRangesBeyondHeldHands, RepairBoardAgainstRanges,
+                          RepairMarginsBeyondGame})
+        for (std::string& strLine : fnRepair(tree))
+            astrLines.push_back(std::move(strLine));
+    // Reading computes the figures of some nodes from the tree above them: a repaired tree is read again as
+    // what it saves is read at the next opening.
+    if (!astrLines.empty())
+        tree.ReadAgainAsSaved();
     return astrLines;
 }

@@ -23,5 +23,13 @@ std::vector<std::string> RepairUnplayedHeaderSeats(CEVTreeData& tree);
 // where more than one fold is followed by decisions the node stays as it is and its line says so.
 std::vector<std::string> RepairDuplicateFolds(CEVTreeData& tree);
 
-// Both repairs above, seats first; their lines in that order.
+// Nodes whose EV margin is larger than an EV of the tree's game can be (CEVTreeData::GetEVMarginLimit, as
+// the game is after the other repairs): the EV is left to be computed again ("BU preflop: the margin of the
+// EV (6300) is larger than a margin of the EV can be (300); the EV is computed again").
+std::vector<std::string> RepairMarginsBeyondGame(CEVTreeData& tree);
+
+// The repairs above, seats first, then the folds, the ranges and the board (EVTreeHandRepair.h), and the
+// margins last; their lines in that order. A tree repaired is then read again from its own text
+// (CEVTreeData::ReadAgainAsSaved), so that it is what its saved file opens as; the caller reads percentage
+// tokens again (ResolveTreePercentages).
 std::vector<std::string> RepairLoadedTree(CEVTreeData& tree);

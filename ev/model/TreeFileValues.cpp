@@ -64,6 +64,30 @@ std::vector<std::string> RepairBoardCards(int anBoard[5][2])
     return {"Board: " + strFault + "; " + s_apszFromStreet[i] + " not given now"};
 }
 
+double ReadNumberField(std::string_view strField, std::string& strFault)
+{
+    strFault.clear();
+    std::string_view str = strField;
+    while (!str.empty() && (str.front() == ' ' || str.front() == '+'))
+        str.remove_prefix(1);
+    double d = 0.0;
+    const auto result = std::from_chars(str.data(), str.data() + str.size(), d);
+    if (result.ec == std::errc() && std::isfinite(d))
+        return d;
+    // A number too small to hold is 0.
+    const std::string_view strNumber = str.substr(0, size_t(result.ptr - str.data()));
+    const size_t nExponent = strNumber.find_first_of("eE");
+    if (result.ec == std::errc::result_out_of_range && nExponent != std::string_view::npos &&
+        strNumber.substr(nExponent + 1).rfind('-', 0) == 0)
+        return 0.0;
+    const std::string strQuoted =
+        "(\"" + std::string(strField.substr(0, 40)) + (strField.size() > 40 ? "...\")" : "\")");
+    const bool bInfinite =
+        result.ec == std::errc::result_out_of_range || (result.ec == std::errc() && std::isinf(d));
+    strFault = strQuoted + (bInfinite ? " is infinite" : " is not a number");
+    return 0.0;
+}
+
 bool ReadMargin(std::string_view strField, double dLimit, const std::string& strFigure, double& dMargin,
                 std::string& strFault)
 {

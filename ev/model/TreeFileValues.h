@@ -27,5 +27,11 @@ constexpr double kMaxEquityMargin = 100.0;
 bool ReadMargin(std::string_view strField, double dLimit, const std::string& strFigure, double& dMargin,
                 std::string& strFault);
 
+// A number field's value: the leading decimal number of the field (fixed or exponent form, C locale, after
+// blanks and a "+"). A field without one, or whose number is not finite, reads as 0 and gives the reason
+// after the field's text in quotes ("(\"nan\") is not a number", "(\"1e999\") is infinite") in strFault;
+// otherwise strFault is emptied.
+double ReadNumberField(std::string_view strField, std::string& strFault);
+
 // A margin as the file keeps it: within 0 and dLimit (anything else that is no positive number is 0).
 double BoundMargin(double dMargin, double dLimit);

@@ -5,6 +5,7 @@
 
 #include "ev/model/EVTreeData.h"
 #include "ev/model/EVTreeGameFit.h"
+#include "ev/model/EVTreeHandRepair.h"
 #include "ev/model/EVTreeRepair.h"
 #include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzTreeText.h"
@@ -46,9 +47,11 @@ std::string Open(const std::string& strText)
     std::string strResult;
     if (tree.ParseTreeText(strText, {}) && tree.WasReadWhole()) {
         const Played read = CountPlayed(tree.m_pRoot);
+        const bool bRefused = !tree.GetReadFaults().astrRefused.empty();
         (void)RepairLoadedTree(tree);
         CEVTreeGameFit fit(tree);
-        if (fit.CheckGameFigures().empty()) {
+        // The window opens no tree whose values or hands no tree holds.
+        if (!bRefused && FindHandsNoDealGives(tree).empty() && fit.CheckGameFigures().empty()) {
             if (!fit.FitsItsGame() && fit.RecomputeTree(false).astrRemoved.empty())
                 fit.RecomputeTree(true);
             FUZZ_CHECK(CountPlayed(tree.m_pRoot) == read);

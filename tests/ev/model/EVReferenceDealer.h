@@ -224,7 +224,8 @@ class CReferenceDealer
         return st;
     }
 
-    // The hands of the seat as his last action on the path to the node left them.
+    // The hands of the seat as his last action on the path to the node left them, within those he held where
+    // he made it: a range naming hands the seat no longer holds there (or heavier) takes none of them.
     Hands RangeAt(const CEVTreeNode& node, int nSeat) const
     {
         if (nSeat == m_nFolder)
@@ -235,9 +236,25 @@ class CReferenceDealer
                 continue;
             for (int k = 0; k < r.GetActionCount(); ++k)
                 if (r.m_pActions[k]->m_pChild == p)
-                    return ActionRange(r, k);
+                    return Within(ActionRange(r, k), RangeAt(r, nSeat));
         }
         return HandsOf(CAppSettings().m_strRandom);
+    }
+
+    // The hands of aHands that aHeld holds, each at the smaller of its two weights.
+    static Hands Within(const Hands& aHands, const Hands& aHeld)
+    {
+        std::map<std::pair<int, int>, double> held;
+        for (const Hand& h : aHeld)
+            held[KeyOf(h)] = h.w;
+        Hands aWithin;
+        for (const Hand& h : aHands) {
+            const auto it = held.find(KeyOf(h));
+            const double w = it == held.end() ? 0.0 : std::min(h.w, it->second);
+            if (w > 1e-12)
+                aWithin.push_back({h.c1, h.c2, w});
+        }
+        return aWithin;
     }
 
     // The hands of action k: after the flop those its conditions selected; before it its range text, and

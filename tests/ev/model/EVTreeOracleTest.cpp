@@ -394,8 +394,9 @@ TEST_F(CEVTreeOracleTest, GivenBoardCardsAreHeldByNoSeatOnAnyStreet)
             m_tree, exact, [&](const CEVTreeNode& node, int k, const std::string& strAction, double dExact) {
                 const CEVTreeAction& action = *node.m_pActions[k];
                 SCOPED_TRACE(strAction);
-                if (dExact >= 0.0)
+                if (dExact >= 0.0) {
                     EXPECT_NEAR(action.m_Frequency.m_dPercent, dExact, 1e-6);
+                }
                 // Figures of a line the dealer's deals hardly reach are not compared.
                 if (action.m_nKind == CEVTreeAction::kFold || !(action.m_Frequency.m_dPercent > 0.0) ||
                     dealer.NodeDeals(node) < 200)

@@ -8,6 +8,8 @@
 
 #include "controls/model/ConditionTreeFile.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVTreeHandRepair.h"
+#include "ev/model/EVTreeRepair.h"
 #include "tests/ev/model/EVBoardDealer.h"
 #include "tests/ev/model/EVReferenceDealer.h"
 #include "tests/ev/model/EVTreeExactShares.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -128,6 +131,107 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 range.SetComboFlag(r1, s1, r2, s2, 0);
         });
         return range.GetText(0, m_settings.m_nDecimals);
+    }
+
+    // Hand shapes: explicit hand lists, fixed hands touching the board (now and then holding one of its
+    // cards, which opening the tree repairs) and a second preflop range wider than the seat's first, as files
+    // give them. They draw from a stream of their own, so that a tree without them is the one the seed
+    // always made.
+    void StartHandShapes(unsigned nSeed, const std::string& strBoard)
+    {
+        m_handShapes.seed(nSeed * 7919u + 13u);
+        m_anBoardCards.clear();
+        for (size_t i = 0; i + 1 < strBoard.size(); i += 2)
+            m_anBoardCards.push_back(CardIndex(strBoard.substr(i, 2)));
+        m_nFixedCards = m_nListedCards = 0;
+        m_bHandShapes = false;
+        std::fill(std::begin(m_anShapes), std::end(m_anShapes), 0);
+    }
+    // The run's trees with each hand shape: a list, a fixed hand, a wider range, a board repaired.
+    std::string HandShapesText() const
+    {
+        return "hand shapes: " + std::to_string(m_anShapeTrees[0]) + " trees with a hand list, " +
+               std::to_string(m_anShapeTrees[1]) + " with a fixed hand, " +
+               std::to_string(m_anShapeTrees[2]) + " with a wider second range, " +
+               std::to_string(m_anShapeTrees[3]) + " with a board repaired\n";
+    }
+    static int CardIndex(const std::string& strCard)
+    {
+        return int(std::string("AKQJT98765432").find(strCard[0])) * 4 +
+               int(std::string("dhsc").find(strCard[1]));
+    }
+    static std::string CardText(int c) { return std::string(1, "AKQJT98765432"[c / 4]) + "dhsc"[c % 4]; }
+    int PickShape(int n) { return int(m_handShapes() % unsigned(n)); }
+    // A card outside the mask, drawn from the stream.
+    int FreeCard(std::uint64_t nTaken)
+    {
+        int c = PickShape(52);
+        while (nTaken & (std::uint64_t(1) << c))
+            c = (c + 1) % 52;
+        return c;
+    }
+    // Replaces strRange by a shape now and then; true where the range goes into the tree as written (the
+    // wider second range), not cut to the hands the player holds.
+    bool PickHandShape(const CEVTreeNode& node, std::string& strRange, std::string& strLog)
+    {
+        const bool bActedBefore =
+            node.GetPlayerRangeText(m_settings.m_strRandom, m_settings.m_nDecimals) != m_settings.m_strRandom;
+        // A seat acting again takes the wider range one time in three, any seat a list or a fixed hand one
+        // time in twelve each.
+        const int nShape = bActedBefore && PickShape(3) == 0 ? 2 : PickShape(12);
+        if (nShape == 0) {
+            // Two to eight hands named one by one, none holding a card of a fixed hand.
+            strRange.clear();
+            for (int n = 2 + PickShape(7); n > 0; --n) {
+                const int c1 = FreeCard(m_nFixedCards);
+                const int c2 = FreeCard(m_nFixedCards | (std::uint64_t(1) << c1));
+                m_nListedCards |= (std::uint64_t(1) << c1) | (std::uint64_t(1) << c2);
+                strRange += (strRange.empty() ? "" : ",") + CardText(c1) + CardText(c2);
+            }
+            strLog += " [list]";
+            m_anShapes[0] = 1;
+        } else if (nShape == 1 && !bActedBefore) {
+            // One hand, a card of it of a board card's rank, or (one time in ten) the board card itself.
+            const std::uint64_t nTaken = m_nFixedCards | m_nListedCards;
+            int c1 = FreeCard(nTaken);
+            if (!m_anBoardCards.empty()) {
+                const int nBoardCard = m_anBoardCards[size_t(PickShape(int(m_anBoardCards.size())))];
+                c1 = PickShape(10) == 0 ? nBoardCard
+                                        : nBoardCard / 4 * 4 + (nBoardCard + 1 + PickShape(3)) % 4;
+                if (nTaken & (std::uint64_t(1) << c1))
+                    c1 = FreeCard(nTaken);
+            }
+            const int c2 = FreeCard(nTaken | (std::uint64_t(1) << c1));
+            m_nFixedCards |= (std::uint64_t(1) << c1) | (std::uint64_t(1) << c2);
+            strRange = CardText(c1) + CardText(c2);
+            strLog += " [fixed]";
+            m_anShapes[1] = 1;
+        } else if (nShape == 2 && bActedBefore) {
+            strRange = "random";
+            strLog += " [wider]";
+            m_anShapes[2] = 1;
+            m_bHandShapes = true;
+            return true;
+        } else {
+            return false;
+        }
+        m_bHandShapes = true;
+        return false;
+    }
+    // What opening the tree as a file repairs, once the tree is built (the repaired tree is read again:
+    // its nodes are new): ranges beyond the hands held, a board card a range cannot hold. The shapes never
+    // give two seats hands no deal gives together.
+    void OpenHandShapes(std::string& strLog)
+    {
+        if (!m_bHandShapes)
+            return;
+        for (const std::string& strLine : RepairLoadedTree(m_tree)) {
+            strLog += " {" + strLine + "}";
+            m_anShapes[3] = m_anShapes[3] || strLine.rfind("Board:", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_TRUE(FindHandsNoDealGives(m_tree).empty());
+        for (int i = 0; i < 4; ++i)
+            m_anShapeTrees[i] += m_anShapes[i];
     }
 
     // After the flop: an action whose hands the conditions take.
@@ -275,17 +379,20 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         if (bFoldBeforeShowdown)
             pNode = PlayFoldBeforeShowdown(pNode, strLog);
         bool bRaised = false;
+        StartHandShapes(nSeed, strBoard);
         while (pNode && pNode->m_nStreet == 0 && !pNode->m_bShowdown && !pNode->m_bFoldEnd) {
             const bool bRaise = !bRaised && Chance(0.6);
             const double dAmount = Chance(0.3) ? 1e9 : 3 * m_tree.m_dBB;
-            const char* pszRange = kPreflopRanges[Pick(int(std::size(kPreflopRanges)))];
-            // The range as the range dialog applies it: only hands the player holds.
+            std::string strRange = kPreflopRanges[Pick(int(std::size(kPreflopRanges)))];
+            const bool bAsWritten = PickHandShape(*pNode, strRange, strLog);
+            // The range as the range dialog applies it: only hands the player holds; or as a file gives it.
             CEVTreeNode* pOn = Add(pNode, bRaise ? CEVTreeAction::kBetRaise : CEVTreeAction::kCall, dAmount);
             if (pOn)
-                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1, HandsHeld(*pNode, pszRange));
-            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + pszRange + ")";
+                m_editor.ApplyPreflopRange(*pNode, pNode->GetActionCount() - 1,
+                                           bAsWritten ? strRange : HandsHeld(*pNode, strRange.c_str()));
+            strLog += std::string(" ") + (bRaise ? "raise" : "call") + "(" + strRange + ")";
             bRaised = bRaised || bRaise;
-            if (std::string(pszRange) != "random" && Chance(0.3)) {
+            if (strRange != "random" && Chance(0.3)) {
                 CEVTreeNode* pFolded = Add(pNode, CEVTreeAction::kFold);
                 if (pFolded && !pFolded->m_bFoldEnd) {
                     pOn = pFolded;
@@ -306,6 +413,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
             pNode = PlayStreet(pNode, strLog);
         if (pNode && pNode->m_nStreet >= 1 && !pNode->m_bShowdown && !pNode->m_bFoldEnd)
             m_editor.InsertCheckdown(*pNode);
+        OpenHandShapes(strLog);
         // As a tree is opened: the all-in bets of more than the stack become the stack.
         CEVTreeGameFit fit(m_tree);
         if (!fit.FitsItsGame())
@@ -376,6 +484,15 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         return frequency;
     }
 
+    // A dealt share's standard error is at least that of one deal in the node's: a share the deals never
+    // took (a fixed hand at a node of every hand, one in 1,326) has no spread of its own to show.
+    static CBoardDealer::Figure WithLeastShareError(CBoardDealer::Figure share, double dDeals)
+    {
+        const double p = std::clamp(std::max(share.dValue / 100, 1 / std::max(dDeals, 1.0)), 0.0, 1.0);
+        share.dError = std::max(share.dError, 100 * std::sqrt(p * (1 - p) / std::max(dDeals, 1.0)));
+        return share;
+    }
+
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
     void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
     {
@@ -433,7 +550,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 const EVSeatResult& seat = action.m_Input.aSeats[size_t(pNode->m_nPlayer)];
                 dDeals = dealer.NodeDeals(*pNode);
                 compare("frequency", action.m_Frequency.m_dPercent, action.m_Frequency.m_dError,
-                        DealtFrequency(dealer, *pNode, k), 0.01);
+                        WithLeastShareError(DealtFrequency(dealer, *pNode, k), dDeals), 0.01);
                 dDeals = dealer.ActionDeals(*pNode, k);
                 int nShowing = 0;
                 for (const EVSeatResult& other : action.m_Input.aSeats)
@@ -481,11 +598,19 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         row("all", total);
         std::cout << "[ random trees ] " << anSeeds.size() << " seeds, " << anSeeds.front() << " to "
                   << anSeeds.back() << ", " << nDeals << " deals\n"
-                  << strTable << strReport;
+                  << strTable << HandShapesText() << strReport;
     }
 
     std::mt19937 m_random;
     std::vector<std::string> m_astrPredefined;
+    // The hand shapes' own stream and state.
+    std::mt19937 m_handShapes;
+    std::vector<int> m_anBoardCards;
+    std::uint64_t m_nFixedCards = 0;
+    std::uint64_t m_nListedCards = 0;
+    bool m_bHandShapes = false;
+    int m_anShapes[4] = {};
+    int m_anShapeTrees[4] = {};
 };
 
 TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)

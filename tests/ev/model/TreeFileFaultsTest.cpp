@@ -33,6 +33,16 @@ std::string TreeText(const std::string& strBoard, const std::string& strTableAnd
 
 const std::string kNoBoard = "-1|-1|-1|-1|-1|-1|-1|-1|-1|-1";
 
+// The text with its first strFrom replaced by strTo.
+std::string Replaced(std::string strText, const std::string& strFrom, const std::string& strTo)
+{
+    const size_t n = strText.find(strFrom);
+    EXPECT_NE(n, std::string::npos) << strFrom;
+    if (n != std::string::npos)
+        strText.replace(n, strFrom.size(), strTo);
+    return strText;
+}
+
 struct Read
 {
     bool bParsed = false;
@@ -186,6 +196,57 @@ TEST(TreeFileFaultsTest, ValuesNoTreeHoldsAreRefusedOrRepairedWithALineEach)
          TreeText(kNoBoard, "0|0", "0|8", "0|9", "0.5|wide"),
          {},
          {"SB preflop: the margin of the EV (\"wide\") is not a number; the EV is computed again"},
+         "",
+         1,
+         0},
+        // Number fields that hold no number: the game's figures and the amounts are not known, the
+        // figures computed from them are computed again.
+        {"dead money nan",
+         Replaced(TreeText(kNoBoard), "|15|0|P0|", "|15|nan|P0|"),
+         {"line 1: the pot before the first action (\"nan\") is not a number"},
+         {},
+         "",
+         1,
+         1},
+        {"stack of text",
+         Replaced(TreeText(kNoBoard), "|P8|100|1|", "|P8|wide|1|"),
+         {"line 1: the stack of SB (\"wide\") is not a number"},
+         {},
+         "",
+         1,
+         1},
+        {"big blind infinite",
+         Replaced(TreeText(kNoBoard), "|0.5|1|5|3|", "|0.5|1e999|5|3|"),
+         {"line 1: the big blind (\"1e999\") is infinite"},
+         {},
+         "",
+         1,
+         1},
+        {"pot of a node nan",
+         Replaced(TreeText(kNoBoard), "|0|8|1.5|", "|0|8|nan|"),
+         {"line 2: the pot (\"nan\") is not a number"},
+         {},
+         "",
+         1,
+         1},
+        {"amount of an action nan",
+         Replaced(TreeText(kNoBoard), "|1|-|0.5|1|AA|", "|1|-|nan|1|AA|"),
+         {"line 2: the amount of action 1 (\"nan\") is not a number"},
+         {},
+         "",
+         1,
+         1},
+        {"equity nan",
+         Replaced(TreeText(kNoBoard), "|99.5|48|", "|99.5|nan|"),
+         {},
+         {"SB preflop: the equity (\"nan\") is not a number; the equity is computed again"},
+         "",
+         0,
+         1},
+        {"EV of text",
+         Replaced(TreeText(kNoBoard), "|1|-0.25|1|", "|1|x|1|"),
+         {},
+         {"SB preflop: the EV (\"x\") is not a number; the EV is computed again"},
          "",
          1,
          0},

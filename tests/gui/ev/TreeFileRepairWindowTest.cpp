@@ -306,9 +306,10 @@ std::string WithRootMargins(std::string strText, const std::string& strMargins)
 
 } // namespace
 
-// Files with values no tree holds, opened through Load: a board card twice or one that is no card, and a
-// margin beyond its figure, are repaired and named in the message about the opened tree; a node's player
-// that is no seat refuses the file and the tree on screen stays.
+// Files with values no tree holds, opened through Load: a board card twice or one that is no card, a
+// margin beyond its figure and a seat's one hand holding a board card are repaired and named in the message
+// about the opened tree; a node's player that is no seat or a game figure that is no number refuses the
+// file and the tree on screen stays.
 TEST_F(CTreeFileRepairWindowTest, ValuesNoTreeHoldsAreNamedOrTheFileIsRefused)
 {
     StartNewTree(0.5, 1.0, {100, 100});
@@ -335,6 +336,11 @@ TEST_F(CTreeFileRepairWindowTest, ValuesNoTreeHoldsAreNamedOrTheFileIsRefused)
          "the margin of the EV (\"1e300\") is larger than a margin of the EV can be (200)", true, "Kd7h2c"},
         {"player-99", ReplaceField(strText, 2, 5, "99"), "line 3: player 99 is no seat (0 to 9)", false,
          "Kd7h2c"},
+        {"dead-money-nan", ReplaceField(strText, 0, 10, "nan"),
+         "line 1: the pot before the first action (\"nan\") is not a number", false, "Kd7h2c"},
+        // The SB's call of the one hand Kd7s (field 40 of the root's line: its range) on a flop holding Kd.
+        {"hand-on-the-flop", ReplaceField(strText, 1, 40, "Kd7s"),
+         "holds a card the board gives (Kd); the flop, turn and river are not given now", true, ""},
     };
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.pszName);
