@@ -745,7 +745,6 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
 
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    // The fault not mended yet first.
     if (hand.replay.bAnteReturned)
         return kPartialAnte;
     return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;

@@ -179,8 +179,8 @@ enum KnownFaultKind
     // ante, or posting less) has nothing to call and nobody to bet against: the take adds his call to the
     // level, which goes back to him, and the hand goes to its showdown.
     kSparedCall,
-    // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
-    // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.
+    // A player all in by less than the ante can win only as much of each other ante as he put in: the rest
+    // of an ante nobody could match goes back to its player.
     kPartialAnte,
 };
 

@@ -434,8 +434,8 @@ TEST_F(CHandHistoryGeneratorTest, SmallBlindNobodyCanBetAgainstGoesToTheShowdown
 }
 
 // A player all in by less than the ante (2 of an ante of 4, heads-up) can win only 2 of each other ante; the
-// rest goes back to its player with his uncalled blind. The tree counts every ante in the showdown's pot.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_PlayerAllInByLessThanTheAnteWinsOnlyHisShareOfTheAntes)
+// rest goes back to its player with his uncalled blind: the showdown's pot is 2 + 2.
+TEST_F(CHandHistoryGeneratorTest, PlayerAllInByLessThanTheAnteWinsOnlyHisShareOfTheAntes)
 {
     RunWrittenHands(kPartialAnte);
 }

@@ -116,3 +116,40 @@ TEST(HandSeatsTest, TheSmallBlindBesideAPlayerSittingOutCallsWhatHeOwes)
     EXPECT_NEAR(pNode->m_dToCall, 0.25, 1e-9);
     EXPECT_NEAR(pNode->m_dPot, 0.45, 1e-9); // 0.05 + 0.10 + 0.30
 }
+
+// A player all in by less than the ante plays for as much of each ante as he put in: the tree keeps the
+// antes per seat, its showdown pot is the hand's, and the tree saved and opened again is the same.
+TEST(HandSeatsTest, APlayerAllInByLessThanTheAnteKeepsHisOwnAnte)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        double dEndPot;
+        std::vector<double> adAnte; // of seats 7, 8 and 9
+    };
+    const Case aCases[] = {
+        // Bo's 2 and 2 of Ab's 4; Ab's big blind and the other 2 go back to him.
+        {"PokerStars heads-up, 2 of an ante of 4", kStarsAllInByLessThanTheAnteHand, 4, {0, 2, 4}},
+        // 6 + 10 + 10 of antes and 2 x 100 of blinds: nothing goes back.
+        {"888poker, three players, 6 of an ante of 10", k888AllInByLessThanTheAnteHand, 226, {6, 10, 10}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        CHandHistoryParser parser;
+        parser.Parse(c.pszHand);
+        const EVHand hand = MakeEVHand(parser);
+        CEVTreeData tree(nullptr);
+        ASSERT_EQ(CheckHandTake(hand, tree), "");
+        CUndoStackEV undo;
+        CUndoStackEV redo;
+        const CEVTreeNode* pEnd = CEVTreeEditor(tree, undo, redo).TakeHand(hand);
+        ASSERT_NE(pEnd, nullptr);
+        EXPECT_EQ(pEnd->m_bShowdown, 1);
+        EXPECT_NEAR(pEnd->m_dPot, c.dEndPot, 1e-9);
+        EXPECT_EQ(std::vector<double>(std::begin(tree.m_dAnte) + 7, std::end(tree.m_dAnte)), c.adAnte);
+        CEVTreeData reread(nullptr);
+        ASSERT_TRUE(reread.ParseTreeText(tree.GetTreeText(), {}));
+        EXPECT_EQ(reread.GetTreeText(), tree.GetTreeText());
+    }
+}
