@@ -316,6 +316,8 @@ void CMainFrameEV::NewTree()
     const int t = std::clamp(m_tree.m_nTableSize, 0, 8);
     for (int s = 0; s <= 7 - t; ++s)
         m_tree.m_bUsed[s] = 0;
+    // The new game's starting pot is every seat's.
+    std::fill(std::begin(m_tree.m_dAnte), std::end(m_tree.m_dAnte), 0.0);
     m_tree.CreateRoot();
     m_tree.Relayout();
     m_pView->UpdateDiagram();

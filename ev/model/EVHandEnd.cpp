@@ -25,20 +25,21 @@ double CappedShare(const EVHandEnd& end, double dUncapped)
     return std::clamp(end.dRakeCap, 0.0, dUncapped) / dUncapped;
 }
 
-// The seat in the hand that put in more than every other seat, and by how much (chips nobody called);
-// -1 when there is none.
+// The seat in the hand that put in more than every other seat (antes per seat counted), and by how much
+// (chips nobody called); -1 when there is none.
 int UncalledSeat(const EVHandEnd& end, double& dUncalled)
 {
     int nTop = -1;
     double dTop = 0.0;
     double dSecond = 0.0;
     for (int s = 0; s < kEVSeats; ++s) {
-        if (end.adIn[s] > dTop) {
+        const double dIn = end.adAnte[s] + end.adIn[s];
+        if (dIn > dTop) {
             dSecond = dTop;
-            dTop = end.adIn[s];
+            dTop = dIn;
             nTop = s;
         } else {
-            dSecond = std::max(dSecond, end.adIn[s]);
+            dSecond = std::max(dSecond, dIn);
         }
     }
     dUncalled = dTop - dSecond;
@@ -92,13 +93,17 @@ void EVHandEnd::TakeWholePot(double adFinal[kEVSeats], double adRake[kEVSeats]) 
 void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[kEVSeats],
                           double adRake[kEVSeats]) const
 {
+    // What each seat plays for: its chips and, where antes are per seat, its ante; the rest of the
+    // starting pot is no seat's.
     double adPut[kEVSeats];
+    double dNobodys = dDeadPot;
     std::vector<double> adLevels;
     for (int s = 0; s < kEVSeats; ++s) {
         adFinal[s] = adStart[s] - adIn[s];
         if (adRake)
             adRake[s] = 0.0;
-        adPut[s] = adIn[s];
+        adPut[s] = adAnte[s] + adIn[s];
+        dNobodys -= adAnte[s];
     }
     double dUncalled = 0.0;
     if (const int nTop = UncalledSeat(*this, dUncalled); nTop >= 0) {
@@ -133,7 +138,7 @@ void EVHandEnd::SharePots(const std::uint32_t anValue[kEVSeats], double adFinal[
     for (size_t k = 0; k < adLevels.size(); ++k) {
         const bool bLast = k + 1 == adLevels.size();
         const double dHigh = adLevels[k];
-        Pot pot{k == 0 ? dDeadPot : 0.0, 0, 0, dHigh};
+        Pot pot{k == 0 ? dNobodys : 0.0, 0, 0, dHigh};
         for (int s = 0; s < kEVSeats; ++s) {
             // Chips above the highest total of a seat in the hand (a folded raise) fall into the last layer.
             const double dTop = bLast ? adPut[s] : std::min(adPut[s], dHigh);

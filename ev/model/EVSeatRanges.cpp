@@ -17,6 +17,7 @@ EVHandEnd CEVSeatRanges::GetHandEnd(const CEVTreeNode* pNode, int nFolder) const
     int anIn[kEVSeats];
     CEVTreeBetting(m_tree).CountActivePlayers(pNode, anIn, false);
     end.dDeadPot = std::max(0.0, m_tree.m_dPot);
+    m_tree.GetSeatAntes(end.adAnte);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!m_tree.m_bUsed[s])
             continue;

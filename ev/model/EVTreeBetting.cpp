@@ -183,6 +183,7 @@ void CEVTreeBetting::LimitToStack(CEVTreeNode* pNode) const
         EVHandEnd end;
         CountActivePlayers(pNode, end.abInHand, false);
         end.dDeadPot = m_tree.m_dPot;
+        m_tree.GetSeatAntes(end.adAnte);
         for (int s = 0; s < kEVSeats; ++s)
             end.adIn[s] = adSeat[s];
         node.m_dPot = end.GetPlayedPot();

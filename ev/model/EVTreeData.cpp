@@ -247,6 +247,7 @@ EVGameFigures CEVTreeData::GetGameFigures() const
     std::copy(std::begin(m_dStack), std::end(m_dStack), figures.adStack);
     std::copy(std::begin(m_bUsed), std::end(m_bUsed), figures.abUsed);
     std::copy(std::begin(m_dPayout), std::end(m_dPayout), figures.adPayout);
+    std::copy(std::begin(m_dAnte), std::end(m_dAnte), figures.adAnte);
     return figures;
 }
 
@@ -262,6 +263,36 @@ void CEVTreeData::SetGameFigures(const EVGameFigures& figures)
     std::copy(std::begin(figures.adStack), std::end(figures.adStack), m_dStack);
     std::copy(std::begin(figures.abUsed), std::end(figures.abUsed), m_bUsed);
     std::copy(std::begin(figures.adPayout), std::end(figures.adPayout), m_dPayout);
+    std::copy(std::begin(figures.adAnte), std::end(figures.adAnte), m_dAnte);
+}
+
+void CEVTreeData::SetSeatAntes(const double adAnte[kEVSeats])
+{
+    std::fill(std::begin(m_dAnte), std::end(m_dAnte), 0.0);
+    int nFirst = -1;
+    bool bDiffer = false;
+    for (int s = 0; s < kEVSeats; ++s) {
+        if (!m_bUsed[s])
+            continue;
+        if (nFirst < 0)
+            nFirst = s;
+        bDiffer = bDiffer || adAnte[s] != adAnte[nFirst];
+    }
+    for (int s = 0; s < kEVSeats && bDiffer; ++s)
+        m_dAnte[s] = m_bUsed[s] ? adAnte[s] : 0.0;
+}
+
+void CEVTreeData::GetSeatAntes(double adAnte[kEVSeats]) const
+{
+    double dSum = 0.0;
+    bool bFit = true;
+    for (int s = 0; s < kEVSeats; ++s) {
+        bFit = bFit && std::isfinite(m_dAnte[s]) && m_dAnte[s] >= 0.0 && (m_bUsed[s] || m_dAnte[s] == 0.0);
+        dSum += m_dAnte[s];
+    }
+    bFit = bFit && dSum <= m_dPot + 1e-9 * std::max(1.0, m_dPot);
+    for (int s = 0; s < kEVSeats; ++s)
+        adAnte[s] = bFit ? m_dAnte[s] : 0.0;
 }
 
 std::string CEVTreeData::DescribeNode(const CEVTreeNode& node) const

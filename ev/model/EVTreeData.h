@@ -21,6 +21,7 @@ struct EVGameFigures
     double adStack[kEVSeats] = {};
     int abUsed[kEVSeats] = {};
     double adPayout[kEVSeats] = {};
+    double adAnte[kEVSeats] = {};
     bool operator==(const EVGameFigures&) const = default;
 };
 
@@ -157,7 +158,14 @@ class CEVTreeData
     // street's m_anArrowWidthNeeded when that is larger.
     int GetArrowWidth(int nStreet) const;
 
-    // The table size, blinds, rake, cap, rakeback, starting pot, stacks, seats in use and payouts.
+    // Sets m_dAnte from each seat's ante: to the antes of the seats in use where they differ, else to 0.
+    void SetSeatAntes(const double adAnte[kEVSeats]);
+    // m_dAnte where the antes are kept per seat and fit the tree (none negative, none for a seat out of use,
+    // together at most m_dPot); else all 0.
+    void GetSeatAntes(double adAnte[kEVSeats]) const;
+
+    // The table size, blinds, rake, cap, rakeback, starting pot, stacks, seats in use, payouts and antes
+    // per seat.
     EVGameFigures GetGameFigures() const;
     void SetGameFigures(const EVGameFigures& figures);
     // "BU preflop": the seat's name at the table and the street of the node.
@@ -194,6 +202,10 @@ class CEVTreeData
     double m_dCap = 3.0;
     double m_dRakeback = 15.0;
     double m_dPot = 0.0;
+    // The part of m_dPot each seat put in, where the antes differ (a player all in by less than the ante):
+    // a seat can win of each other seat's ante only as much as he put in himself. All 0 (antes alike, or
+    // none) leaves m_dPot the pot of every seat. Saved only when one is set.
+    double m_dAnte[kEVSeats] = {};
     std::string m_strSeatName[kEVSeats];
     double m_dStack[kEVSeats];
     int m_bUsed[kEVSeats] = {};

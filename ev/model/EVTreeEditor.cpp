@@ -371,6 +371,12 @@ CEVTreeNode* CEVTreeEditor::TakeHand(const EVHand& hand, std::string* pstrFault)
         }
     }
     m_tree.m_nTableSize = std::clamp(nPlayers - 2, 0, 8);
+    // A player all in by less than the ante plays for as much of each ante as he put in.
+    double adAnte[kEVSeats] = {};
+    for (const EVHand::Posting& posting : hand.aPostings)
+        if (posting.nSeat >= 0 && posting.nSeat < kEVSeats)
+            adAnte[posting.nSeat] += posting.dAmount;
+    m_tree.SetSeatAntes(adAnte);
     CEVTreeNode* pNode = m_tree.CreateRoot();
     std::string strFault;
     std::string strLastLine;

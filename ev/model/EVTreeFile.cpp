@@ -25,6 +25,9 @@ constexpr int kMaxDepth = 250; // deeper nodes are dropped (no real tree comes n
 constexpr int kOldVersionSlots = 20;
 // After a node's actions, where readers of the record before it stop: the margins of its sampled figures.
 constexpr const char* kMarginsField = "margins";
+// After the header's note, where readers of the header before it stop: the antes per seat, where they
+// differ.
+constexpr const char* kAntesField = "antes";
 
 std::string Number(double d)
 {
@@ -143,6 +146,12 @@ std::string CEVTreeData::GetTreeText()
     for (const EVRect* pRect : {&m_rcFlop, &m_rcTurn, &m_rcRiver})
         strText += FormatIntGroup(pRect->left, pRect->top, pRect->right, pRect->bottom);
     add(EscapeTreeField(m_strNote, true));
+    // Antes alike leave the header as it always was.
+    if (std::any_of(std::begin(m_dAnte), std::end(m_dAnte), [](double d) { return d != 0.0; })) {
+        add(kAntesField);
+        for (double d : m_dAnte)
+            add(Number(d));
+    }
     strText += "\n";
     int nCounter = 0;
     NumberNodes(m_pRoot, nCounter);
@@ -481,6 +490,19 @@ bool CEVTreeData::ParseTreeText(const std::string& strText,
         pRect->bottom = header.Int();
     }
     m_strNote = nVersion >= 2 ? UnescapeTreeField(header.Text(), true) : std::string();
+    std::fill(std::begin(m_dAnte), std::end(m_dAnte), 0.0);
+    if (header.Remaining() > kEVSeats && header.Text() == kAntesField) {
+        for (double& dAnte : m_dAnte)
+            dAnte = header.Double();
+        double adFit[kEVSeats];
+        GetSeatAntes(adFit);
+        if (!std::equal(std::begin(adFit), std::end(adFit), std::begin(m_dAnte))) {
+            std::fill(std::begin(m_dAnte), std::end(m_dAnte), 0.0);
+            m_readFaults.astrRepaired.push_back(
+                "The antes of the seats do not fit the pot before the first action and the seats in use; the "
+                "pot is now every seat's");
+        }
+    }
     // The writer ends every line; a text that stops inside one was cut off.
     m_bReadWhole = !header.Short() && (strText.back() == '\n' || strText.back() == '\r');
 

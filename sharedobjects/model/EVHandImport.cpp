@@ -13,13 +13,6 @@ int SeatOf(int nPosition)
     return nPosition >= 0 && nPosition < kEVSeats ? 9 - nPosition : -1;
 }
 
-// Whether a seat line is one of a player dealt in (not one sitting out or out of the hand).
-bool IsDealtIn(const std::string& strSeatLine)
-{
-    return strSeatLine.find("sitting out") == std::string::npos &&
-           strSeatLine.find("out of hand") == std::string::npos;
-}
-
 } // namespace
 
 EVHand MakeEVHand(const CHandHistoryParser& parser)
@@ -74,12 +67,12 @@ EVHand MakeEVHand(const CHandHistoryParser& parser)
         hand.abSeat[s] = true;
         hand.adStack[s] = blind.dStack;
     }
-    // Every other player dealt in has a seat too, with the stack his seat line gives, though the hand
-    // stops before he acts: the tree then waits for him.
+    // Every other player dealt in (the parser gives players sitting out no position) has a seat too, with
+    // the stack his seat line gives, though the hand stops before he acts: the tree then waits for him.
     for (int nPosition = 0; nPosition < kEVSeats; ++nPosition) {
         const int s = SeatOf(nPosition);
         const std::string strSeatLine = parser.GetSeatLine(nPosition);
-        if (hand.abSeat[s] || strSeatLine.empty() || !IsDealtIn(strSeatLine))
+        if (hand.abSeat[s] || strSeatLine.empty())
             continue;
         double dStack = std::numeric_limits<double>::quiet_NaN();
         parser.ReadWholeAmount(parser.GetSeatStackText(nPosition), dStack);

@@ -457,6 +457,11 @@ void CHandHistoryParser::ReadSeatLine(const std::string& strLine, ParseState& st
     const size_t nChips = strStack.find("in chips");
     seat.strStackText = strStack.substr(0, nChips != std::string::npos ? nChips : strStack.rfind(')'));
     seat.strStackText = TrimWhite(seat.strStackText);
+    // "($10 in chips) is sitting out", "(1500 in chips) out of hand (moved from another table ...)": the
+    // player is dealt no cards.
+    const size_t nClose = strStack.find(')');
+    const std::string strAfterCount = nClose == std::string::npos ? std::string() : strStack.substr(nClose);
+    seat.bDealtIn = !Contains(strAfterCount, "sitting out") && !Contains(strAfterCount, "out of hand");
     size_t nLength = 0;
     std::string strPlain = m_amounts.PlainNumber(strStack, nLength);
     if (strPlain.empty()) {
@@ -553,16 +558,17 @@ void CHandHistoryParser::NumberPositions(ParseState& state)
         aSeats[nBigBlind].nPosition = 0;
     bool bAnyName = false;
     for (int i = 0; i < kSeats; ++i)
-        bAnyName = bAnyName || !aSeats[i].strName.empty();
+        bAnyName = bAnyName || IsDealtIn(aSeats[i]);
     // A hand cut at its start has no seats yet: nothing to number.
     if (!bAnyName)
         return;
+    // Players sitting out take no position: the button and the blinds are among those dealt in.
     int nNext = 1;
     int nSeat = nBigBlind;
     for (int nStep = 0; nStep < kSeats; ++nStep) {
         do
             nSeat = (nSeat + kSeats - 1) % kSeats;
-        while (aSeats[nSeat].strName.empty());
+        while (!IsDealtIn(aSeats[nSeat]));
         if (aSeats[nSeat].nPosition == -1)
             aSeats[nSeat].nPosition = nNext++;
     }
@@ -575,7 +581,7 @@ int CHandHistoryParser::UnpostedBigBlind(const ParseState& state)
     int nSteps = 0;
     int nNamed = 0;
     for (int i = 0; i < kSeats; ++i) {
-        nNamed += state.aSeats[i].strName.empty() ? 0 : 1;
+        nNamed += IsDealtIn(state.aSeats[i]) ? 1 : 0;
         if (!state.strSmallBlindPlayer.empty() && state.aSeats[i].strName == state.strSmallBlindPlayer) {
             nFrom = i;
             nSteps = 1;
@@ -591,7 +597,7 @@ int CHandHistoryParser::UnpostedBigBlind(const ParseState& state)
     for (int nStep = 0; nStep < nSteps; ++nStep) {
         do
             nSeat = (nSeat + 1) % kSeats;
-        while (state.aSeats[nSeat].strName.empty());
+        while (!IsDealtIn(state.aSeats[nSeat]));
     }
     return nSeat;
 }
@@ -650,7 +656,7 @@ void CHandHistoryParser::Complete(ParseState& state)
     int nNamedSeats = 0;
     const Seat* pBigBlind = nullptr;
     for (const Seat& seat : state.aSeats)
-        if (!seat.strName.empty()) {
+        if (IsDealtIn(seat)) {
             ++nNamedSeats;
             if (seat.nPosition == 0)
                 pBigBlind = &seat;

@@ -61,7 +61,8 @@ struct HandHistoryStreet
 // One hand of a PokerStars or 888poker hand-history file, read line by line with each room's table of
 // keyword rules (the parser does not check the grammar of the file). Parse clears everything first, so
 // the record depends only on the text. A hand is valid when at least two seat lines were read before its
-// summary. Texts are UTF-8. Any thread; one object per hand.
+// summary. Positions are counted among the players dealt in: a seat line of a player sitting out or out of
+// the hand counts as a seat line but gives no position. Texts are UTF-8. Any thread; one object per hand.
 class CHandHistoryParser
 {
   public:
@@ -157,8 +158,12 @@ class CHandHistoryParser
         double dStack = 0.0;
         std::string strLine;
         std::string strStackText; // the chip count as written
+        bool bDealtIn = true;     // false for a player sitting out or out of the hand
     };
     struct ParseState;
+
+    // A named seat of a player dealt in.
+    static bool IsDealtIn(const Seat& seat) { return !seat.strName.empty() && seat.bDealtIn; }
 
     void Clear();
     void ApplyPokerStarsRules(const std::string& strLine, ParseState& state);

@@ -15,6 +15,7 @@
 #include "tests/gui/app/support/HandListClicks.h"
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/sharedobjects/model/HandSeatsFixtures.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -185,6 +186,37 @@ TEST_F(HandHistoryDialogTest, ABigBlindAllInByHisAnteKeepsEverySeatInTheListAndT
         EXPECT_EQ(BoardEntry().Flop()->GetValue(), "Qs7d2c");
         if (nRow == 1)
             SaveScreenshot("main-window-big-blind-all-in-by-ante.png");
+        pDialog->Raise();
+        HandlePendingEvents();
+    }
+}
+
+// Players sitting out (between the blinds; between the blinds and after the big blind) take no position:
+// the list counts their seat lines as players and shows the hero at his own seat, the MP3; the take puts
+// his cards in the MP3's row and "random" in the rows of the cut-off, button and both blinds.
+TEST_F(HandHistoryDialogTest, PlayersSittingOutTakeNoPositionInTheListOrTheTake)
+{
+    const std::string strPath =
+        WriteFile("sitting-out.txt", std::string(kStarsSitOutBetweenBlindsHand) + "\n" + kStarsTwoSitOutHand);
+    ASSERT_TRUE(m_pFrame->LoadHandHistoryFile(ToWx(strPath)));
+    CHandHistoryDialog* pDialog = WaitForDialog();
+    ASSERT_NE(pDialog, nullptr);
+    COwnerdrawedListCtrl* pList = pDialog->GetList();
+    ASSERT_EQ(pList->GetItemCount(), 2);
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        SCOPED_TRACE(pList->GetItemText(nRow, 0).ToStdString());
+        EXPECT_EQ(pList->GetItemText(nRow, 4), nRow == 0 ? "6" : "7");
+        EXPECT_EQ(pList->GetItemText(nRow, 5), "MP3");
+        Dlg().ClearAll();
+        ClickListRow(pList, nRow);
+        ClickWindow(pDialog->FindWindow(IDOK));
+        ASSERT_TRUE(WaitFor([&] { return Rows().Range(5)->GetValue() == "AhKh"; }));
+        for (int nOther : {6, 7, 8, 9})
+            EXPECT_EQ(Rows().Range(static_cast<size_t>(nOther))->GetValue(), "random") << nOther;
+        for (int nEmpty : {0, 1, 2, 3, 4})
+            EXPECT_EQ(Rows().Range(static_cast<size_t>(nEmpty))->GetValue(), "") << nEmpty;
+        if (nRow == 1)
+            SaveScreenshot("main-window-two-sitting-out.png");
         pDialog->Raise();
         HandlePendingEvents();
     }

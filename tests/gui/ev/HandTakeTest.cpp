@@ -17,6 +17,7 @@
 #include "sharedobjects/model/HandHistoryParserPool.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/sharedobjects/model/HandHistoryFixtures.h"
+#include "tests/sharedobjects/model/HandSeatsFixtures.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowShot.h"
 
@@ -1077,4 +1078,58 @@ TEST_F(CHandTakeTest, StackSizesKeepTheSeatAllInByHisAnte)
         EXPECT_EQ(recorder.GetBoxes().size(), bOtherZero ? 1u : 0u);
         EXPECT_EQ(m_tree.GetTreeText(), strTaken);
     }
+}
+
+// Players sitting out between the blinds (and after the big blind) take no seat: the five players dealt in
+// sit at MP, CO, BU, SB and BB, each with his 10, and the small blind, facing the hero's raise to 0.30,
+// has 9.95 behind and 0.25 to call.
+TEST_F(CHandTakeTest, PlayersSittingOutTakeNoSeat)
+{
+    struct Case
+    {
+        const char* pszName;
+        const char* pszHand;
+        std::vector<Step> aSteps;
+    };
+    const Case aCases[] = {
+        {"one sitting out between the blinds",
+         kStarsSitOutBetweenBlindsHand,
+         {{5, 0.15, 0.10, 10, A::kBetRaise, 0.30},
+          {6, 0.45, 0.30, 10, A::kFold, 0},
+          {7, 0.45, 0.30, 10, A::kFold, 0},
+          {8, 0.45, 0.25, 9.95, A::kCall, 0.25},
+          {9, 0.70, 0.20, 9.90, A::kFold, 0},
+          {8, 0.70, 0, 9.70, A::kCheck, 0},
+          {5, 0.70, 0, 9.70, A::kBetRaise, 0.40},
+          {8, 1.10, 0.40, 9.70, A::kFold, 0}}},
+        {"two sitting out, between the blinds and after the big blind",
+         kStarsTwoSitOutHand,
+         {{5, 0.15, 0.10, 10, A::kBetRaise, 0.30},
+          {6, 0.45, 0.30, 10, A::kCall, 0.30},
+          {7, 0.75, 0.30, 10, A::kFold, 0},
+          {8, 0.75, 0.25, 9.95, A::kFold, 0},
+          {9, 0.75, 0.20, 9.90, A::kCall, 0.20},
+          {9, 0.95, 0, 9.70, A::kCheck, 0},
+          {5, 0.95, 0, 9.70, A::kBetRaise, 0.50},
+          {6, 1.45, 0.50, 9.70, A::kFold, 0},
+          {9, 1.45, 0.50, 9.70, A::kFold, 0}}},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(Take(c.pszHand));
+        ExpectGame(0.05, 0.10, 0, 1, 3);
+        std::string strSeats;
+        for (int s = 0; s < kEVSeats; ++s) {
+            EXPECT_EQ(m_tree.m_bUsed[s], s >= 5 ? 1 : 0) << s;
+            if (m_tree.m_bUsed[s]) {
+                EXPECT_EQ(m_tree.m_dStack[s], 10) << s;
+                strSeats += (strSeats.empty() ? "" : ", ") + GetSeatName(m_tree.m_nTableSize + 2, 9 - s);
+            }
+        }
+        EXPECT_EQ(strSeats, "MP, CO, BU, SB, BB");
+        const CEVTreeNode* pEnd = ExpectLine(c.aSteps);
+        ASSERT_NE(pEnd, nullptr);
+        EXPECT_EQ(pEnd->m_bFoldEnd, 1);
+    }
+    SaveWindowShot(m_pFrame, "ev-window-two-sitting-out");
 }

@@ -559,6 +559,29 @@ bool Mucks(const GeneratedHand& hand, int i)
     return (hand.strNumber[6] + i) % 2 == 0;
 }
 
+// Every player with a seat line, dealt in or not, by seat number.
+std::vector<const GeneratedPlayer*> SeatLineOrder(const GeneratedHand& hand)
+{
+    std::vector<const GeneratedPlayer*> aSeats;
+    for (const std::vector<GeneratedPlayer>* pPlayers : {&hand.aPlayers, &hand.aSittingOut})
+        for (const GeneratedPlayer& p : *pPlayers)
+            aSeats.push_back(&p);
+    std::sort(aSeats.begin(), aSeats.end(),
+              [](const auto* a, const auto* b) { return a->nSeatNo < b->nSeatNo; });
+    return aSeats;
+}
+
+// What the seat line of a player not dealt in adds after his chips ("" for a player dealt in).
+std::string NotDealtIn(const GeneratedHand& hand, const GeneratedPlayer& p)
+{
+    if (std::none_of(hand.aSittingOut.begin(), hand.aSittingOut.end(),
+                     [&](const GeneratedPlayer& q) { return &q == &p; }))
+        return std::string();
+    return p.bMovedIn && hand.form == HandForm::Stars
+               ? " out of hand (moved from another table into small blind)"
+               : " is sitting out";
+}
+
 HandValue ValueOf(const GeneratedHand& hand, int i)
 {
     int anCards[7];
@@ -590,9 +613,9 @@ void CHandHistoryGenerator::WriteStars(GeneratedHand& hand)
                 (hand.bTournament ? hand.strNumber.substr(0, 10) + " 3" : std::string("Vega II")) + "' " +
                 std::to_string(hand.nTableSize) + "-max Seat #" +
                 std::to_string(hand.aPlayers[size_t(hand.nButton)].nSeatNo) + " is the button");
-    for (const GeneratedPlayer& p : hand.aPlayers)
-        L.push_back("Seat " + std::to_string(p.nSeatNo) + ": " + p.strName + " (" + A(p.nStack) +
-                    " in chips)");
+    for (const GeneratedPlayer* p : SeatLineOrder(hand))
+        L.push_back("Seat " + std::to_string(p->nSeatNo) + ": " + p->strName + " (" + A(p->nStack) +
+                    " in chips)" + NotDealtIn(hand, *p));
     for (const GeneratedPlayer& p : hand.aPlayers)
         if (p.nAnte > 0)
             L.push_back(p.strName + ": posts the ante " + A(p.nAnte) +
@@ -707,8 +730,9 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
         L.push_back("Table Oslo " + strSize);
     L.push_back("Seat " + std::to_string(hand.aPlayers[size_t(hand.nButton)].nSeatNo) + " is the button");
     L.push_back("Total number of players : " + std::to_string(hand.aPlayers.size()));
-    for (const GeneratedPlayer& p : hand.aPlayers)
-        L.push_back("Seat " + std::to_string(p.nSeatNo) + ": " + p.strName + " ( " + A(p.nStack) + " )");
+    for (const GeneratedPlayer* p : SeatLineOrder(hand))
+        L.push_back("Seat " + std::to_string(p->nSeatNo) + ": " + p->strName + " ( " + A(p->nStack) + " )" +
+                    NotDealtIn(hand, *p));
     for (const GeneratedPlayer& p : hand.aPlayers)
         if (p.nAnte > 0)
             L.push_back(p.strName + " posts ante [" + A(p.nAnte) + "]");
@@ -752,9 +776,108 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
         L.push_back(hand.aPlayers[size_t(aTotals[0].first)].strName + " did not show his hand");
 }
 
+void CHandHistoryGenerator::PlaySetUp(GeneratedHand& hand)
+{
+    Play(hand);
+    ShareOut(hand);
+    Write(hand);
+}
+
+GeneratedHand CHandHistoryGenerator::GenerateSittingOut(HandForm form, SitOutPlace place)
+{
+    GeneratedHand hand;
+    hand.form = form;
+    const int nOut = place == SitOutPlace::TwoPlaces ? 2 : 1;
+    const int nMost = form == HandForm::Stars ? 9 : 10; // seats of the largest table the room writes
+    do
+        SetUp(hand);
+    while (int(hand.aPlayers.size()) + nOut > nMost);
+    const int n = int(hand.aPlayers.size());
+    if (n + nOut > hand.nTableSize) {
+        hand.nTableSize = nMost;
+        hand.bSixNames = false;
+    }
+    // The players dealt in before whom, clockwise, a player sits out.
+    std::vector<int> anAfter;
+    switch (place) {
+    case SitOutPlace::BeforeSmallBlind:
+        anAfter = {hand.nButton};
+        break;
+    case SitOutPlace::BetweenBlinds:
+        anAfter = {hand.nSmallBlind};
+        break;
+    case SitOutPlace::AfterBigBlind:
+        anAfter = {hand.nBigBlind};
+        break;
+    case SitOutPlace::BeforeButton:
+        anAfter = {(hand.nButton + n - 1) % n};
+        break;
+    case SitOutPlace::TwoPlaces:
+        anAfter = {hand.nSmallBlind, hand.nBigBlind};
+        break;
+    }
+    // Names of the room's list no player of the hand has.
+    std::vector<std::string> astrNames;
+    for (const char* pszName : form == HandForm::Stars
+                                   ? std::vector<const char*>(std::begin(s_aNames), std::end(s_aNames))
+                                   : std::vector<const char*>(std::begin(s_a888Names), std::end(s_a888Names)))
+        if (std::none_of(hand.aPlayers.begin(), hand.aPlayers.end(),
+                         [&](const GeneratedPlayer& p) { return p.strName == pszName; }))
+            astrNames.push_back(pszName);
+    std::shuffle(astrNames.begin(), astrNames.end(), m_random);
+    // The seat lines clockwise from the first player, each player sitting out after his player, take
+    // seat numbers in that order.
+    std::vector<GeneratedPlayer*> aOrder;
+    hand.aSittingOut.assign(size_t(nOut), GeneratedPlayer());
+    for (int i = 0, k = 0; i < n; ++i) {
+        aOrder.push_back(&hand.aPlayers[size_t(i)]);
+        for (int nAfter : anAfter)
+            if (nAfter == i) {
+                GeneratedPlayer& out = hand.aSittingOut[size_t(k)];
+                out.strName = astrNames[size_t(k++)];
+                out.nPosition = -1;
+                out.nStack = hand.aPlayers[size_t(i)].nStack + Between(0, 20) * hand.nBB;
+                out.bMovedIn = Chance(30);
+                aOrder.push_back(&out);
+            }
+    }
+    std::vector<int> anSeats(size_t(hand.nTableSize));
+    std::iota(anSeats.begin(), anSeats.end(), 1);
+    std::shuffle(anSeats.begin(), anSeats.end(), m_random);
+    anSeats.resize(aOrder.size());
+    std::sort(anSeats.begin(), anSeats.end());
+    for (size_t i = 0; i < aOrder.size(); ++i)
+        aOrder[i]->nSeatNo = anSeats[i];
+    PlaySetUp(hand);
+    return hand;
+}
+
+GeneratedHand CHandHistoryGenerator::GenerateShortAnte(HandForm form, bool bHeadsUp)
+{
+    GeneratedHand hand;
+    hand.form = form;
+    // Antes of 2 or more: every tournament level with antes has them.
+    do
+        SetUp(hand);
+    while (hand.nAnte < 2 || (bHeadsUp && hand.aPlayers.size() != 2));
+    const int n = int(hand.aPlayers.size());
+    // The others can bet: a hand of players all in before any decision has no line of play.
+    for (GeneratedPlayer& p : hand.aPlayers)
+        p.nStack = std::max(p.nStack, hand.nAnte + Between(3, 40) * hand.nBB);
+    for (int k = n == 2 || Chance(70) ? 1 : 2; k > 0; --k)
+        hand.aPlayers[size_t(Between(0, n - 1))].nStack = Between(1, hand.nAnte - 1);
+    for (int i = 0; i < n; ++i) {
+        GeneratedPlayer& p = hand.aPlayers[size_t(i)];
+        p.nAnte = std::min(hand.nAnte, p.nStack);
+        const int64_t nLevel = i == hand.nBigBlind ? hand.nBB : i == hand.nSmallBlind ? hand.nSB : 0;
+        p.nBlind = std::min(nLevel, p.nStack - p.nAnte);
+    }
+    PlaySetUp(hand);
+    return hand;
+}
+
 KnownFaultKind KnownFault(const GeneratedHand& hand)
 {
-    // The fault not mended yet first.
     if (hand.replay.bAnteReturned)
         return kPartialAnte;
     return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;
@@ -783,7 +906,7 @@ std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)
             szBlinds,
             CHandHistoryGenerator::CardText(hero.anCards[0], false) +
                 CHandHistoryGenerator::CardText(hero.anCards[1], false),
-            std::to_string(hand.aPlayers.size()),
+            std::to_string(hand.aPlayers.size() + hand.aSittingOut.size()),
             CHandHistoryParser::GetPositionName(hero.nPosition, hand.bSixNames),
             astrCodes[0],
             astrBoard[0],

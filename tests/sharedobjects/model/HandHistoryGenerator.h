@@ -58,6 +58,16 @@ struct WrittenAction
     int64_t nBy = -1; // a PokerStars raise's "raises <by>": its total less the bet as written; -1 none
 };
 
+// Where GenerateSittingOut seats players who sit out, clockwise from a player dealt in.
+enum class SitOutPlace
+{
+    BeforeSmallBlind, // between the button and the small blind (heads-up: between the blinds)
+    BetweenBlinds,    // between the small and the big blind
+    AfterBigBlind,    // between the big blind and the first to act
+    BeforeButton,     // between the cut-off and the button
+    TwoPlaces,        // one between the blinds, one after the big blind
+};
+
 // The state a decision of the hand faces: the truth the tree's node must show.
 struct DecisionTruth
 {
@@ -112,12 +122,13 @@ std::string WriteAmount(const AmountForm& form, int64_t nUnits);
 struct GeneratedPlayer
 {
     std::string strName;
-    int nSeatNo = 0;     // the seat number of the table (1-10)
-    int nPosition = 0;   // 0 big blind, 1 small blind, 2 button, 3 cut-off ... (heads-up: the button is 1)
-    int64_t nStack = 0;  // at the start of the hand
-    int64_t nAnte = 0;   // the ante he posted
-    int64_t nBlind = 0;  // the blind he posted
-    int anCards[2] = {}; // 0-51: rank * 4 + suit, ranks 2 ... A, suits c d h s
+    int nSeatNo = 0;       // the seat number of the table (1-10)
+    int nPosition = 0;     // 0 big blind, 1 small blind, 2 button, 3 cut-off ... (heads-up: the button is 1)
+    int64_t nStack = 0;    // at the start of the hand
+    int64_t nAnte = 0;     // the ante he posted
+    int64_t nBlind = 0;    // the blind he posted
+    int anCards[2] = {};   // 0-51: rank * 4 + suit, ranks 2 ... A, suits c d h s
+    bool bMovedIn = false; // not dealt in: moved in from another table (else sitting out)
 };
 
 struct GeneratedHand
@@ -135,7 +146,10 @@ struct GeneratedHand
     bool bTens10 = false;                  // 888poker cards of rank ten written "10"
     bool bGermanSuits = false;             // 888poker board cards with German suit names ("7Herz")
     std::vector<GeneratedPlayer> aPlayers; // in seat order
-    int nButton = 0;                       // index of the button
+    // Players with a seat line who are not dealt in (sitting out, or moved in from another table); they
+    // have no position and take no part in the hand.
+    std::vector<GeneratedPlayer> aSittingOut;
+    int nButton = 0; // index of the button
     int nSmallBlind = 0;
     int nBigBlind = 0;
     int nHero = 0;
@@ -182,6 +196,13 @@ class CHandHistoryGenerator
                            std::vector<int64_t>& anBetBefore, std::vector<bool>& abAllIn);
     static std::string CardText(int nCard, bool bTens10);
 
+    // A random legal hand with players sitting out at the place (their seat lines written as each room
+    // writes them: PokerStars "is sitting out" or "out of hand", 888poker "is sitting out").
+    GeneratedHand GenerateSittingOut(HandForm form, SitOutPlace place);
+    // A random legal tournament hand with antes in which one or two players have less than the ante and
+    // post all they have, the others at least the ante and three big blinds; bHeadsUp: two players.
+    GeneratedHand GenerateShortAnte(HandForm form, bool bHeadsUp);
+
   private:
     // A scripted decision: true when it set the action of the player whose turn it is.
     using Script = std::function<bool(const CHandReferee& referee, int nPlayer, WrittenAction& action)>;
@@ -198,6 +219,8 @@ class CHandHistoryGenerator
     void Write888(GeneratedHand& hand);
     int64_t Between(int64_t nLow, int64_t nHigh);
     bool Chance(int nPercent);
+    // The betting played, the pots shared out and the text written, for a hand set up.
+    void PlaySetUp(GeneratedHand& hand);
 
     std::mt19937 m_random;
     int m_nAggression = 0; // percent added to the chance of bets, raises and all-ins
@@ -212,8 +235,8 @@ enum KnownFaultKind
     // ante, or posting less) has nothing to call and nobody to bet against: the take adds his call to the
     // level, which goes back to him, and the hand goes to its showdown.
     kSparedCall,
-    // A player all in by less than the ante can win only as much of each other ante as he put in; the tree
-    // counts every ante in the pot he plays for, so its showdown pot is larger than the hand's.
+    // A player all in by less than the ante can win only as much of each other ante as he put in: the rest
+    // of an ante nobody could match goes back to its player.
     kPartialAnte,
 };
 

@@ -197,7 +197,8 @@ std::vector<std::string> CheckTaken(const GeneratedHand& hand, const std::string
         expect("cards", parser.GetHoleCards(),
                CHandHistoryGenerator::CardText(hero.anCards[0], false) +
                    CHandHistoryGenerator::CardText(hero.anCards[1], false));
-        expect("seats", std::to_string(parser.GetSeatCount()), std::to_string(hand.aPlayers.size()));
+        expect("seats", std::to_string(parser.GetSeatCount()),
+               std::to_string(hand.aPlayers.size() + hand.aSittingOut.size()));
         expect("hero", parser.GetHeroPosition(),
                CHandHistoryParser::GetPositionName(hero.nPosition, hand.bSixNames));
         std::string astrBoard[3];
@@ -434,8 +435,8 @@ TEST_F(CHandHistoryGeneratorTest, SmallBlindNobodyCanBetAgainstGoesToTheShowdown
 }
 
 // A player all in by less than the ante (2 of an ante of 4, heads-up) can win only 2 of each other ante; the
-// rest goes back to its player with his uncalled blind. The tree counts every ante in the showdown's pot.
-TEST_F(CHandHistoryGeneratorTest, DISABLED_PlayerAllInByLessThanTheAnteWinsOnlyHisShareOfTheAntes)
+// rest goes back to its player with his uncalled blind: the showdown's pot is 2 + 2.
+TEST_F(CHandHistoryGeneratorTest, PlayerAllInByLessThanTheAnteWinsOnlyHisShareOfTheAntes)
 {
     RunWrittenHands(kPartialAnte);
 }
@@ -612,6 +613,91 @@ void RunChangedLines(bool bCutsBeforeAllActed)
 }
 
 } // namespace
+
+namespace {
+
+constexpr int kSeatShapeHands = 25; // of each room and shape
+
+// The hands of players sitting out at each place and of antes larger than a stack: each taken as it is
+// played (list row, main window, EV take, the tree saved and opened again), and each with one line changed
+// refused naming the line the rules refuse or, still legal, taken as played.
+void RunSeatShapes()
+{
+    std::map<std::string, Tally> tallies;
+    std::vector<std::string> aWrong;
+    const std::pair<const char*, SitOutPlace> aPlaces[] = {
+        {"sitting out before the small blind", SitOutPlace::BeforeSmallBlind},
+        {"sitting out between the blinds", SitOutPlace::BetweenBlinds},
+        {"sitting out after the big blind", SitOutPlace::AfterBigBlind},
+        {"sitting out before the button", SitOutPlace::BeforeButton},
+        {"sitting out between the blinds and after the big blind", SitOutPlace::TwoPlaces}};
+    for (HandForm form : {HandForm::Stars, HandForm::Poker888})
+        for (int nSeed = 1; nSeed <= kSeatShapeHands; ++nSeed) {
+            CHandHistoryGenerator generator(uint32_t(nSeed) * 15485863u +
+                                            (form == HandForm::Stars ? 0u : 1u));
+            std::vector<std::pair<std::string, GeneratedHand>> aHands;
+            for (const auto& [pszName, place] : aPlaces)
+                aHands.emplace_back(pszName, generator.GenerateSittingOut(form, place));
+            aHands.emplace_back("an ante larger than a stack, heads-up",
+                                generator.GenerateShortAnte(form, true));
+            aHands.emplace_back("an ante larger than a stack", generator.GenerateShortAnte(form, false));
+            std::mt19937 random{uint32_t(nSeed)};
+            for (const auto& [strShape, hand] : aHands) {
+                const std::string strKey = std::string(FormName(form)) + ", " + strShape;
+                auto count = [&](Tally& tally, const std::vector<std::string>& aFaults, bool bRefused,
+                                 const std::string& strText, const std::string& strWhat) {
+                    ++tally.nHands;
+                    if (aFaults.empty()) {
+                        ++(bRefused ? tally.nRefused : tally.nRight);
+                        return;
+                    }
+                    ++tally.nWrong;
+                    if (aWrong.size() < 10) {
+                        std::string strReport = strKey + " seed " + std::to_string(nSeed) + strWhat + ":";
+                        for (const std::string& strFault : aFaults)
+                            strReport += "\n  " + strFault;
+                        aWrong.push_back(strReport + "\n" + strText);
+                    }
+                };
+                const std::string strText = Join(hand.aLines, hand.aLines.size());
+                count(tallies[strKey], CheckTaken(hand, strText, hand.aActions, hand.replay, true), false,
+                      strText, "");
+                for (int nKind = 0; nKind < 3; ++nKind) {
+                    Changed changed;
+                    if (!ChangeLine(hand, nKind, random, changed))
+                        continue;
+                    const std::string strChanged = Join(changed.aLines, changed.aLines.size());
+                    const HandReplay replay = CHandHistoryGenerator::Replay(hand, changed.aActions);
+                    std::vector<std::string> aFaults;
+                    std::string strRefusal;
+                    if (replay.bLegal) {
+                        aFaults = CheckTaken(hand, strChanged, changed.aActions, replay, false);
+                    } else {
+                        const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
+                        const std::string strLine = changed.aLines[size_t(changed.aActionLines[nBad])];
+                        if (const std::string strFault = CheckRefused(hand, strChanged, strLine, strRefusal);
+                            !strFault.empty())
+                            aFaults.push_back(strFault);
+                    }
+                    Tally& tally = tallies[strKey + ", one line changed"];
+                    if (tally.strSample.empty() && aFaults.empty() && !strRefusal.empty())
+                        tally.strSample = strRefusal;
+                    count(tally, aFaults, !replay.bLegal, strChanged, std::string(", ") + changed.pszKind);
+                }
+            }
+        }
+    Print(tallies, "Hands with players sitting out or antes larger than a stack");
+    EXPECT_TRUE(aWrong.empty()) << aWrong.size() << " of the wrong hands:\n" << Join(aWrong, aWrong.size());
+}
+
+} // namespace
+
+// Players sitting out before the small blind, between the blinds, after the big blind or before the button
+// have no seat; a player with less than the ante posts it all and plays for as much of each ante.
+TEST_F(CHandHistoryGeneratorTest, PlayersSittingOutAndAntesLargerThanAStackAreTakenAsPlayed)
+{
+    RunSeatShapes();
+}
 
 TEST_F(CHandHistoryGeneratorTest, ChangedLinesAreRefusedWithTheirLineOrTakenRight)
 {
