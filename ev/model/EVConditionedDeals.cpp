@@ -12,6 +12,10 @@
 #include "core/engine/WorkerPool.h"
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVOpenBoardDivide.h"
+#include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVStop.h"
+#include "ev/model/EVTreeData.h"
+#include "ev/model/EVTreeNode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,6 +3,7 @@
 #include "ev/model/EVCalculator.h"
 #include "ev/model/EVShowdownDeals.h"
 
+#include "common/Formatting.h"
 #include "core/cards/HandEvaluator.h"
 #include "core/engine/EquityEngine.h"
 #include "core/engine/RandomGenerators.h"
