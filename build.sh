@@ -8,7 +8,7 @@ mode=${1:-run}
 packages=(build-essential cmake ninja-build lld pkg-config libwxgtk3.2-dev libgtk-3-dev libfontconfig-dev
           libcurl4-openssl-dev libgtest-dev libgmock-dev libbenchmark-dev xdg-utils clang-format
           xvfb xauth python3 python3-pyftpdlib openbox xdotool imagemagick
-          dbus at-spi2-core python3-gi gir1.2-atspi-2.0 valgrind)
+          dbus at-spi2-core python3-gi gir1.2-atspi-2.0 valgrind clang-14)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,20 +24,16 @@ fi
 build_dir=${BRANTEL_BUILD_DIR:-build}
 # Sources compiled in batches of eight and lightly optimized test code shorten a full build (about a sixth
 # of the processor time of one source at a time with precompiled system headers, BRANTEL_UNITY_BUILD=OFF).
-# The test command stops at a compiler warning (with the compilers the tree is checked with, README:
-# "Warnings") and also compiles every header on its own (the target brantel_headers). "run" turns no
-# warning into an error in a new build folder and keeps the setting of one the test command configured, so
-# that switching between the two compiles nothing again.
-options=()
+# Both commands configure alike, so that switching between them compiles nothing again: a compiler warning
+# stops the build with the compilers the tree is checked with (README: "Warnings"), which the test command
+# keeps free of warnings. The test command also compiles every header on its own (the target
+# brantel_headers) and, after the build, every source on its own with clang 14 (tools/checks/check_sources.py).
 targets=(all)
 if [ "$mode" = test ]; then
-    options+=(-DBRANTEL_WERROR="${BRANTEL_WERROR:-ON}")
     targets+=(brantel_headers)
-elif [ -n "${BRANTEL_WERROR:-}" ] || [ ! -f "$build_dir/CMakeCache.txt" ]; then
-    options+=(-DBRANTEL_WERROR="${BRANTEL_WERROR:-OFF}")
 fi
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANTEL_FAST_BUILD="${BRANTEL_FAST_BUILD:-ON}" \
-    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}" "${options[@]}"
+    -DBRANTEL_UNITY_BUILD="${BRANTEL_UNITY_BUILD:-ON}" -DBRANTEL_WERROR="${BRANTEL_WERROR:-ON}"
 cmake --build "$build_dir" -j "$(nproc)" --target "${targets[@]}"
 
 case "$mode" in
@@ -45,6 +41,9 @@ case "$mode" in
         exec "$build_dir/bin/brantel" "${@:2}"
         ;;
     test)
+        # Batches and precompiled headers hide a source that leans on its neighbours' includes; gcc 12 built
+        # the tree above, clang 14 reads it here (syntax only, in parallel).
+        /usr/bin/python3 tools/checks/check_sources.py "$build_dir" --compiler clang++-14
         # A package this machine happens to have but the list above lacks would fail on a fresh machine.
         /usr/bin/python3 tools/checks/check_packages.py "$build_dir" build.sh
         cd "$build_dir"

@@ -25,7 +25,7 @@ import sys
 # machine has nothing else.
 PROGRAMS = [
     "xvfb-run", "Xvfb", "xauth", "openbox", "xdotool", "import", "dbus-run-session", "dbus-daemon",
-    "python3", "xdg-open",
+    "python3", "xdg-open", "clang++-14",
 ]
 SYSTEM_PATH = "/usr/bin:/bin:/usr/sbin:/sbin"
 # Modules the tests' Python scripts import, with the system's interpreter.

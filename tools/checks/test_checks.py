@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Plants each kind of fault the source checks exist for in a scratch copy of the tree and expects the check to
 name it; the unplanted copy passes. Usage: test_checks.py <source root> [<build folder>]
-With a configured build folder the header check is tried too, on headers with and without their includes.
+With a configured build folder the header and source checks are tried too, on headers and sources with and without
+their faults (the source check with clang 14).
 """
 import os
 import re
@@ -133,6 +134,18 @@ HEADER_PLANTS = [
      "class wxWindow;\n", r"controls/PPToolTip\.h: does not compile on its own\n.*wxWindow"),
 ]
 
+SOURCES = "check_sources.py"
+# (what is planted, source, text added at its end, expected fault): each source compiled on its own with clang 14,
+# syntax only, in a scratch copy of the tree with the options of a configured build (the second argument).
+SOURCE_PLANTS = [
+    ("a source that uses a standard container it does not include", "core/cards/Deck.cpp",
+     "static std::deque<int> s_planted;", r"core/cards/Deck\.cpp:\d+:\d+: error: .*deque"),
+    ("a structured binding captured by a lambda, which clang 14 rejects", "core/cards/Deck.cpp",
+     "#include <utility>\nint PlantedSum()\n{\n    auto [a, b] = std::pair<int, int>(1, 2);\n"
+     "    return [&] { return a + b; }();\n}",
+     r"core/cards/Deck\.cpp:\d+:\d+: error: reference to local binding 'a'"),
+]
+
 # The checks run without a source root: each says how it is used and ends without a traceback.
 WITHOUT_ROOT = [NESTED]
 
@@ -220,6 +233,24 @@ def check_cost_plants(root, build, failures):
             print("found: a tree 5 % over its stored cost")
 
 
+def check_source_plants(copy, build, failures):
+    """Each source of SOURCE_PLANTS passes as it is and fails with its plant."""
+    options = ["--compiler", "clang++-14", "--jobs", "2"]
+    sources = sorted({rel for _, rel, _, _ in SOURCE_PLANTS})
+    code, output = run(SOURCES, build, copy, *options, *sources)
+    if code != 0:
+        failures.append(f"{SOURCES} fails on the unplanted sources:\n{output}")
+    for name, rel, text, expected in SOURCE_PLANTS:
+        old = plant(copy, rel, text, "end")
+        code, output = run(SOURCES, build, copy, *options, rel)
+        with open(os.path.join(copy, rel), "w", encoding="utf-8") as source:
+            source.write(old)
+        if code == 0 or not re.search(expected, output):
+            failures.append(f"{SOURCES} does not find {name} (exit {code}, expected /{expected}/):\n{output}")
+        else:
+            print(f"found: {name}")
+
+
 def main(root, build=None):
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
@@ -243,13 +274,14 @@ def main(root, build=None):
         if build:
             check_header_plants(copy, build, failures)
             check_cost_plants(os.path.abspath(root), build, failures)
+            check_source_plants(copy, build, failures)
         for check in WITHOUT_ROOT:
             code, output = run(check, cwd=scratch)
             if code == 0 or "Usage:" not in output or "Traceback" in output:
                 failures.append(f"{check} without a source root does not say its usage (exit {code}):\n{output}")
     for failure in failures:
         print(failure)
-    planted = len(PLANTS) + (len(HEADER_PLANTS) if build else 0)
+    planted = len(PLANTS) + (len(HEADER_PLANTS) + len(SOURCE_PLANTS) if build else 0)
     print(f"{planted - len([f for f in failures if 'does not find' in f])} of {planted} planted faults found")
     return 1 if failures else 0
 

@@ -167,7 +167,9 @@ double CountCalledShare(const CConditionsEVANDList& list, const std::string& str
         if (nHand & nGiven)
             continue;
         // Each completion of the board counts once per hand of the bettor that fits it and the caller's hand.
-        auto walk = [&](auto&& self, int nFrom, std::uint64_t nUsed, std::vector<int>& anBoard) -> void {
+        // clang before 16 captures no structured binding by name.
+        auto walk = [&, &hand = hand, dWeight = dWeight](auto&& self, int nFrom, std::uint64_t nUsed,
+                                                         std::vector<int>& anBoard) -> void {
             if (int(anBoard.size()) == nCards) {
                 double dFits = 0.0;
                 for (const auto& [other, dOther] : aBettor)

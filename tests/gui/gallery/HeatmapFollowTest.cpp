@@ -5,6 +5,7 @@
 
 #include "analysis/HeatmapDialog.h"
 #include "app/BrantelDlgIds.h"
+#include "app/MainRowWindows.h"
 #include "common/Formatting.h"
 #include "controls/OwnerdrawedColoredButton.h"
 #include "controls/OwnerdrawedListCtrl.h"

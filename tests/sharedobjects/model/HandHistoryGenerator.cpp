@@ -762,7 +762,7 @@ void CHandHistoryGenerator::Write888(GeneratedHand& hand)
     for (const auto& aWinners : hand.aWinners)
         for (const auto& [i, nWon] : aWinners) {
             auto it =
-                std::find_if(aTotals.begin(), aTotals.end(), [&](const auto& w) { return w.first == i; });
+                std::find_if(aTotals.begin(), aTotals.end(), [i = i](const auto& w) { return w.first == i; });
             if (it == aTotals.end())
                 aTotals.emplace_back(i, nWon);
             else
