@@ -494,7 +494,7 @@ void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divid
             std::fill(adSum.begin(), adSum.end(), 0.0);
             for (size_t h : aMembers[g]) {
                 divide(aHands[h], nKey, adTake.data());
-                double* pMean = &adMean[h * nSlots];
+                double* pMean = adMean.data() + h * nSlots; // no slots: an empty vector
                 for (size_t s = 0; s < nSlots; ++s)
                     pMean[s] += dCount * adTake[s];
                 for (int i = 0; i < nActions; ++i)
