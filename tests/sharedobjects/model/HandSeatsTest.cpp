@@ -1,7 +1,7 @@
 // The seats of a hand come from the players dealt in: a player sitting out, wherever he sits, takes no
 // position in the list row, the main window's take or the EV take.
 #include "common/CardText.h"
-#include "ev/model/EVHandCheck.h"
+#include "ev/model/EVHandTake.h"
 #include "ev/model/EVTreeEditor.h"
 #include "ev/model/UndoStackEV.h"
 #include "sharedobjects/model/EVHandImport.h"
