@@ -208,7 +208,8 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
     // A folded seat that stands for several ranges on a board still to come: its hands weighed for each,
     // one deal of the others for all of them.
     if (nVaried < astrFolded.size() && nFixed < 3 &&
-        std::find(astrVariants.begin(), astrVariants.end(), astrFolded[nVaried]) != astrVariants.end()) {
+        std::find(astrVariants.begin(), astrVariants.end(), astrFolded[nVaried]) != astrVariants.end() &&
+        !GetDealableCombos(astrFolded[nVaried], board).empty()) {
         std::vector<std::vector<DealCombo>> aOthers;
         folded(astrFolded, aOthers, nVaried);
         for (std::vector<DealCombo>& aHands : aOthers)
@@ -293,8 +294,11 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
     for (const std::string& strRange : astrRanges)
         strPlayers += "|" + strRange;
     strPlayers += "|";
-    const bool bVaried = nVaried < astrFolded.size() && std::find(astrVariants.begin(), astrVariants.end(),
-                                                                  astrFolded[nVaried]) != astrVariants.end();
+    // A varied seat that holds no hand on the board here counts no more than any other such seat.
+    const bool bVaried =
+        nVaried < astrFolded.size() &&
+        std::find(astrVariants.begin(), astrVariants.end(), astrFolded[nVaried]) != astrVariants.end() &&
+        !GetDealableCombos(astrFolded[nVaried], board).empty();
     std::vector<std::vector<DealCombo>> aFolded;
     const std::string strKey =
         FoldedKey(strPlayers, astrFolded, board, nFixed, aFolded, bVaried ? nVaried : size_t(-1));
@@ -326,9 +330,11 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
                       : std::vector<WeighedOrders>(aWeighed.size());
         if (m_stop.IsStopped())
             return true; // a stopped deal keeps nothing
+        // A variant without a hand here has the figures of the deal without it, not this deal's.
         for (size_t k = 0; k < aDealt.size(); ++k)
-            m_foldedOrders.emplace(
-                astrKeys[k], FoldedOrders{aDealt[k].outcomes, aDealt[k].dWeight, aDealt[k].EffectiveDeals()});
+            if (!aWeighed[k].empty())
+                m_foldedOrders.emplace(astrKeys[k], FoldedOrders{aDealt[k].outcomes, aDealt[k].dWeight,
+                                                                 aDealt[k].EffectiveDeals()});
         out = m_foldedOrders[strKey];
         return true;
     }

@@ -397,6 +397,49 @@ TEST_F(CEVReferenceDealerTest, AShowdownOfThreeCountsTheHandsOfASeatThatFoldedEa
     }
 }
 
+// Tournament, flop Ad8c3h: MP raises to 600 with AK, the CO folds AA,KK,QQ,AK, the button, the small blind
+// and the big blind (all in for 600) call with every hand. On the flop the small blind checks, MP bets all
+// in, the button calls with every hand and so does the small blind, whose fold takes none and leads to the
+// showdown of three. The small blind holds no hand there: the showdown counts the CO's folded hands alone,
+// as the dealer does, and not the plain equities of the three.
+TEST_F(CEVReferenceDealerTest, AFoldThatTakesNoHandLeavesTheShowdownToTheOtherFoldedHands)
+{
+    m_settings.m_nEVIterations = 1600;
+    SetBoard("Ad8c3h");
+    CEVTreeNode* pCO = Insert(NewTree({{5, 5000}, {6, 5000}, {7, 5000}, {8, 5000}, {9, 600}}),
+                              CEVTreeAction::kBetRaise, 600, "AK");
+    CEVTreeNode* pBU = Insert(pCO, CEVTreeAction::kFold, 0, "AA,KK,QQ,AK");
+    CEVTreeNode* pSB = Insert(pBU, CEVTreeAction::kCall, 0, "random");
+    CEVTreeNode* pBB = Insert(pSB, CEVTreeAction::kCall, 0, "random");
+    CEVTreeNode* pFlop = Insert(pBB, CEVTreeAction::kCall, 0, "random");
+    ASSERT_NE(pFlop, nullptr);
+    CEVTreeNode* pMP = InsertPostflop(pFlop, CEVTreeAction::kCall, 0, "");
+    ASSERT_NE(pMP, nullptr);
+    ASSERT_EQ(pMP->m_nPlayer, 5);
+    CEVTreeNode* pFlopBU = InsertPostflop(pMP, CEVTreeAction::kBetRaise, 4400, "");
+    ASSERT_NE(pFlopBU, nullptr);
+    CEVTreeNode* pFacing = InsertPostflop(pFlopBU, CEVTreeAction::kCall, 0, "");
+    ASSERT_NE(pFacing, nullptr);
+    InsertPostflop(pFacing, CEVTreeAction::kCall, 0, "AK");
+    const CEVTreeNode* pEnd = InsertPostflop(pFacing, CEVTreeAction::kFold, 0, "");
+    ASSERT_TRUE(pEnd && pEnd->m_bShowdown);
+    // The call widened to every hand once the fold is there.
+    CConditionsEVORList conditions;
+    auto pList = std::make_unique<CConditionsEVANDList>();
+    pList->AddRangeTextCondition("random");
+    conditions.Add(std::move(pList));
+    m_editor.ApplyPostflopConditions(*pFacing, 0, conditions);
+    ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
+    ASSERT_EQ(pFacing->m_pActions[1]->m_Frequency.m_dPercent, 0.0);
+
+    reference_dealer::CReferenceDealer dealer(m_tree, 400000);
+    for (int s : {5, 7, 9}) {
+        const auto [dValue, dError] = dealer.ShowdownEquity(*pEnd, s);
+        const EVSeatRecord& seat = pEnd->m_Seats[s];
+        EXPECT_NEAR(seat.dEquity, dValue, 0.05 + 4 * std::hypot(seat.dEquityError, dError)) << "seat " << s;
+    }
+}
+
 // The side-pot tree all in three ways: the main pot of 150 and the side pot of 100 would pay 7.5 and 5, the
 // one pot of equal stacks 15; the hand pays the cap of 3 in every deal, whoever wins which pot.
 TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)

@@ -615,11 +615,11 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
 
 TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
 {
-    // Seeds 1 to 24 and three that found faults beyond them.
+    // Seeds 1 to 24 and four that found faults beyond them.
     std::vector<unsigned> anSeeds;
     for (unsigned nSeed = 1; nSeed <= 24; ++nSeed)
         anSeeds.push_back(nSeed);
-    anSeeds.insert(anSeeds.end(), {69, 90, 293});
+    anSeeds.insert(anSeeds.end(), {69, 90, 168, 293});
     int nDeals = 150000;
     if (const char* psz = std::getenv("BRANTEL_RANDOM_TREES")) {
         unsigned a = 0, b = 0;
