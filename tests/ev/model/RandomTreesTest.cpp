@@ -493,6 +493,25 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
         return share;
     }
 
+    // A dealt EV's standard error is at least that of one deal in the action's worth the whole stake: deals
+    // that never met the action's rare hands (a fixed hand calling, one in 1,081) show no spread of their
+    // own.
+    static CBoardDealer::Figure WithLeastEVError(CBoardDealer::Figure ev, double dDeals, double dStake)
+    {
+        const double n = std::max(dDeals, 1.0);
+        ev.dError = std::max(ev.dError, dStake * std::sqrt(1 / n * (1 - 1 / n) / n));
+        return ev;
+    }
+    // The most a seat's worth can move in the hand: every stack in play, or every prize.
+    double Stake() const
+    {
+        double dStake = 0.0;
+        for (int s = 0; s < kEVSeats; ++s)
+            dStake +=
+                m_tree.m_bCashGame ? (m_tree.m_bUsed[s] ? m_tree.m_dStack[s] : 0.0) : m_tree.m_dPayout[s];
+        return dStake;
+    }
+
     // Computes the seed's tree and compares every action; adds to the tally of its kind.
     void CheckTree(unsigned nSeed, int nDeals, std::map<std::string, Tally>& tallies, std::string& strReport)
     {
@@ -558,7 +577,7 @@ class CEVRandomTreeTest : public reference_dealer::CDealtTreeTest
                 if (!seat.strRange.empty() && nShowing >= 2)
                     compare("equity", seat.dEquity, seat.dEquityError, dealer.Equity(*pNode, k), 0.05);
                 compare("EV", action.m_Input.m_dUnrakedEV, action.m_Input.m_dEVError,
-                        dealer.ActionEV(*pNode, k), 0.01);
+                        WithLeastEVError(dealer.ActionEV(*pNode, k), dDeals, Stake()), 0.01);
             }
         }
         CompareFoldedShowdowns(nDeals / 2, tally, nFailures);
@@ -619,7 +638,7 @@ TEST_F(CEVRandomTreeTest, EveryActionOfRandomTreesMatchesTheDealer)
     std::vector<unsigned> anSeeds;
     for (unsigned nSeed = 1; nSeed <= 24; ++nSeed)
         anSeeds.push_back(nSeed);
-    anSeeds.insert(anSeeds.end(), {69, 90, 168, 293});
+    anSeeds.insert(anSeeds.end(), {69, 90, 132, 168, 293});
     int nDeals = 150000;
     if (const char* psz = std::getenv("BRANTEL_RANDOM_TREES")) {
         unsigned a = 0, b = 0;
