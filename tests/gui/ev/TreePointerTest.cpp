@@ -66,12 +66,12 @@ TEST_F(CTreePointerTest, TipsOfARangeLineAndOfTheResultsShowTheirHtml)
     ASSERT_TRUE(pBB->m_bEVCalculated);
     ASSERT_TRUE(pBB->m_bEquityCalculated);
 
-    // One combination at full weight: its two card pictures, 1 of 1326 hands.
+    // One combination at full weight: its two card pictures, 1 of the 1176 hands the given flop leaves.
     wxString strTip = TipAt(Centre(m_pView->GetRangeLineRect(*m_pRoot, 0)));
     EXPECT_TRUE(strTip.StartsWith("<table align=left valign=middle><tr><td>Hand: " +
                                   GetCardBitmapTag(0, 1, 0) + GetCardBitmapTag(1, 0, 0)))
         << strTip;
-    EXPECT_TRUE(strTip.Contains("<b>1</b>/1326 combos")) << strTip;
+    EXPECT_TRUE(strTip.Contains("<b>1</b>/1176 combos")) << strTip;
     EXPECT_TRUE(strTip.Contains("matrixEV=")) << strTip;
     SaveWindowShot(m_pView->GetToolTip().GetTipWindow(), "ev-node-tooltip");
 
