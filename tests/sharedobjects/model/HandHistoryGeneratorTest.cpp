@@ -541,6 +541,26 @@ int StreetOfLine(const std::string& strLine)
     return 0;
 }
 
+// The line a refusal of the changed hand names: the refused action's, or a street's line between the last
+// action the rules took and the refused one (or the end) that deals a street while the betting is still on
+// an earlier one, the first line to break the rules.
+std::string RefusedLine(const Changed& changed, const HandReplay& replay)
+{
+    const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
+    int nNamed = changed.nNamedLine >= 0 ? changed.nNamedLine : changed.aActionLines[nBad];
+    const size_t nTaken = size_t(replay.nBadAction);
+    const size_t nFrom = nTaken > 0 ? size_t(changed.aActionLines[nTaken - 1]) + 1 : 0;
+    const size_t nTo =
+        nTaken < changed.aActions.size() ? size_t(changed.aActionLines[nTaken]) : changed.aLines.size();
+    for (size_t n = nFrom; changed.nNamedLine < 0 && n < nTo; ++n)
+        if (StreetOfLine(changed.aLines[n]) > 0) {
+            if (StreetOfLine(changed.aLines[n]) > replay.nBadStreet)
+                nNamed = int(n);
+            break;
+        }
+    return changed.aLines[size_t(nNamed)];
+}
+
 // The hands with each kind of change; bCutsBeforeAllActed: only the cuts before every player acted, else
 // the others.
 void RunChangedLines(bool bCutsBeforeAllActed)
@@ -570,22 +590,7 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                     aFaults = CheckTaken(hand, strText, changed.aActions, replay, false);
                 } else {
                     strOutcome = "refused: " + replay.strReason;
-                    const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
-                    // A street's line between the last action the rules took and the refused one (or the
-                    // end) that deals a street while the betting is still on an earlier one is the first
-                    // line to break the rules.
-                    int nNamed = changed.nNamedLine >= 0 ? changed.nNamedLine : changed.aActionLines[nBad];
-                    const size_t nTaken = size_t(replay.nBadAction);
-                    const size_t nFrom = nTaken > 0 ? size_t(changed.aActionLines[nTaken - 1]) + 1 : 0;
-                    const size_t nTo = nTaken < changed.aActions.size() ? size_t(changed.aActionLines[nTaken])
-                                                                        : changed.aLines.size();
-                    for (size_t n = nFrom; changed.nNamedLine < 0 && n < nTo; ++n)
-                        if (StreetOfLine(changed.aLines[n]) > 0) {
-                            if (StreetOfLine(changed.aLines[n]) > replay.nBadStreet)
-                                nNamed = int(n);
-                            break;
-                        }
-                    const std::string strLine = changed.aLines[size_t(nNamed)];
+                    const std::string strLine = RefusedLine(changed, replay);
                     if (const std::string strFault = CheckRefused(hand, strText, strLine, strRefusal);
                         !strFault.empty())
                         aFaults.push_back(strFault);
@@ -673,8 +678,7 @@ void RunSeatShapes()
                     if (replay.bLegal) {
                         aFaults = CheckTaken(hand, strChanged, changed.aActions, replay, false);
                     } else {
-                        const size_t nBad = std::min(size_t(replay.nBadAction), changed.aActions.size() - 1);
-                        const std::string strLine = changed.aLines[size_t(changed.aActionLines[nBad])];
+                        const std::string strLine = RefusedLine(changed, replay);
                         if (const std::string strFault = CheckRefused(hand, strChanged, strLine, strRefusal);
                             !strFault.empty())
                             aFaults.push_back(strFault);
