@@ -325,7 +325,7 @@ endfunction()
 # or -Warray-bounds.
 # In product code these are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
-    analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp
+    analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp common/Formatting.cpp
     ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
     evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
     rangeeditor/HandRangeTreePage.cpp rangeeditor/model/GroupEquities.cpp
