@@ -876,11 +876,11 @@ GeneratedHand CHandHistoryGenerator::GenerateShortAnte(HandForm form, bool bHead
     return hand;
 }
 
-KnownFaultKind KnownFault(const GeneratedHand& hand)
+RareShapeKind RareShape(const GeneratedHand& hand)
 {
     if (hand.replay.bAnteReturned)
         return kPartialAnte;
-    return hand.replay.bSparedCall ? kSparedCall : kNoKnownFault;
+    return hand.replay.bSparedCall ? kSparedCall : kNoRareShape;
 }
 
 std::vector<std::string> TruthRowTexts(const GeneratedHand& hand)

@@ -226,11 +226,10 @@ class CHandHistoryGenerator
     int m_nAggression = 0; // percent added to the chance of bets, raises and all-ins
 };
 
-// Hands a case of their own checks, with more of them: a rare shape, or a fault of the takes that is not
-// mended yet, kept by its disabled case.
-enum KnownFaultKind
+// Rare shapes a case of their own checks with more hands.
+enum RareShapeKind
 {
-    kNoKnownFault = 0,
+    kNoRareShape = 0,
     // A small blind whose only opponent left is a big blind all in for less than the small blind (by his
     // ante, or posting less) has nothing to call and nobody to bet against: the take adds his call to the
     // level, which goes back to him, and the hand goes to its showdown.
@@ -240,8 +239,8 @@ enum KnownFaultKind
     kPartialAnte,
 };
 
-// The known fault the hand shows, kNoKnownFault for none.
-KnownFaultKind KnownFault(const GeneratedHand& hand);
+// The rare shape the hand shows, kNoRareShape for none.
+RareShapeKind RareShape(const GeneratedHand& hand);
 
 // The texts the hand list shows for the hand (MakeHandHistoryRowTexts): number, date, blinds, the hero's
 // cards, seats, the hero's position, each street's cards and action codes, the winners.

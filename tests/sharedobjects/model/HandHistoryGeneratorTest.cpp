@@ -26,8 +26,8 @@
 
 namespace {
 
-constexpr int kDefaultHands = 150;     // of each room
-constexpr int kKnownFaultHands = 1000; // of each room, for the cases of known faults
+constexpr int kDefaultHands = 150;    // of each room
+constexpr int kRareShapeHands = 1000; // of each room, for the cases of rare shapes
 const char* const s_apszStreetFields[] = {"preflop actions", "flop actions", "turn actions", "river actions"};
 
 int HandsPerRoom()
@@ -331,7 +331,7 @@ struct Tally
     int nHands = 0;
     int nRight = 0;
     int nRefused = 0; // refused naming the line the rules refuse
-    int nKnown = 0;   // wrong in a way a disabled case below keeps
+    int nOther = 0;   // wrong, and checked by the other case of the changed lines (that case fails on it)
     int nWrong = 0;
     std::string strSample; // the first refusal
 };
@@ -340,9 +340,9 @@ struct Tally
 void Print(const std::map<std::string, Tally>& tallies, const char* pszTitle)
 {
     std::printf("%s\n%-72s %6s %6s %8s %6s %6s\n", pszTitle, "form, shape", "hands", "right", "refused",
-                "known", "wrong");
+                "other", "wrong");
     for (const auto& [strKey, t] : tallies)
-        std::printf("%-72s %6d %6d %8d %6d %6d\n", strKey.c_str(), t.nHands, t.nRight, t.nRefused, t.nKnown,
+        std::printf("%-72s %6d %6d %8d %6d %6d\n", strKey.c_str(), t.nHands, t.nRight, t.nRefused, t.nOther,
                     t.nWrong);
     for (const auto& [strKey, t] : tallies)
         if (!t.strSample.empty())
@@ -352,25 +352,23 @@ void Print(const std::map<std::string, Tally>& tallies, const char* pszTitle)
 class CHandHistoryGeneratorTest : public ::testing::Test
 {
   protected:
-    // Writes the hands of both rooms with fixed seeds and checks those with the known fault (none: those
-    // without one) against their truth.
-    static void RunWrittenHands(KnownFaultKind nKnown)
+    // Writes the hands of both rooms with fixed seeds and checks them against their truth; the case of a rare
+    // shape writes more hands and checks those of its shape beyond the general case's.
+    static void RunWrittenHands(RareShapeKind nRare)
     {
         std::map<std::string, Tally> tallies;
         std::vector<std::string> aWrong;
         int nWrong = 0;
-        // A known fault shows in few hands: its case writes more of them.
-        const int nHands =
-            nKnown == kNoKnownFault ? HandsPerRoom() : std::max(HandsPerRoom(), kKnownFaultHands);
+        // A rare shape shows in few hands: its case writes more of them.
+        const int nHands = nRare == kNoRareShape ? HandsPerRoom() : std::max(HandsPerRoom(), kRareShapeHands);
         for (HandForm form : {HandForm::Stars, HandForm::Poker888})
             for (int nSeed = 1; nSeed <= nHands; ++nSeed) {
                 CHandHistoryGenerator generator(uint32_t(nSeed) * 7919u +
                                                 (form == HandForm::Stars ? 0u : 1u));
                 const GeneratedHand hand = generator.Generate(form);
                 ASSERT_TRUE(hand.replay.bLegal) << hand.replay.strReason;
-                const KnownFaultKind nFault = KnownFault(hand);
-                // Past the hands the general case writes, a case of one kind checks the hands of its kind.
-                if (nKnown != kNoKnownFault && nSeed > HandsPerRoom() && nFault != nKnown)
+                // Past the hands the general case writes, a case of one shape checks the hands of its shape.
+                if (nRare != kNoRareShape && nSeed > HandsPerRoom() && RareShape(hand) != nRare)
                     continue;
                 const std::string strText = Join(hand.aLines, hand.aLines.size());
                 if (const char* pszFile = std::getenv("HAND_GENERATOR_FILE"))
@@ -388,18 +386,11 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                                                         : "7-9 seats")];
                 Tally& shape = tallies[strForm + ": " + ShapeName(hand.nShape & ~kAmountShapes)];
                 Tally& numbers = tallies[strForm + " amounts: " + AmountsName(hand.nShape)];
-                // A known fault of the EV take excuses only the EV take: the list row and the main window's
-                // seats of the hand are still checked.
-                const bool bListFault =
-                    std::any_of(aFaults.begin(), aFaults.end(), [](const std::string& str) {
-                        return str.rfind("list ", 0) == 0 || str.rfind("main window", 0) == 0;
-                    });
-                const bool bCounts = nFault == nKnown || bListFault;
                 for (Tally* pTally : {&tally, &shape, &numbers}) {
                     ++pTally->nHands;
-                    (aFaults.empty() ? pTally->nRight : bCounts ? pTally->nWrong : pTally->nKnown)++;
+                    (aFaults.empty() ? pTally->nRight : pTally->nWrong)++;
                 }
-                if (aFaults.empty() || !bCounts)
+                if (aFaults.empty())
                     continue;
                 if (++nWrong <= 10) {
                     std::string strReport = strForm + " seed " + std::to_string(nSeed) + ":";
@@ -408,7 +399,7 @@ class CHandHistoryGeneratorTest : public ::testing::Test
                     aWrong.push_back(strReport + "\n" + strText);
                 }
             }
-        Print(tallies, nKnown ? "Written hands with a known fault" : "Written hands");
+        Print(tallies, nRare ? "Written hands of a rare shape" : "Written hands");
         EXPECT_EQ(nWrong, 0) << "The first of them:\n"
                              << [&] {
                                     std::string strAll;
@@ -423,7 +414,7 @@ class CHandHistoryGeneratorTest : public ::testing::Test
 
 TEST_F(CHandHistoryGeneratorTest, WrittenHandsAreTakenAsPlayed)
 {
-    RunWrittenHands(kNoKnownFault);
+    RunWrittenHands(kNoRareShape);
 }
 
 // When the big blind is all in by his ante or posts less than the small blind, and the others fold to the
@@ -579,9 +570,7 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                     continue;
                 const std::string strText = Join(changed.aLines, changed.aLines.size());
                 const HandReplay replay = CHandHistoryGenerator::Replay(hand, changed.aActions);
-                const bool bChecked = bCutsBeforeAllActed
-                                          ? changed.bCutBeforeAllActed && KnownFault(hand) == kNoKnownFault
-                                          : !changed.bCutBeforeAllActed && KnownFault(hand) == kNoKnownFault;
+                const bool bChecked = bCutsBeforeAllActed == changed.bCutBeforeAllActed;
                 std::vector<std::string> aFaults;
                 std::string strOutcome;
                 std::string strRefusal;
@@ -603,7 +592,7 @@ void RunChangedLines(bool bCutsBeforeAllActed)
                 if (aFaults.empty())
                     ++(replay.bLegal ? tally.nRight : tally.nRefused);
                 else if (!bChecked)
-                    ++tally.nKnown;
+                    ++tally.nOther;
                 else
                     ++tally.nWrong;
                 if (!aFaults.empty() && bChecked && aWrong.size() < 12)
