@@ -57,11 +57,22 @@ int ClassOf(const Combo& c)
     return c.r2 * 13 + c.r1;
 }
 
-bool ShareCard(const Combo& a, const Combo& b)
+// A combination's cards as bits (card c as bit c), its weight and its hand class.
+struct CardBits
 {
-    const int a1 = CardOf(a.r1, a.s1), a2 = CardOf(a.r2, a.s2);
-    const int b1 = CardOf(b.r1, b.s1), b2 = CardOf(b.r2, b.s2);
-    return a1 == b1 || a1 == b2 || a2 == b1 || a2 == b2;
+    std::uint64_t nCards;
+    double dWeight;
+    int nClass;
+};
+
+std::vector<CardBits> ListCardBits(const std::vector<Combo>& aCombos)
+{
+    std::vector<CardBits> aBits;
+    aBits.reserve(aCombos.size());
+    for (const Combo& c : aCombos)
+        aBits.push_back({(std::uint64_t(1) << CardOf(c.r1, c.s1)) | (std::uint64_t(1) << CardOf(c.r2, c.s2)),
+                         c.dWeight, ClassOf(c)});
+    return aBits;
 }
 
 // Drops the combinations holding a card known at the node that is not the player's own.
@@ -364,6 +375,11 @@ bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
     const std::uint64_t nSeed = m_fnSeed();
     std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
     std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
+    // The combinations' cards as bits, formed once for every deal.
+    const std::vector<CardBits> aHeroBits = ListCardBits(aHero);
+    std::vector<std::vector<CardBits>> aOpponentBits;
+    for (const auto& aCombos : aOpponents)
+        aOpponentBits.push_back(ListCardBits(aCombos));
     const bool bAll = m_stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         auto next = [&] { return std::uint32_t(random.Next() >> 32); };
@@ -371,27 +387,24 @@ bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
         std::array<double, 169>& adPieceCounted = aPieceCounted[size_t(nPiece)];
         adPieceFree.fill(0.0);
         adPieceCounted.fill(0.0);
-        std::vector<const Combo*> aDealt(aOpponents.size());
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         for (long long d = 0; d < nWanted; ++d) {
             bool bClash = false;
-            for (size_t j = 0; j < aOpponents.size(); ++j) {
-                aDealt[j] = &aOpponents[j][next() % aOpponents[j].size()];
-                for (size_t k = 0; k < j && !bClash; ++k)
-                    bClash = ShareCard(*aDealt[j], *aDealt[k]);
+            std::uint64_t nUsed = 0;
+            for (const std::vector<CardBits>& aBits : aOpponentBits) {
+                const CardBits& dealt = aBits[next() % aBits.size()];
+                bClash = bClash || (dealt.nCards & nUsed) != 0;
+                nUsed |= dealt.nCards;
                 // A combination of part weight is kept in that share of its draws.
-                if (aDealt[j]->dWeight < 100.0)
-                    bClash = bClash || next() / 4294967296.0 * 100.0 >= aDealt[j]->dWeight;
+                if (dealt.dWeight < 100.0)
+                    bClash = bClash || next() / 4294967296.0 * 100.0 >= dealt.dWeight;
             }
             if (bClash)
                 continue;
-            const Combo& h = aHero[next() % aHero.size()];
-            bool bBlocked = false;
-            for (const Combo* pOpponent : aDealt)
-                bBlocked = bBlocked || ShareCard(h, *pOpponent);
-            adPieceCounted[size_t(ClassOf(h))] += 1.0;
-            if (!bBlocked)
-                adPieceFree[size_t(ClassOf(h))] += 1.0;
+            const CardBits& h = aHeroBits[next() % aHeroBits.size()];
+            adPieceCounted[size_t(h.nClass)] += 1.0;
+            if (!(h.nCards & nUsed))
+                adPieceFree[size_t(h.nClass)] += 1.0;
         }
     });
     if (!bAll)

@@ -21,12 +21,12 @@ constexpr long long kDealsPerPiece = 4096;
 
 // Draws a combination of a list by weight in constant time (Walker's alias method): a uniform slot, kept
 // when the rest of the random value is below the slot's threshold, else its alias. Built once per list,
-// read by every piece.
+// read by every piece; the cards of each combination in the forms the deals read are formed here once.
 class CComboDraw
 {
   public:
     explicit CComboDraw(const std::vector<DealCombo>& aCombos)
-        : m_aCombos(aCombos), m_anThreshold(aCombos.size(), ~0ull), m_anAlias(aCombos.size())
+        : m_aSlots(aCombos.size()), m_aCards(aCombos.size())
     {
         const size_t n = aCombos.size();
         double dTotal = 0.0;
@@ -36,7 +36,10 @@ class CComboDraw
         std::vector<double> adScaled(n);
         std::vector<size_t> anSmall, anLarge;
         for (size_t i = 0; i < n; ++i) {
-            m_anAlias[i] = std::uint32_t(i);
+            m_aSlots[i] = {~0ull, std::uint32_t(i)};
+            const DealCombo& c = aCombos[i];
+            m_aCards[i] = {CardMaskOf(c.c1) | CardMaskOf(c.c2), CardKey(c.c1) + CardKey(c.c2),
+                           (std::uint64_t(1) << c.c1) | (std::uint64_t(1) << c.c2), c.c1, c.c2};
             adScaled[i] = dTotal > 0.0 ? aCombos[i].dWeight * double(n) / dTotal : 1.0;
             (adScaled[i] < 1.0 ? anSmall : anLarge).push_back(i);
         }
@@ -44,8 +47,7 @@ class CComboDraw
             const size_t s = anSmall.back();
             anSmall.pop_back();
             const size_t l = anLarge.back();
-            m_anThreshold[s] = std::uint64_t(std::ldexp(std::max(0.0, adScaled[s]), 64));
-            m_anAlias[s] = std::uint32_t(l);
+            m_aSlots[s] = {std::uint64_t(std::ldexp(std::max(0.0, adScaled[s]), 64)), std::uint32_t(l)};
             adScaled[l] -= 1.0 - adScaled[s];
             if (adScaled[l] < 1.0) {
                 anLarge.pop_back();
@@ -55,16 +57,38 @@ class CComboDraw
         // What is left is 1 up to rounding: kept whole.
     }
 
-    const DealCombo& Draw(std::uint64_t nRandom) const
+    // A combination's cards: as a mask, as the evaluator's key, as bits (card c as bit c) and by number.
+    struct Cards
     {
-        const std::uint32_t i = TakeRandomIndex(nRandom, std::uint32_t(m_aCombos.size()));
-        return m_aCombos[nRandom < m_anThreshold[i] ? i : m_anAlias[i]];
-    }
+        CardMask mask;
+        HandKey nKey;
+        std::uint64_t nBits;
+        int c1, c2;
+    };
+    struct Slot
+    {
+        std::uint64_t nThreshold; // the slot kept when the rest of the random value is below
+        std::uint32_t nAlias;
+    };
+    // What the deal loop reads, without the vectors between.
+    struct View
+    {
+        const Slot* pSlots;
+        const Cards* pCards;
+        std::uint32_t nCombos;
+
+        // The index of the combination drawn.
+        std::uint32_t Draw(std::uint64_t nRandom) const
+        {
+            const std::uint32_t i = TakeRandomIndex(nRandom, nCombos);
+            return nRandom < pSlots[i].nThreshold ? i : pSlots[i].nAlias;
+        }
+    };
+    View GetView() const { return {m_aSlots.data(), m_aCards.data(), std::uint32_t(m_aSlots.size())}; }
 
   private:
-    const std::vector<DealCombo>& m_aCombos;
-    std::vector<std::uint64_t> m_anThreshold; // slot kept when the rest of the random value is below
-    std::vector<std::uint32_t> m_anAlias;
+    std::vector<Slot> m_aSlots;
+    std::vector<Cards> m_aCards;
 };
 
 // The most seats whose cards a deal passes to the weighed lists.
@@ -280,6 +304,114 @@ class COrderSums
     std::unordered_map<std::uint64_t, double> m_hashed;
 };
 
+// Per player (four bits each) how many players hold a better hand: each pair compared once.
+std::uint64_t OrderOf(const HandValue* anValue, size_t nPlayers)
+{
+    std::uint64_t nOrder = 0;
+    for (size_t i = 0; i < nPlayers; ++i)
+        for (size_t j = i + 1; j < nPlayers; ++j) {
+            nOrder += std::uint64_t(anValue[j] > anValue[i]) << (4 * i);
+            nOrder += std::uint64_t(anValue[i] > anValue[j]) << (4 * j);
+        }
+    return nOrder;
+}
+
+// The slot of an order of up to four players (two bits a player).
+std::uint32_t SlotOf(std::uint64_t nOrder)
+{
+    return std::uint32_t((nOrder & 0x3u) | ((nOrder >> 2) & 0xCu) | ((nOrder >> 4) & 0x30u) |
+                         ((nOrder >> 6) & 0xC0u));
+}
+
+// What every piece of one DealOrders call reads.
+struct DealShape
+{
+    std::vector<CComboDraw::View> aSeats;
+    size_t nPlayers = 0;
+    CardMask fixedBoard;
+    HandKey nFixedKey = 0;
+    int nFixed = 0;
+    const std::vector<CFreeWeight>* pFree = nullptr;
+};
+
+// The deals of one piece into its orders (per list).
+void DealPiece(const DealShape& shape, long long nWanted, std::uint64_t nPieceSeed,
+               std::vector<PieceOrders>& piece)
+{
+    SplitMix64 random{nPieceSeed};
+    const std::vector<CFreeWeight>& aFree = *shape.pFree;
+    const size_t nLists = piece.size();
+    const size_t nSeats = shape.aSeats.size();
+    const size_t nPlayers = shape.nPlayers;
+    const CComboDraw::View* const pSeats = shape.aSeats.data();
+    const bool bSlots = nPlayers <= COrderSums::kSlotPlayers;
+    std::vector<COrderSums> aSums(nLists, COrderSums(nPlayers));
+    std::vector<const CComboDraw::Cards*> apDrawn(nSeats);
+    const CComboDraw::Cards** const ppDrawn = apDrawn.data();
+    std::vector<HandValue> anValues(nPlayers);
+    HandValue* const pnValues = anValues.data();
+    int anDealt[2 * kMaxDealtSeats + 5];
+    const size_t nHoleCards = std::min(nSeats, kMaxDealtSeats) * 2;
+    long long nDealt = 0;
+    for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
+        CardMask used = shape.fixedBoard;
+        size_t nDrawn = 0;
+        for (; nDrawn < nSeats; ++nDrawn) {
+            const CComboDraw::View& seat = pSeats[nDrawn];
+            const CComboDraw::Cards& hole = seat.pCards[seat.Draw(random.Next())];
+            if (used.Overlaps(hole.mask))
+                break;
+            used |= hole.mask;
+            ppDrawn[nDrawn] = &hole;
+        }
+        if (nDrawn < nSeats)
+            continue;
+        CardMask board = shape.fixedBoard;
+        HandKey nBoardKey = shape.nFixedKey;
+        // The weighed lists count the free weight of every card dealt.
+        size_t nCards = nHoleCards;
+        for (int n = shape.nFixed; n < 5;) {
+            const int c = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
+            if (used.Contains(c))
+                continue;
+            used |= CardMaskOf(c);
+            board |= CardMaskOf(c);
+            nBoardKey += CardKey(c);
+            anDealt[nCards++] = c;
+            ++n;
+        }
+        for (size_t i = 0; i < nPlayers; ++i)
+            pnValues[i] = EvaluateKeyed(nBoardKey + ppDrawn[i]->nKey, board | ppDrawn[i]->mask);
+        const std::uint64_t nOrder = OrderOf(pnValues, nPlayers);
+        const std::uint32_t nSlot = bSlots ? SlotOf(nOrder) : 0;
+        ++nDealt;
+        if (aFree.empty()) {
+            aSums[0].Add(nOrder, nSlot, 1.0);
+            piece[0].dWeight += 1.0;
+            piece[0].dSquares += 1.0;
+            continue;
+        }
+        std::uint64_t nSet = 0;
+        for (size_t i = 0; i < nHoleCards / 2; ++i) {
+            anDealt[2 * i] = ppDrawn[i]->c1;
+            anDealt[2 * i + 1] = ppDrawn[i]->c2;
+            nSet |= ppDrawn[i]->nBits;
+        }
+        for (size_t i = nHoleCards; i < nCards; ++i)
+            nSet |= std::uint64_t(1) << anDealt[i];
+        for (size_t k = 0; k < nLists; ++k) {
+            const double w = aFree[k].Free(anDealt, nCards, nSet);
+            if (w <= 0.0)
+                continue;
+            aSums[k].Add(nOrder, nSlot, w);
+            piece[k].dWeight += w;
+            piece[k].dSquares += w * w;
+        }
+    }
+    for (size_t k = 0; k < nLists; ++k)
+        aSums[k].SortInto(piece[k]);
+}
+
 // The deals of DealShowdownOrders; with weighed lists, each deal counts once per list with its free
 // weight, without them once with weight 1. Returns per list the orders summed over the pieces in their
 // order, so that the sums do not depend on the order the pieces finished in; every list empty once the
@@ -296,16 +428,23 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
     for (const std::vector<DealCombo>& list : aCombos)
         if (list.empty())
             return aResult;
-    const size_t nSeats = aCombos.size();
     const size_t nPlayers = nRanked;
     std::vector<CComboDraw> aDraws;
-    aDraws.reserve(nSeats);
+    aDraws.reserve(aCombos.size());
     for (const std::vector<DealCombo>& list : aCombos)
         aDraws.emplace_back(list);
     std::vector<CFreeWeight> aFree;
     aFree.reserve(aWeighed.size());
     for (const std::vector<DealCombo>& list : aWeighed)
         aFree.emplace_back(list);
+    DealShape shape;
+    for (const CComboDraw& draw : aDraws)
+        shape.aSeats.push_back(draw.GetView());
+    shape.nPlayers = nPlayers;
+    shape.fixedBoard = fixedBoard;
+    shape.nFixedKey = MaskKey(fixedBoard);
+    shape.nFixed = nFixed;
+    shape.pFree = &aFree;
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
     std::vector<std::vector<PieceOrders>> aPieces(static_cast<size_t>(nPieces),
                                                   std::vector<PieceOrders>(nLists));
@@ -314,72 +453,7 @@ std::vector<WeighedOrders> DealOrders(const std::vector<std::vector<DealCombo>>&
     };
     const bool bDealt = runPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
-        SplitMix64 random{PieceSeed(nSeed, nPiece)};
-        std::vector<PieceOrders>& piece = aPieces[size_t(nPiece)];
-        std::vector<COrderSums> aSums(nLists, COrderSums(nPlayers));
-        std::vector<int> anHole(nSeats * 2);
-        std::vector<HandValue> anValue(nPlayers);
-        int anDealt[2 * kMaxDealtSeats + 5];
-        long long nDealt = 0;
-        for (long long nTries = 0; nDealt < nWanted && nTries < nWanted * 50; ++nTries) {
-            CardMask used = fixedBoard;
-            bool bClash = false;
-            for (size_t i = 0; i < nSeats && !bClash; ++i) {
-                const DealCombo& c = aDraws[i].Draw(random.Next());
-                bClash = used.Contains(c.c1) || used.Contains(c.c2);
-                used = used | CardMaskOf(c.c1) | CardMaskOf(c.c2);
-                anHole[2 * i] = c.c1;
-                anHole[2 * i + 1] = c.c2;
-            }
-            if (bClash)
-                continue;
-            CardMask board = fixedBoard;
-            // The weighed lists count the free weight of every card dealt.
-            size_t nCards = std::min(nSeats, kMaxDealtSeats) * 2;
-            if (!aFree.empty())
-                std::copy(anHole.begin(), anHole.begin() + std::ptrdiff_t(nCards), anDealt);
-            for (int n = nFixed; n < 5;) {
-                const int c = int(ScaleRandom(std::uint32_t(random.Next() >> 32), 52));
-                if (used.Contains(c))
-                    continue;
-                used = used | CardMaskOf(c);
-                board = board | CardMaskOf(c);
-                anDealt[nCards++] = c;
-                ++n;
-            }
-            for (size_t i = 0; i < nPlayers; ++i)
-                anValue[i] = EvaluateMask(board | CardMaskOf(anHole[2 * i]) | CardMaskOf(anHole[2 * i + 1]));
-            std::uint64_t nOrder = 0;
-            std::uint32_t nSlot = 0;
-            for (size_t i = 0; i < nPlayers; ++i) {
-                std::uint32_t nBetter = 0;
-                for (size_t j = 0; j < nPlayers; ++j)
-                    nBetter += anValue[j] > anValue[i] ? 1 : 0;
-                nOrder |= std::uint64_t(nBetter) << (4 * i);
-                nSlot |= nBetter << (2 * (i % COrderSums::kSlotPlayers));
-            }
-            if (aFree.empty()) {
-                aSums[0].Add(nOrder, nSlot, 1.0);
-                piece[0].dWeight += 1.0;
-                piece[0].dSquares += 1.0;
-                ++nDealt;
-                continue;
-            }
-            std::uint64_t nSet = 0;
-            for (size_t i = 0; i < nCards; ++i)
-                nSet |= std::uint64_t(1) << anDealt[i];
-            for (size_t k = 0; k < nLists; ++k) {
-                const double w = aFree[k].Free(anDealt, nCards, nSet);
-                if (w <= 0.0)
-                    continue;
-                aSums[k].Add(nOrder, nSlot, w);
-                piece[k].dWeight += w;
-                piece[k].dSquares += w * w;
-            }
-            ++nDealt;
-        }
-        for (size_t k = 0; k < nLists; ++k)
-            aSums[k].SortInto(piece[k]);
+        DealPiece(shape, nWanted, PieceSeed(nSeed, nPiece), aPieces[size_t(nPiece)]);
     });
     // Summed by packed order first, so that each order is unpacked once: on the pool, each share of the
     // orders summed over the pieces in their order, as one pass would.
