@@ -1,6 +1,7 @@
 #include "platform/ui/PaintStop.h"
 
 #include <wx/event.h>
+#include <wx/eventfilter.h>
 
 #include <atomic>
 

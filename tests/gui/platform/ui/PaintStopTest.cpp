@@ -4,6 +4,7 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
