@@ -197,8 +197,12 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     // during any of them): the loops end first, and the window closes once they and their callers have
     // returned; destroying it under them would free the dialogs, or their owner, while they still run.
     m_bCloseWaiting = PutOffCloseWhileModal(this, event);
-    if (m_bCloseWaiting)
+    if (m_bCloseWaiting) {
+        // The windows the ending loops uncover are not drawn; only the EV window's question can still keep
+        // the program, and they draw again before it is asked.
+        StopDrawingWindows();
         return;
+    }
     if (m_bClosing) {
         event.Skip();
         return;
@@ -206,6 +210,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
     // The EV window goes first; its save question may cancel the end of the program.
     CMainFrameEV* pEV = GetEVFrame();
     if (pEV) {
+        // Its question is seen: the windows stopped while the close waited draw again.
+        if (!IsProgramEnding())
+            ResumeDrawingWindows();
         pEV->Raise();
         if (!pEV->SaveModified() && event.CanVeto()) {
             event.Veto();

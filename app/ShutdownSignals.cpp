@@ -5,13 +5,17 @@
 
 #include "platform/ui/MainWindow.h"
 #include "platform/ui/ModalDialogs.h"
+#include "platform/ui/PaintStop.h"
+#include "platform/ui/UrgentCalls.h"
 
 #include <wx/app.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 constexpr char kSignalByte = 1;
@@ -19,6 +23,8 @@ constexpr char kStopByte = 0;
 const int kSignals[] = {SIGTERM, SIGINT};
 
 int s_aPipe[2] = {-1, -1};
+// The windows StopDrawingWindows froze, for ResumeDrawingWindows.
+std::vector<wxWeakRef<wxWindow>> s_aFrozen;
 
 void OnSignal(int)
 {
@@ -53,8 +59,13 @@ bool CShutdownSignals::Start(std::function<void()> onSignal)
                 continue;
             if (nRead != 1 || c == kStopByte)
                 return;
-            if (wxTheApp)
-                wxTheApp->CallAfter(onSignal);
+            if (!wxTheApp)
+                continue;
+            // Nothing is drawn any more: neither the rest of a paint under way nor what the toolkit has
+            // queued before the end's turn.
+            StopPainting();
+            CallBeforeDrawing(StopDrawingWindows);
+            wxTheApp->CallAfter(onSignal);
         }
     });
     struct sigaction action = {};
@@ -82,9 +93,24 @@ void CShutdownSignals::Stop()
 
 void StopDrawingWindows()
 {
+    StopPainting();
+    std::erase_if(s_aFrozen, [](const wxWeakRef<wxWindow>& pWindow) { return !pWindow; });
     for (wxWindow* pWindow : wxTopLevelWindows)
-        if (!pWindow->IsFrozen())
+        if (!pWindow->IsFrozen()) {
             pWindow->Freeze();
+            s_aFrozen.emplace_back(pWindow);
+        }
+}
+
+void ResumeDrawingWindows()
+{
+    ResumePainting();
+    for (const wxWeakRef<wxWindow>& pWindow : s_aFrozen)
+        if (pWindow && pWindow->IsFrozen()) {
+            pWindow->Thaw();
+            pWindow->Refresh();
+        }
+    s_aFrozen.clear();
 }
 
 void CloseProgramForSignal()

@@ -28,6 +28,8 @@ class CShutdownSignals
 // The program ends and none of its windows is seen again: from here on each draws nothing (their pending
 // and further paints are dropped, the toolkit's own drawing included) until it is destroyed.
 void StopDrawingWindows();
+// The windows draw again: the end was refused after all (the EV window's question).
+void ResumeDrawingWindows();
 
 // What a shutdown signal does in the program: ends every running dialog and calculation (BeginProgramEnd),
 // then closes the main window without the questions its close box may ask, once their loops have

@@ -2,6 +2,7 @@
 
 #include "platform/ui/DialogIds.h"
 #include "platform/ui/ModalDialogFront.h"
+#include "platform/ui/PaintStop.h"
 #include "platform/ui/PopupMenus.h"
 #include "platform/ui/WindowCloseRequests.h"
 
@@ -290,6 +291,7 @@ void InstallModalDialogWatch()
     s_watch.Register();
     static CPopupMenuWatch s_menus;
     static CBlockedWindowWatch s_blocked;
+    InstallPaintStop();
 }
 
 int GetOpenModalDialogCount()
@@ -352,6 +354,7 @@ void ClearProgramEnd()
 {
     if (s_pWatch)
         s_pWatch->m_bProgramEnding = false;
+    ResumePainting();
 }
 
 bool PutOffCloseWhileModal(wxTopLevelWindow* pWindow, wxCloseEvent& event)

@@ -11,7 +11,8 @@ class wxTopLevelWindow;
 // window can close without pulling a dialog, or the window a dialog or a menu belongs to, from under a loop
 // that is still on the stack. User-interface thread only.
 
-// Starts counting; idempotent. The application calls it before its first window opens.
+// Starts counting, and installs the paint stop (PaintStop.h); idempotent. The application calls it before its
+// first window opens.
 void InstallModalDialogWatch();
 
 // Number of modal loops running now (nested ones counted each).
@@ -49,7 +50,7 @@ class CModalLoopScope
 // The program ends without asking (a shutdown signal): every running modal loop is asked to end, and a
 // modal dialog that would start from now on ends at once as cancelled (IDCANCEL) without being shown, and
 // so does one whose owner is being destroyed; a pop-up menu that opens from now on is closed at once.
-// ClearProgramEnd lets a test program run on.
+// ClearProgramEnd lets a test program run on, its windows painting again.
 void BeginProgramEnd();
 bool IsProgramEnding();
 void ClearProgramEnd();

@@ -1,5 +1,7 @@
 #include "platform/ui/PopupMenus.h"
 
+#include "platform/ui/UrgentCalls.h"
+
 #include <wx/menu.h>
 #include <wx/window.h>
 
@@ -25,12 +27,5 @@ int GetEventDispatchDepth()
 
 void CallAtNextIdleRound(std::function<void()> fn)
 {
-    using Call = std::function<void()>;
-    g_idle_add_full(
-        G_PRIORITY_DEFAULT_IDLE,
-        [](gpointer pData) -> gboolean {
-            (*static_cast<Call*>(pData))();
-            return G_SOURCE_REMOVE;
-        },
-        new Call(std::move(fn)), [](gpointer pData) { delete static_cast<Call*>(pData); });
+    CallFromToolkitLoop(G_PRIORITY_DEFAULT_IDLE, std::move(fn));
 }
