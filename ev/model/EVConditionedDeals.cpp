@@ -25,8 +25,9 @@ namespace {
 
 // Deals per piece of the worker pool.
 constexpr long long kDealsPerPiece = 4096;
-// Deals tried between two questions whether to stop (about a millisecond).
-constexpr long long kTriesBetweenQuestions = 256;
+// Deals tried between two questions whether to stop (each classifies the hands on the board: about a
+// millisecond in all).
+constexpr long long kTriesBetweenQuestions = 64;
 
 // A seat's hands with their cumulative weights, drawn by weight.
 struct SeatHands

@@ -26,7 +26,7 @@ namespace {
 
 // Boards classified per node and street at most; a pass that would need more samples the boards.
 constexpr std::uint64_t kEnumerationBudget = 4000000;
-// Boards a hand's count classifies between two questions whether to stop (about a tenth of a millisecond).
+// Boards a hand's count classifies between two questions whether to stop (well under a millisecond).
 constexpr std::uint64_t kBoardsBetweenQuestions = 256;
 
 int CardIndex(int nRank, int nSuit)
