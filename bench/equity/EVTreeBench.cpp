@@ -217,6 +217,7 @@ int RunEVTreeBench(int argc, char** argv)
         calculator.SetProgressSink(pStop.get());
     }
 
+    const double dProcessStart = ProcessSeconds();
     const auto start = std::chrono::steady_clock::now();
     calculator.Calculate(true);
     const auto end = std::chrono::steady_clock::now();
@@ -235,7 +236,8 @@ int RunEVTreeBench(int argc, char** argv)
                 tree.m_bCashGame ? "cash game" : "tournament", nIterations, GetSamplingPartCount());
     std::printf("root: equity %.2f %%, EV %.4f\n", tree.m_pRoot->m_dEquity, tree.m_pRoot->m_dEV);
     PrintNode(tree.m_pRoot, 0);
-    std::printf("calculation: %.3f s\n", dSeconds);
+    // The processor time tells where in a run a --stop-after falls (its moments are shares of this figure).
+    std::printf("calculation: %.3f s, %.3f processor-s\n", dSeconds, ProcessSeconds() - dProcessStart);
     CEVTreeData::DeleteTree(tree.m_pRoot);
     tree.m_pRoot = nullptr;
     return 0;

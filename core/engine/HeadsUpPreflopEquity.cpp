@@ -2,6 +2,7 @@
 
 #include "core/engine/PreflopEquities.h"
 #include "core/engine/RangeCombos.h"
+#include "core/engine/WorkerPool.h"
 #include "core/cards/RangeEncoding.h"
 
 #include <cstdint>
@@ -9,6 +10,9 @@
 #include <vector>
 
 namespace {
+
+// Rows of the first range summed between two questions whether to stop (a piece of a stopped run ends).
+constexpr size_t kRowsBetweenQuestions = 64;
 
 struct WeightedHand
 {
@@ -76,8 +80,10 @@ bool SumWholeWeights(const CPreflopEquities& tables, const std::vector<WeightedH
         else
             aRuns.emplace_back(b.nIndex, 1);
     }
-    for (const WeightedHand& a : handsA) {
-        const unsigned char* pRow = tables.GetRow(a.nIndex, nStreet);
+    for (size_t i = 0; i < handsA.size(); ++i) {
+        if ((i + 1) % kRowsBetweenQuestions == 0 && PieceStopped())
+            return true;
+        const unsigned char* pRow = tables.GetRow(handsA[i].nIndex, nStreet);
         if (!pRow)
             return true;
         for (const auto& [nFirst, nCount] : aRuns)
@@ -110,7 +116,10 @@ int CalculateHeadsUpPreflopEquity(const EquityRanges& ranges, double* pEquity, d
         dWinSum = double(whole.nWin);
         dTieSum = double(whole.nTie);
     } else {
-        for (const WeightedHand& a : handsA) {
+        for (size_t i = 0; i < handsA.size(); ++i) {
+            if ((i + 1) % kRowsBetweenQuestions == 0 && PieceStopped())
+                break;
+            const WeightedHand& a = handsA[i];
             for (const WeightedHand& b : handsB) {
                 const CPreflopEquities::Cell cell = pTables->GetCell(a.nIndex, b.nIndex, nStreet);
                 if (cell.nWin == 0 && cell.nTieShare == 0)
@@ -122,7 +131,8 @@ int CalculateHeadsUpPreflopEquity(const EquityRanges& ranges, double* pEquity, d
             }
         }
     }
-    if (dWeight <= 0.0)
+    // In a piece of a run that is to stop (the loops above end early), nothing is computed.
+    if (dWeight <= 0.0 || PieceStopped())
         return -9;
 
     const double dWin1 = dWinSum / dWeight / 100.0;

@@ -9,6 +9,6 @@
 // nStreet 0, 1 or 2 chooses the tables dealt to the flop, the turn or the river. A callback, when
 // given, receives (context, 0, 100.0, equity) at the end.
 // Returns 0, or -9 with zeroed results when no pair has an entry (no pair can be dealt, or the street's
-// table is missing).
+// table is missing) or when, called in a piece of RunPieces (WorkerPool.h), the run is to stop.
 int CalculateHeadsUpPreflopEquity(const EquityRanges& ranges, double* pEquity, double* pWin, double* pTie,
                                   void* pContext, EquityProgressCallback pCallback, int nStreet);

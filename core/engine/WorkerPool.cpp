@@ -195,27 +195,66 @@ CPieceStopQuestion* CPieceStopQuestion::Current()
     return s_pStopQuestion;
 }
 
+namespace {
+
+// The pieces of a RunPieces a thread is running: the run's stop, its question where this thread is the one
+// that asks, and the run whose piece called it (for a RunPieces inside a piece).
+struct PieceRun
+{
+    std::atomic<bool>* pStop = nullptr;
+    CPieceStopQuestion* pQuestion = nullptr;
+    const PieceRun* pOuter = nullptr;
+};
+
+thread_local const PieceRun* s_pPieceRun = nullptr;
+
+// Whether run or a run around it is to stop, asking the questions this thread asks; a stop found around it
+// stops run too, so that its RunPieces does not count a piece cut short as finished.
+bool IsRunStopped(const PieceRun* pRun)
+{
+    bool bStop = false;
+    for (const PieceRun* p = pRun; p && !bStop; p = p->pOuter) {
+        if (p->pQuestion && p->pQuestion->Ask())
+            p->pStop->store(true, std::memory_order_relaxed);
+        bStop = p->pStop->load(std::memory_order_relaxed);
+    }
+    if (bStop && pRun)
+        pRun->pStop->store(true, std::memory_order_relaxed);
+    return bStop;
+}
+
+} // namespace
+
+bool PieceStopped()
+{
+    return IsRunStopped(s_pPieceRun);
+}
+
 bool RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn)
 {
     if (nPieces == 0)
         return true;
     CPieceStopQuestion* pQuestion = CPieceStopQuestion::Current();
-    std::atomic<bool> bStop{pQuestion && pQuestion->IsStopped()};
+    const PieceRun* pOuter = s_pPieceRun;
+    std::atomic<bool> bStop{(pQuestion && pQuestion->IsStopped()) || IsRunStopped(pOuter)};
     if (bStop.load())
         return false;
     const std::thread::id caller = std::this_thread::get_id();
     nParts = static_cast<int>(std::clamp<uint64_t>(static_cast<uint64_t>(std::max(nParts, 1)), 1, nPieces));
     std::atomic<uint64_t> nNext{0};
     CWorkerPool::Get().Run(nParts, [&](int) {
+        // Only the calling thread asks; the others see its answer before their next piece and where a piece
+        // asks PieceStopped.
+        const PieceRun run{&bStop, std::this_thread::get_id() == caller ? pQuestion : nullptr, pOuter};
+        const PieceRun* pWas = s_pPieceRun;
+        s_pPieceRun = &run;
         for (uint64_t nPiece = nNext.fetch_add(1, std::memory_order_relaxed); nPiece < nPieces;
              nPiece = nNext.fetch_add(1, std::memory_order_relaxed)) {
-            // Only the calling thread asks; the others see its answer before their next piece.
-            if (pQuestion && std::this_thread::get_id() == caller && pQuestion->Ask())
-                bStop.store(true, std::memory_order_relaxed);
-            if (bStop.load(std::memory_order_relaxed))
-                return;
+            if (IsRunStopped(&run))
+                break;
             fn(nPiece);
         }
+        s_pPieceRun = pWas;
     });
     return !bStop.load();
 }

@@ -108,6 +108,12 @@ class CPieceStopQuestion
 
 // Runs fn(piece) for pieces 0 to nPieces - 1 on nParts parts of the pool (the calling thread among them),
 // each part taking the next piece no part has taken, so that no part waits for a slow one; returns when
-// every piece has run (true), or when the calling thread's stop question has answered true and the pieces
-// begun have finished (false: the others never ran).
+// every piece has run (true), or when the calling thread's stop question (or the stop of the run whose piece
+// calls it) has answered true and the pieces begun have finished (false: the others never ran).
 bool RunPieces(uint64_t nPieces, int nParts, const std::function<void(uint64_t)>& fn);
+
+// Inside a piece of RunPieces: whether its run (or the run of a piece around it) is to stop, the calling
+// thread of RunPieces asking its question when the interval has passed. A long piece asks it every few
+// milliseconds of work and may end at once on true: its RunPieces then returns false, the piece's work
+// counting for nothing. Outside a piece: false.
+bool PieceStopped();

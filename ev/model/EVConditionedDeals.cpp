@@ -25,6 +25,9 @@ namespace {
 
 // Deals per piece of the worker pool.
 constexpr long long kDealsPerPiece = 4096;
+// Deals tried between two questions whether to stop (each classifies the hands on the board: about a
+// millisecond in all).
+constexpr long long kTriesBetweenQuestions = 64;
 
 // A seat's hands with their cumulative weights, drawn by weight.
 struct SeatHands
@@ -84,10 +87,13 @@ int EngineCardOf(int c)
 // on the board of its street (classified once for all figures).
 struct CEVConditionedDeals::Deals
 {
-    std::vector<Deal> aDeals;
+    // The deals of each piece in piece order, and per deal of a piece the codes of its slots, one per slot.
+    // Kept as dealt: neither copied together nor freed before the run's next start, so that no step of a
+    // run spends long on the memory.
+    std::vector<std::vector<Deal>> aPieceDeals;
+    std::vector<std::vector<std::uint32_t>> aPieceKeys;
     std::vector<std::pair<int, int>> aKeySlots; // seat and board cards of each code kept
-    std::vector<std::uint32_t> anKeys;          // per deal, one per slot
-    std::vector<size_t> anPieceStart;           // where each piece's deals start; last: the end
+    bool bDealt = false;                        // every piece dealt (false: the run stopped first)
 
     int FindSlot(int nSeat, int nCards) const
     {
@@ -126,16 +132,19 @@ void DealHands(CEVStop& stop, const CEVConditionedDeals::Path& path, long long n
         if (hands.aCards.empty())
             nDeals = 0;
     const long long nPieces = (nDeals + kDealsPerPiece - 1) / kDealsPerPiece;
-    std::vector<std::vector<Deal>> aPieces(static_cast<size_t>(nPieces));
-    std::vector<std::vector<std::uint32_t>> aPieceKeys(static_cast<size_t>(nPieces));
+    deals.aPieceDeals.resize(static_cast<size_t>(nPieces));
+    deals.aPieceKeys.resize(static_cast<size_t>(nPieces));
     const size_t nSlots = deals.aKeySlots.size();
-    const bool bDealt = stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
+    deals.bDealt = stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         const long long nWanted = std::min(kDealsPerPiece, nDeals - (long long)nPiece * kDealsPerPiece);
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
-        std::vector<Deal>& aDeals = aPieces[size_t(nPiece)];
-        std::vector<std::uint32_t>& anKeys = aPieceKeys[size_t(nPiece)];
+        std::vector<Deal>& aDeals = deals.aPieceDeals[size_t(nPiece)];
+        std::vector<std::uint32_t>& anKeys = deals.aPieceKeys[size_t(nPiece)];
         Deal deal{};
         for (long long nTries = 0; (long long)aDeals.size() < nWanted && nTries < nWanted * 50; ++nTries) {
+            // Stopped: bDealt stays false, no deal is visited.
+            if ((nTries + 1) % kTriesBetweenQuestions == 0 && PieceStopped())
+                return;
             std::uint64_t nUsed = 0;
             for (int c : path.anGiven)
                 if (c >= 0)
@@ -171,28 +180,6 @@ void DealHands(CEVStop& stop, const CEVConditionedDeals::Path& path, long long n
             }
         }
     });
-    if (!bDealt) {
-        deals.anPieceStart.assign(1, 0); // stopped: no deal is kept
-        return;
-    }
-    size_t nTotal = 0;
-    for (const std::vector<Deal>& aPiece : aPieces)
-        nTotal += aPiece.size();
-    deals.aDeals.reserve(nTotal);
-    deals.anKeys.reserve(nTotal * nSlots);
-    // Up to two million deals: the copy asks the stop piece by piece (its first touch of the memory is slow).
-    for (size_t p = 0; p < aPieces.size(); ++p) {
-        if (stop.Ask()) {
-            deals.aDeals.clear();
-            deals.anKeys.clear();
-            deals.anPieceStart.assign(1, 0); // stopped: no deal is kept
-            return;
-        }
-        deals.anPieceStart.push_back(deals.aDeals.size());
-        deals.aDeals.insert(deals.aDeals.end(), aPieces[p].begin(), aPieces[p].end());
-        deals.anKeys.insert(deals.anKeys.end(), aPieceKeys[p].begin(), aPieceKeys[p].end());
-    }
-    deals.anPieceStart.push_back(deals.aDeals.size());
 }
 
 // Calls visit(deal, weight, piece) for every deal of positive weight on the path, the pieces on the worker
@@ -202,12 +189,16 @@ bool VisitDeals(CEVStop& stop, const CEVConditionedDeals::Path& path, const CEVC
                 Visit visit)
 {
     const size_t nSlots = deals.aKeySlots.size();
-    return stop.RunPieces(std::uint64_t(deals.anPieceStart.size() - 1), [&](std::uint64_t nPiece) {
+    if (!deals.bDealt)
+        return false;
+    return stop.RunPieces(std::uint64_t(deals.aPieceDeals.size()), [&](std::uint64_t nPiece) {
+        const std::vector<Deal>& aDeals = deals.aPieceDeals[size_t(nPiece)];
+        const std::uint32_t* pnKeys = deals.aPieceKeys[size_t(nPiece)].data();
         std::vector<double> adTake;
-        for (size_t d = deals.anPieceStart[nPiece]; d < deals.anPieceStart[nPiece + 1]; ++d) {
-            const double w = PathWeight(path, deals.aDeals[d], deals.anKeys.data() + d * nSlots, adTake);
+        for (size_t d = 0; d < aDeals.size(); ++d) {
+            const double w = PathWeight(path, aDeals[d], pnKeys + d * nSlots, adTake);
             if (w > 0.0)
-                visit(deals.aDeals[d], deals.anKeys.data() + d * nSlots, w, size_t(nPiece));
+                visit(aDeals[d], pnKeys + d * nSlots, w, size_t(nPiece));
         }
     });
 }
@@ -375,7 +366,7 @@ CEVConditionedDeals::Summed CEVConditionedDeals::SumDeals(const CEVTreeNode* pNo
         return Summed::kNone;
     const Deals& deals = SharedDeals(m_stop, m_deals, m_divides, ConditionedDealCount(m_settings),
                                      PieceSeed(m_nSeed, m_nStreams++), path);
-    std::vector<Sums> aPieces(deals.anPieceStart.size() - 1, empty);
+    std::vector<Sums> aPieces(deals.aPieceDeals.size(), empty);
     if (!VisitDeals(m_stop, path, deals,
                     [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
                         visit(path, deals, deal, pnKeys, w, aPieces[nPiece]);

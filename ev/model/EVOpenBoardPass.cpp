@@ -26,6 +26,8 @@ namespace {
 
 // Boards classified per node and street at most; a pass that would need more samples the boards.
 constexpr std::uint64_t kEnumerationBudget = 4000000;
+// Boards a hand's count classifies between two questions whether to stop (well under a millisecond).
+constexpr std::uint64_t kBoardsBetweenQuestions = 256;
 
 int CardIndex(int nRank, int nSuit)
 {
@@ -129,7 +131,10 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
             std::erase_if(aSymmetries,
                           [&](const std::array<int, 4>& perm) { return !pOthers->IsInvariant(perm); });
         int anPick[5] = {0, 1, 2, 3, 4};
-        for (;;) {
+        for (std::uint64_t nBoard = 1;; ++nBoard) {
+            // A stopped run keeps nothing of the piece.
+            if (nBoard % kBoardsBetweenQuestions == 0 && PieceStopped())
+                break;
             std::uint64_t nDrawn = 0;
             for (int i = 0; i < nMissing; ++i) {
                 anBoard[nGiven + i] = aDeck[size_t(anPick[i])];
@@ -173,6 +178,8 @@ CodeCounts CountCodes(int c1, int c2, const std::vector<int>& anGiven, const std
     } else {
         SplitMix64 random{nSeed};
         for (std::uint64_t k = 0; k < nSamples; ++k) {
+            if ((k + 1) % kBoardsBetweenQuestions == 0 && PieceStopped())
+                break;
             std::uint64_t nOthers = nFixed;
             if (pOthers && !pOthers->Deal(random, nOthers))
                 break;
@@ -303,8 +310,11 @@ bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int
             node.m_bOpenBoardDone = 1;
         }
     }
-    for (auto it = list.rbegin(); it != list.rend(); ++it)
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (!m_stop.BeginPiece())
+            return false;
         (*it)->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -135,4 +136,48 @@ TEST(RunPiecesTest, AStopQuestionOnTheCallingThreadEndsThePieces)
         EXPECT_EQ(nLater, 0);
     }
     EXPECT_EQ(CPieceStopQuestion::Current(), nullptr);
+}
+
+// A long piece asks PieceStopped as it works: the calling thread's question is asked from inside its piece,
+// the pieces on the other threads see the answer, and a RunPieces inside a piece (on any thread) stops with
+// the run around it. Each piece here would work on for seconds unless told to stop; there are more pieces
+// than parts, so the calling thread runs one of them. Outside a piece PieceStopped says false.
+TEST(RunPiecesTest, ALongPieceThatAsksEndsOnceTheRunIsToStop)
+{
+    EXPECT_FALSE(PieceStopped());
+    struct Case
+    {
+        const char* pszName;
+        bool bNested;
+    };
+    for (const Case& c : {Case{"pieces", false}, Case{"pieces inside pieces", true}}) {
+        SCOPED_TRACE(c.pszName);
+        int nAsks = 0;
+        CPieceStopQuestion question([&] { return ++nAsks == 50; }, 0);
+        std::atomic<int> nWorked{0};
+        std::atomic<int> nTimedOut{0};
+        auto work = [&] {
+            ++nWorked;
+            const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!PieceStopped())
+                if (std::chrono::steady_clock::now() > tEnd) {
+                    ++nTimedOut;
+                    return;
+                }
+        };
+        std::atomic<int> nInnerStopped{0};
+        const bool bAll = RunPieces(8, 4, [&](uint64_t) {
+            if (!c.bNested)
+                work();
+            else if (!RunPieces(2, 2, [&](uint64_t) { work(); }))
+                ++nInnerStopped;
+        });
+        EXPECT_FALSE(bAll);
+        EXPECT_TRUE(question.IsStopped());
+        EXPECT_GE(nWorked.load(), 1);
+        EXPECT_EQ(nTimedOut.load(), 0);
+        if (c.bNested)
+            EXPECT_GE(nInnerStopped.load(), 1);
+        EXPECT_FALSE(PieceStopped());
+    }
 }
