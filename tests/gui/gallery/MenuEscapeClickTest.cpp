@@ -384,5 +384,6 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
         }
         std::printf("click after Escape, %s, %s: %d of %d landed\n", ScreenLabel().c_str(), route.pszName,
                     nLanded, nTries);
+        std::fflush(stdout); // seen at once, even when a later route runs out of time
     }
 }
