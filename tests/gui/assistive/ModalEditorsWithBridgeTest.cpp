@@ -136,8 +136,7 @@ TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWit
     ASSERT_TRUE(listener.IsStarted());
     ASSERT_TRUE(WaitFor([&] { return listener.Reply().find("listening") != std::string::npos; }, 60000))
         << listener.Reply();
-    // The bridge hears of the new listener from the registry.
-    WaitFor([] { return false; }, 1000);
+    ASSERT_TRUE(WaitUntilListenerHears(listener, *m_pFrame)) << listener.Reply();
     std::string strRead;
     ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
     for (int nTry = 1; nTry <= 3; ++nTry) {

@@ -5,6 +5,8 @@
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/filename.h>
+#include <wx/time.h>
+#include <wx/toplevel.h>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -67,6 +69,34 @@ class CReaderScript
     pid_t m_pid = 0;
     std::string m_strReplyFile;
 };
+
+// Waits until the event listener (event_listener.py, started and "listening") hears the program: the bridge
+// learns of a new listener from the registry on its own time and sends nothing before. The window's title is
+// changed back and forth every tenth of a second (a name change the listener hears) until an event of the
+// program comes; the title is as before afterwards. False when none came in time.
+inline bool WaitUntilListenerHears(const CReaderScript& listener, wxTopLevelWindow& window,
+                                   long nMaxMilliseconds = 60000)
+{
+    const wxString strTitle = window.GetTitle();
+    wxLongLong nNextChange = 0;
+    bool bChanged = false;
+    const bool bHeard = WaitFor(
+        [&] {
+            const std::string strReply = listener.Reply();
+            const size_t nStart = strReply.find("listening\n");
+            if (nStart != std::string::npos && strReply.size() > nStart + 10)
+                return true;
+            if (wxGetLocalTimeMillis() >= nNextChange) {
+                bChanged = !bChanged;
+                window.SetTitle(bChanged ? strTitle + " " : strTitle);
+                nNextChange = wxGetLocalTimeMillis() + 100;
+            }
+            return false;
+        },
+        nMaxMilliseconds);
+    window.SetTitle(strTitle);
+    return bHeard;
+}
 
 // The tree reader (accessible_tree.py) kept running for the whole test program, as a screen reader stays
 // running: each Read asks it to read the program's windows again. It is started on the first Read, and again
