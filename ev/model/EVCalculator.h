@@ -7,8 +7,10 @@
 #include "ev/model/EVActionFrequencies.h"
 #include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVEndWorths.h"
+#include "ev/model/EVEquitySource.h"
 #include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVOpenBoardPass.h"
+#include "ev/model/EVProgressSink.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -26,49 +28,6 @@
 class CIniProfile;
 class CAppSettings;
 class COpenBoardDivide;
-
-// The equity engine's entries as the EV calculation calls them. The default forwards to the engine
-// (core/engine); tests put in their own equities.
-class CEVEquitySource
-{
-  public:
-    virtual ~CEVEquitySource() = default;
-    virtual int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                    const std::string& strBoard, int nIterations,
-                                    EVProgressCallback pCallback, int nFrom, int nTo);
-    virtual int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                         const std::string& strBoard, int nUnused,
-                                         EVProgressCallback pCallback, int nFrom, int nTo);
-    // Two ranges before the flop: entry 0 of each array for the first range, 1 for the second, percent.
-    // 0 on success, else the engine's error code with zeroed results.
-    virtual int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
-                                              double adEquity[2], double adWin[2], double adTie[2]);
-    // Exact win and tie chances of two ranges played to the river on the board cards given (none, the
-    // flop, flop and turn, or all five), percent, entry 0 for the first range. 0 on success, else the
-    // engine's error code.
-    virtual int CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                                         const std::string& strBoard, double adWin[2], double adTie[2]);
-    // Why the river's precomputed preflop table, which the entries read without a board, cannot be used,
-    // naming the file; "" when it can.
-    virtual std::string DescribeRefusedTable();
-};
-
-// The progress window of a run: opened once the run starts, closed when it ends.
-class CEVProgressSink
-{
-  public:
-    virtual ~CEVProgressSink() = default;
-    // Opens the window with its top-left corner at the screen point, showing the text; bar range 0-100.
-    virtual void Open(int nX, int nY, const std::string& strText) = 0;
-    virtual void SetPos(int nPos) = 0;
-    // True once after the stop button was pressed (the request is cleared).
-    virtual bool CheckCancel() = 0;
-    // Handles the waiting events so the window repaints and the stop button works.
-    virtual void Pump() = 0;
-    virtual void Close() = 0;
-    // The wait cursor around the preflop computation.
-    virtual void SetBusy(bool /*bBusy*/) {}
-};
 
 // Where the warning and the progress window open, and the warning about missing board cards.
 class CEVWarningSink

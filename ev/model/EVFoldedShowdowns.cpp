@@ -6,9 +6,11 @@
 #include "core/cards/Deck.h"
 #include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
-#include "ev/model/EVCalculator.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVEquitySource.h"
+#include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVStop.h"
+#include "ev/model/EVTreeNode.h"
 
 #include <algorithm>
 #include <cmath>

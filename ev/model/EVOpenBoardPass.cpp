@@ -2,8 +2,6 @@
 // in the share of the boards on which the action's conditions hold for it.
 #include "ev/model/EVOpenBoardPass.h"
 
-#include "ev/model/EVCalculator.h"
-
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "core/categories/HandClassifier.h"
@@ -14,6 +12,10 @@
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVOpenBoardDivide.h"
 #include "ev/model/EVOpponentHands.h"
+#include "ev/model/EVProgressSink.h"
+#include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVStop.h"
+#include "ev/model/EVTreeData.h"
 
 #include <algorithm>
 #include <array>
