@@ -285,6 +285,7 @@ void CEVCalculator::CloseProgress()
     if (IsProgressOpen())
         m_pProgress->Close();
     m_bProgressOpen = false;
+    m_stop.SetQuestion(nullptr);
 }
 
 void CEVCalculator::NoteRefusedTable()
@@ -332,6 +333,7 @@ void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlop
         if (m_pProgress) {
             m_pProgress->Open(nX, nY, m_strProgressText);
             m_bProgressOpen = true;
+            m_stop.SetQuestion([pProgress = m_pProgress] { return pProgress->CheckCancel(); });
         }
     }
 }

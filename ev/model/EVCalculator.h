@@ -166,7 +166,8 @@ class CEVCalculator
     CEVProgressSink* m_pProgress = nullptr;
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
-    CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
+    // Asks the progress window while it is open.
+    CEVStop m_stop;
     CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
     CEVOpenBoardPass m_openBoard{m_tree,        m_settings,
                                  m_ranges,      m_stop,
