@@ -11,6 +11,8 @@
 #include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVOpenBoardPass.h"
 #include "ev/model/EVProgressSink.h"
+#include "ev/model/EVRandom128.h"
+#include "ev/model/EVRunContext.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -123,10 +125,12 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // How often each action is taken (CEVActionFrequencies).
-    CEVActionFrequencies& GetFrequencies() { return m_frequencies; }
-    // The worths of the seats at the ends of the hand of the last run (CEVEndWorths).
-    CEVEndWorths& GetEndWorths() { return m_worths; }
+    // How often each action is taken (CEVActionFrequencies), parents before their children, and the weighted
+    // count of one action's hands, as a run computes them.
+    void ComputeAllActionFrequencies(CEVTreeNode* pNode);
+    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
+    // Every seat's worth when the hand ends at the node, as the last run valued it (CEVEndWorths).
+    CEVEndWorths::SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
     // The hand at a node and the seats' ranges there (CEVSeatRanges).
     const CEVSeatRanges& GetSeatRanges() const { return m_ranges; }
 
@@ -166,21 +170,29 @@ class CEVCalculator
     CEVProgressSink* m_pProgress = nullptr;
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
-    // Asks the progress window while it is open.
+    // The parts of a run: each gets what it reads per call (EVRunContext) and holds no other part.
+    // The stop asks the progress window while it is open.
     CEVStop m_stop;
-    CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
-    CEVOpenBoardPass m_openBoard{m_tree,        m_settings,
-                                 m_ranges,      m_stop,
-                                 m_conditioned, [this] { return IsProgressOpen() ? m_pProgress : nullptr; }};
-    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoard.GetDivides()};
-    CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
-    CEVActionFrequencies m_frequencies{
-        m_settings,  m_ranges, m_conditioned,
-        m_openBoard, m_stop,   [this] { return (std::uint64_t(NextRandom128()) << 32) | NextRandom128(); }};
+    CEVFoldedShowdowns m_showdowns{m_settings};
+    CEVOpenBoardPass m_openBoard{m_tree, m_settings};
+    CEVConditionedDeals m_conditioned{m_tree, m_settings};
+    CEVEndWorths m_worths{m_tree, m_settings};
+    CEVActionFrequencies m_frequencies{m_settings};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
-    std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+    EVRandom128 m_random128;
+    // The context of a part's call: the ranges given (the tree's, or those of a tournament fold valued with
+    // another action's hands), the run's stop, the equity source, what the open-board passes left.
+    EVRunContext Context(const CEVSeatRanges& ranges)
+    {
+        return {ranges, m_stop, *m_pSource, m_openBoard.GetResults()};
+    }
+    EVRunContext Context() { return Context(m_ranges); }
+    // What the end worths read and fill, with the context given.
+    CEVEndWorths::Parts WorthParts(const EVRunContext& run) { return {run, m_showdowns, m_conditioned}; }
+    // The open-board pass over the nodes with the bar from nFrom to nTo; its seed mixed into the deals below.
+    bool RunOpenBoard(const NodeList& list, int nFrom, int nTo);
     // The EV pass over the subtree, parents first, with the node's computation of the game: the payouts in
     // use, no deal kept from an earlier run, the deals' generator seeded.
     void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
@@ -201,5 +213,7 @@ class CEVCalculator
                                  const CEVTreeNode* pNode, bool bShowdown);
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
+    // Whether the run met a refused table (the showdowns' included), its sentence kept.
+    bool TableRefused();
     std::string m_strRefusedTable;
 };
