@@ -2,7 +2,8 @@
 #include "ev/model/EVActionFrequencies.h"
 
 #include "ev/model/EVConditionedDeals.h"
-#include "ev/model/EVOpenBoardPass.h"
+#include "ev/model/EVRandom128.h"
+#include "ev/model/EVRunContext.h"
 #include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeNode.h"
@@ -184,21 +185,21 @@ bool IsEveryHand(const std::vector<Combo>& aCombos, const CEVTreeNode& node)
 
 } // namespace
 
-void CEVActionFrequencies::ComputeAllActionFrequencies(CEVTreeNode* pNode)
+void CEVActionFrequencies::ComputeAllActionFrequencies(const Parts& parts, CEVTreeNode* pNode)
 {
-    if (!pNode || !m_stop.BeginPiece())
+    if (!pNode || !parts.run.stop.BeginPiece())
         return;
-    ComputeActionFrequencies(pNode);
+    ComputeActionFrequencies(parts, pNode);
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i)
-        ComputeAllActionFrequencies(pNode->m_pActions[i]->m_pChild);
+        ComputeAllActionFrequencies(parts, pNode->m_pActions[i]->m_pChild);
 }
 
-void CEVActionFrequencies::SetConditionedFrequencies(CEVTreeNode& node)
+void CEVActionFrequencies::SetConditionedFrequencies(const Parts& parts, CEVTreeNode& node)
 {
     // Below a decision on an open board that divides by the board: the frequencies of the hands and boards
     // on which the path holds.
     if (std::vector<double> adPercent, adError;
-        node.m_nStreet >= 1 && m_conditioned.DealFrequencies(node, adPercent, adError)) {
+        node.m_nStreet >= 1 && parts.conditioned.DealFrequencies(parts.run, node, adPercent, adError)) {
         size_t nSlot = 0;
         for (int i = 0; i < node.GetActionCount(); ++i) {
             CEVTreeNodeTextInfo& info = node.m_pActions[i]->m_TextInfo;
@@ -222,7 +223,7 @@ void CEVActionFrequencies::SetConditionedFrequencies(CEVTreeNode& node)
     }
 }
 
-void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
+void CEVActionFrequencies::ComputeActionFrequencies(const Parts& parts, CEVTreeNode* pNode)
 {
     if (!pNode)
         return;
@@ -260,7 +261,7 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
                 SetShare(info.m_AndRangeShare[0], dSelected, dOwn);
             }
         } else {
-            const std::string strHands = m_ranges.PreflopActionHands(node, i);
+            const std::string strHands = parts.run.ranges.PreflopActionHands(node, i);
             action.m_HandRange.Clear();
             action.m_HandRange.ClearComboFlags();
             if (strHands.empty()) {
@@ -283,7 +284,7 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShare(action.m_AllHandsShare, dHands, action.m_TextInfo.m_AndAllHandsShare[0].m_dTotal);
         SetShare(action.m_RangeShare, dHands, action.m_TextInfo.m_AndRangeShare[0].m_dTotal);
         // Hands divided on sampled boards.
-        if (double dVariance = 0.0; m_openBoard.GetHandCountVariance(action, dVariance))
+        if (double dVariance = 0.0; parts.run.openBoard.GetHandCountVariance(action, dVariance))
             for (CEVTreeNodePercentage* pShare : {&action.m_AllHandsShare, &action.m_RangeShare})
                 SetShareError(*pShare,
                               pShare->m_dTotal > 0.0 ? 100.0 * std::sqrt(dVariance) / pShare->m_dTotal : 0.0);
@@ -295,7 +296,7 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
     std::array<std::array<double, CEVTreeNodeTextInfo::kMaxLines>, kMaxEVActions> adListVariance{};
     for (int i = 0; i < nActions; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
-        action.m_Frequency.m_dShare = EstimateActionShare(pNode, i, -1, &adVariance[size_t(i)]);
+        action.m_Frequency.m_dShare = EstimateActionShare(parts, pNode, i, -1, &adVariance[size_t(i)]);
         if (bPostflop) {
             const int nLists = std::min(action.m_Conditions.GetCount(), int(CEVTreeNodeTextInfo::kMaxLines));
             // A single list holds the action's hands: one estimate for both, so the two shares agree (two
@@ -303,8 +304,9 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
             for (int k = 0; k < nLists; ++k) {
                 adListVariance[size_t(i)][size_t(k)] = adVariance[size_t(i)];
                 action.m_TextInfo.m_AndFrequency[k].m_dShare =
-                    nLists == 1 ? action.m_Frequency.m_dShare
-                                : EstimateActionShare(pNode, i, k, &adListVariance[size_t(i)][size_t(k)]);
+                    nLists == 1
+                        ? action.m_Frequency.m_dShare
+                        : EstimateActionShare(parts, pNode, i, k, &adListVariance[size_t(i)][size_t(k)]);
             }
         }
         S += action.m_Frequency.m_dShare;
@@ -338,7 +340,7 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
         SetShareError(action.m_Frequency, error(action.m_Frequency.m_dShare, adVariance[size_t(i)]));
     }
 
-    SetConditionedFrequencies(node);
+    SetConditionedFrequencies(parts, node);
 
     // How often the line down to the node is played: the range shares of the actions along the path.
     double dReach = 100.0;
@@ -360,7 +362,7 @@ void CEVActionFrequencies::ComputeActionFrequencies(CEVTreeNode* pNode)
     }
 }
 
-bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
+bool CEVActionFrequencies::DealFreeCounts(const Parts& parts, const std::vector<Combo>& aHero,
                                           const std::vector<std::vector<Combo>>& aOpponents,
                                           std::array<double, 169>& adFree, std::array<double, 169>& adCounted)
 {
@@ -372,7 +374,7 @@ bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
     // number of threads.
     constexpr long long kDealsPerPiece = 4096;
     const long long nPieces = bDealable ? (nDeals + kDealsPerPiece - 1) / kDealsPerPiece : 0;
-    const std::uint64_t nSeed = m_fnSeed();
+    const std::uint64_t nSeed = parts.seeds.Next64();
     std::vector<std::array<double, 169>> aPieceFree(static_cast<size_t>(nPieces));
     std::vector<std::array<double, 169>> aPieceCounted(static_cast<size_t>(nPieces));
     // The combinations' cards as bits, formed once for every deal.
@@ -380,7 +382,7 @@ bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
     std::vector<std::vector<CardBits>> aOpponentBits;
     for (const auto& aCombos : aOpponents)
         aOpponentBits.push_back(ListCardBits(aCombos));
-    const bool bAll = m_stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
+    const bool bAll = parts.run.stop.RunPieces(std::uint64_t(nPieces), [&](std::uint64_t nPiece) {
         SplitMix64 random{PieceSeed(nSeed, nPiece)};
         auto next = [&] { return std::uint32_t(random.Next() >> 32); };
         std::array<double, 169>& adPieceFree = aPieceFree[size_t(nPiece)];
@@ -418,8 +420,8 @@ bool CEVActionFrequencies::DealFreeCounts(const std::vector<Combo>& aHero,
     return true;
 }
 
-double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList,
-                                                 double* pVariance)
+double CEVActionFrequencies::EstimateActionShare(const Parts& parts, CEVTreeNode* pNode, int nAction,
+                                                 int nAndList, double* pVariance)
 {
     if (pVariance)
         *pVariance = 0.0;
@@ -428,7 +430,7 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
     const CEVTreeAction& action = *pNode->m_pActions[nAction];
     CHandRangeBase hero(m_settings.m_strRandom);
     if (pNode->m_nStreet <= 0) {
-        hero.SetText(m_ranges.PreflopActionHands(*pNode, nAction), kNoRankings);
+        hero.SetText(parts.run.ranges.PreflopActionHands(*pNode, nAction), kNoRankings);
         RemoveBoardCards(hero, *pNode);
     } else if (nAndList < 0)
         hero = action.m_HandRange;
@@ -449,12 +451,12 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
                 aOpponents.push_back(std::move(aCombos));
     // The seats that folded on the way hold hands from the ranges they folded with: their cards block the
     // player's as the opponents' do.
-    const EVHandEnd end = m_ranges.GetHandEnd(pNode);
+    const EVHandEnd end = parts.run.ranges.GetHandEnd(pNode);
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s] || s == pNode->m_nPlayer)
             continue;
         std::vector<Combo> aFolded =
-            CombosOffBoard(m_ranges.GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
+            CombosOffBoard(parts.run.ranges.GetSeatRangeText(pNode, s), m_settings.m_strRandom, *pNode);
         if (!aFolded.empty() && !IsEveryHand(aFolded, *pNode))
             aOpponents.push_back(std::move(aFolded));
     }
@@ -509,7 +511,7 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
             adCounted[size_t(ClassOf(h))] += dTotal;
             adComboRatio.push_back(dTotal > 0.0 ? dFree / dTotal : 0.0);
         }
-    } else if (!DealFreeCounts(aHero, aOpponents, adFree, adCounted)) {
+    } else if (!DealFreeCounts(parts, aHero, aOpponents, adFree, adCounted)) {
         return 0.0; // stopped: the run ends cleared
     }
 
@@ -548,7 +550,7 @@ double CEVActionFrequencies::EstimateActionShare(CEVTreeNode* pNode, int nAction
                 }
         // Hands divided on sampled boards carry that sampling, scaled as the count is.
         if (nAndList < 0 && pNode->m_nStreet > 0 && dHands > 0.0)
-            if (double dSampled = 0.0; m_openBoard.GetHandCountVariance(action, dSampled))
+            if (double dSampled = 0.0; parts.run.openBoard.GetHandCountVariance(action, dSampled))
                 dVariance += dSampled * (dCount / dHands) * (dCount / dHands);
         *pVariance = dVariance;
     }

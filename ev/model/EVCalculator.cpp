@@ -6,7 +6,6 @@
 #include "common/IniProfile.h"
 #include "core/cards/EngineCards.h"
 #include "core/engine/EquityCalculation.h"
-#include "core/engine/HeadsUpPreflopEquity.h"
 #include "core/engine/PartThreads.h"
 #include "core/engine/RandomGenerators.h"
 #include "core/engine/WorkerPool.h"
@@ -100,55 +99,6 @@ void AddBoardCards(CEVTreeNode& node, const std::string& strBoard)
 
 } // namespace
 
-int CEVEquitySource::CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                         const std::string& strBoard, int nIterations,
-                                         EVProgressCallback pCallback, int nFrom, int nTo)
-{
-    return ::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations, pCallback, nFrom, nTo);
-}
-
-int CEVEquitySource::CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                              const std::string& strBoard, int nUnused,
-                                              EVProgressCallback pCallback, int nFrom, int nTo)
-{
-    return ::CalculateEVHeadsUpEquity(pContext, ppNodes, nNodes, strBoard, nUnused, pCallback, nFrom, nTo);
-}
-
-int CEVEquitySource::CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
-                                                   double adEquity[2], double adWin[2], double adTie[2])
-{
-    EquityRanges ranges;
-    ranges[0] = strRange0;
-    ranges[1] = strRange1;
-    return ::CalculateHeadsUpPreflopEquity(ranges, adEquity, adWin, adTie, nullptr, nullptr, 2);
-}
-
-int CEVEquitySource::CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                                              const std::string& strBoard, double adWin[2], double adTie[2])
-{
-    EquityRanges ranges;
-    ranges[0] = strRange0;
-    ranges[1] = strRange1;
-    double adEquity[kMaxEquityPlayers] = {};
-    double adAllWin[kMaxEquityPlayers] = {};
-    double adAllTie[kMaxEquityPlayers] = {};
-    const int nResult =
-        strBoard.empty()
-            ? ::CalculateHeadsUpPreflopEquity(ranges, adEquity, adAllWin, adAllTie, nullptr, nullptr, 2)
-            : ::CalculateEquity(ranges, strBoard, 0, adEquity, adAllWin, adAllTie, nullptr, nullptr,
-                                EquityStreetRiver, nullptr);
-    for (int i = 0; i < 2; ++i) {
-        adWin[i] = adAllWin[i];
-        adTie[i] = adAllTie[i];
-    }
-    return nResult;
-}
-
-std::string CEVEquitySource::DescribeRefusedTable()
-{
-    return DescribeRefusedPreflopTable(EquityStreetRiver);
-}
-
 CEVCalculator::CEVCalculator(CEVTreeData& tree, CAppSettings& settings, CIniProfile* pProfile)
     : m_tree(tree), m_settings(settings), m_pProfile(pProfile)
 {
@@ -164,20 +114,46 @@ void CEVCalculator::SetStreams(std::uint32_t nSeed)
 {
     m_rand.seed(nSeed == 0 ? 1 : nSeed);
     // Any state but all zero keeps xorshift128 going.
-    m_anRandom128[0] = 123456789u ^ nSeed;
-    m_anRandom128[1] = 362436069u;
-    m_anRandom128[2] = 521288629u;
-    m_anRandom128[3] = 88675123u;
+    m_random128.an[0] = 123456789u ^ nSeed;
+    m_random128.an[1] = 362436069u;
+    m_random128.an[2] = 521288629u;
+    m_random128.an[3] = 88675123u;
 }
 
 std::uint32_t CEVCalculator::NextRandom128()
 {
-    std::uint32_t t = m_anRandom128[0] ^ (m_anRandom128[0] << 11);
-    m_anRandom128[0] = m_anRandom128[1];
-    m_anRandom128[1] = m_anRandom128[2];
-    m_anRandom128[2] = m_anRandom128[3];
-    m_anRandom128[3] = m_anRandom128[3] ^ (m_anRandom128[3] >> 19) ^ (t ^ (t >> 8));
-    return m_anRandom128[3];
+    return m_random128.Next();
+}
+
+void CEVCalculator::ComputeAllActionFrequencies(CEVTreeNode* pNode)
+{
+    const EVRunContext run = Context();
+    m_frequencies.ComputeAllActionFrequencies({run, m_conditioned, m_random128}, pNode);
+}
+
+double CEVCalculator::EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance)
+{
+    const EVRunContext run = Context();
+    return m_frequencies.EstimateActionShare({run, m_conditioned, m_random128}, pNode, nAction, nAndList,
+                                             pVariance);
+}
+
+CEVEndWorths::SeatWorths CEVCalculator::GetEndWorths(const CEVTreeNode* pNode, int nFolder)
+{
+    const EVRunContext run = Context();
+    return m_worths.GetEndWorths(WorthParts(run), pNode, nFolder);
+}
+
+bool CEVCalculator::RunOpenBoard(const NodeList& list, int nFrom, int nTo)
+{
+    const bool bAutomatic = AutomaticOn();
+    std::uint64_t nSeed = 0;
+    const bool bDone = m_openBoard.Run(Context(), IsProgressOpen() ? m_pProgress : nullptr, list, nFrom, nTo,
+                                       bAutomatic, m_rand, nSeed);
+    // The pass draws its seed whenever it runs; the deals below its decisions follow it.
+    if (bAutomatic)
+        m_conditioned.MixSeed(nSeed);
+    return bDone;
 }
 
 bool CEVCalculator::AutomaticOn() const
@@ -214,12 +190,12 @@ void CEVCalculator::RunEngine(bool bHeadsUp, const NodeList& list, int nFrom, in
         for (size_t i = 0; i < list.size(); ++i)
             list[i]->m_bCalculated = aNodes[i]->m_bCalculated;
         leaveTwoSeats(false);
-        m_showdowns.PrefetchHeadsUpShowdowns(list);
+        m_showdowns.PrefetchHeadsUpShowdowns(Context(), list);
         for (CEVTreeNode* pNode : list) {
             if (!m_stop.BeginPiece())
                 return;
             for (int r = 0; EVEquityInput* pInput = pNode->GetEquityInput(r); ++r)
-                m_showdowns.SetExactHeadsUpFigures(*pInput, pNode->m_strEquityBoard, *pNode);
+                m_showdowns.SetExactHeadsUpFigures(Context(), *pInput, pNode->m_strEquityBoard, *pNode);
         }
         return;
     }
@@ -335,12 +311,20 @@ void CEVCalculator::CloseProgress()
     if (IsProgressOpen())
         m_pProgress->Close();
     m_bProgressOpen = false;
+    m_stop.SetQuestion(nullptr);
 }
 
 void CEVCalculator::NoteRefusedTable()
 {
     if (m_strRefusedTable.empty())
         m_strRefusedTable = m_pSource->DescribeRefusedTable();
+}
+
+bool CEVCalculator::TableRefused()
+{
+    if (m_showdowns.IsTableRefused())
+        NoteRefusedTable();
+    return !m_strRefusedTable.empty();
 }
 
 void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlopMissing, bool bTurnMissing,
@@ -382,6 +366,7 @@ void CEVCalculator::OpenRunWindows(const std::string& strFlop, int t, bool bFlop
         if (m_pProgress) {
             m_pProgress->Open(nX, nY, m_strProgressText);
             m_bProgressOpen = true;
+            m_stop.SetQuestion([pProgress = m_pProgress] { return pProgress->CheckCancel(); });
         }
     }
 }
@@ -457,7 +442,7 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
     } else {
         const int f = n == 2 ? 0 : 33;
         auto openBoard = [&](const NodeList& list, int nFrom, int nTo) {
-            return m_openBoard.Run(list, nFrom, nTo, AutomaticOn(), m_rand);
+            return RunOpenBoard(list, nFrom, nTo);
         };
         bOk = CalculatePreflopNodes(pRoot, preflop, 0, f);
         if (bOk) {
@@ -485,16 +470,17 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
         if (bOk && !postflop.empty()) {
             RunEngine(false, postflop, 66, 100, std::string());
             if (!m_stop.IsStopped())
-                m_conditioned.DealRecords(postflop);
+                m_conditioned.DealRecords(Context(), postflop);
         }
         bOk = bOk && !m_stop.IsStopped();
     }
 
     // Figures computed beside a refused table would read as if the hands it values had none: none is kept.
-    bOk = bOk && m_strRefusedTable.empty() && !m_stop.IsStopped();
+    const bool bRefused = TableRefused();
+    bOk = bOk && !bRefused && !m_stop.IsStopped();
     if (bOk) {
         ClearAllActionFrequencies(pRoot);
-        m_frequencies.ComputeAllActionFrequencies(pRoot);
+        ComputeAllActionFrequencies(pRoot);
         // Each pass after a stop would only leave figures that are cleared: none runs.
         if (!m_stop.IsStopped())
             SetFoldedShowdownRecords(pRoot);
@@ -512,13 +498,14 @@ bool CEVCalculator::CalculateTree(CEVTreeNode* /*pNode*/)
         }
         // A stop anywhere leaves parts undone, and a refused table leaves figures it could not compute: no
         // figure of the run is shown. A stop pressed during the last piece is asked for here.
-        bOk = !m_stop.Ask(true) && m_strRefusedTable.empty();
+        bOk = !m_stop.Ask(true) && !TableRefused();
     }
     if (!bOk) {
         ClearNodeEquities(pRoot);
         ClearNodeResults(pRoot);
         ClearAllActionFrequencies(pRoot);
     }
+    TableRefused(); // the sentence of a table the showdowns met, however the run ended
     CloseProgress();
     return bOk;
 }

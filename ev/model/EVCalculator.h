@@ -7,8 +7,12 @@
 #include "ev/model/EVActionFrequencies.h"
 #include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVEndWorths.h"
+#include "ev/model/EVEquitySource.h"
 #include "ev/model/EVFoldedShowdowns.h"
 #include "ev/model/EVOpenBoardPass.h"
+#include "ev/model/EVProgressSink.h"
+#include "ev/model/EVRandom128.h"
+#include "ev/model/EVRunContext.h"
 #include "ev/model/EVShowdownDeals.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -26,49 +30,6 @@
 class CIniProfile;
 class CAppSettings;
 class COpenBoardDivide;
-
-// The equity engine's entries as the EV calculation calls them. The default forwards to the engine
-// (core/engine); tests put in their own equities.
-class CEVEquitySource
-{
-  public:
-    virtual ~CEVEquitySource() = default;
-    virtual int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                    const std::string& strBoard, int nIterations,
-                                    EVProgressCallback pCallback, int nFrom, int nTo);
-    virtual int CalculateEVHeadsUpEquity(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                         const std::string& strBoard, int nUnused,
-                                         EVProgressCallback pCallback, int nFrom, int nTo);
-    // Two ranges before the flop: entry 0 of each array for the first range, 1 for the second, percent.
-    // 0 on success, else the engine's error code with zeroed results.
-    virtual int CalculateHeadsUpPreflopEquity(const std::string& strRange0, const std::string& strRange1,
-                                              double adEquity[2], double adWin[2], double adTie[2]);
-    // Exact win and tie chances of two ranges played to the river on the board cards given (none, the
-    // flop, flop and turn, or all five), percent, entry 0 for the first range. 0 on success, else the
-    // engine's error code.
-    virtual int CalculateHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                                         const std::string& strBoard, double adWin[2], double adTie[2]);
-    // Why the river's precomputed preflop table, which the entries read without a board, cannot be used,
-    // naming the file; "" when it can.
-    virtual std::string DescribeRefusedTable();
-};
-
-// The progress window of a run: opened once the run starts, closed when it ends.
-class CEVProgressSink
-{
-  public:
-    virtual ~CEVProgressSink() = default;
-    // Opens the window with its top-left corner at the screen point, showing the text; bar range 0-100.
-    virtual void Open(int nX, int nY, const std::string& strText) = 0;
-    virtual void SetPos(int nPos) = 0;
-    // True once after the stop button was pressed (the request is cleared).
-    virtual bool CheckCancel() = 0;
-    // Handles the waiting events so the window repaints and the stop button works.
-    virtual void Pump() = 0;
-    virtual void Close() = 0;
-    // The wait cursor around the preflop computation.
-    virtual void SetBusy(bool /*bBusy*/) {}
-};
 
 // Where the warning and the progress window open, and the warning about missing board cards.
 class CEVWarningSink
@@ -164,10 +125,12 @@ class CEVCalculator
     void ComputeNodeCashGameEV(CEVTreeNode* pNode);
     void ComputeTournamentEVs(CEVTreeNode* pNode);
     void ComputeNodeTournamentEV(CEVTreeNode* pNode);
-    // How often each action is taken (CEVActionFrequencies).
-    CEVActionFrequencies& GetFrequencies() { return m_frequencies; }
-    // The worths of the seats at the ends of the hand of the last run (CEVEndWorths).
-    CEVEndWorths& GetEndWorths() { return m_worths; }
+    // How often each action is taken (CEVActionFrequencies), parents before their children, and the weighted
+    // count of one action's hands, as a run computes them.
+    void ComputeAllActionFrequencies(CEVTreeNode* pNode);
+    double EstimateActionShare(CEVTreeNode* pNode, int nAction, int nAndList, double* pVariance = nullptr);
+    // Every seat's worth when the hand ends at the node, as the last run valued it (CEVEndWorths).
+    CEVEndWorths::SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
     // The hand at a node and the seats' ranges there (CEVSeatRanges).
     const CEVSeatRanges& GetSeatRanges() const { return m_ranges; }
 
@@ -207,20 +170,29 @@ class CEVCalculator
     CEVProgressSink* m_pProgress = nullptr;
     CEVWarningSink* m_pWarning = nullptr;
     bool m_bProgressOpen = false;
-    CEVStop m_stop{[this] { return IsProgressOpen() && m_pProgress->CheckCancel(); }};
-    CEVFoldedShowdowns m_showdowns{m_settings, m_pSource, m_stop, m_ranges, [this] { NoteRefusedTable(); }};
-    CEVOpenBoardPass m_openBoard{m_tree,        m_settings,
-                                 m_ranges,      m_stop,
-                                 m_conditioned, [this] { return IsProgressOpen() ? m_pProgress : nullptr; }};
-    CEVConditionedDeals m_conditioned{m_tree, m_settings, m_ranges, m_stop, m_openBoard.GetDivides()};
-    CEVEndWorths m_worths{m_tree, m_settings, m_ranges, m_showdowns, m_conditioned, m_stop};
-    CEVActionFrequencies m_frequencies{
-        m_settings,  m_ranges, m_conditioned,
-        m_openBoard, m_stop,   [this] { return (std::uint64_t(NextRandom128()) << 32) | NextRandom128(); }};
+    // The parts of a run: each gets what it reads per call (EVRunContext) and holds no other part.
+    // The stop asks the progress window while it is open.
+    CEVStop m_stop;
+    CEVFoldedShowdowns m_showdowns{m_settings};
+    CEVOpenBoardPass m_openBoard{m_tree, m_settings};
+    CEVConditionedDeals m_conditioned{m_tree, m_settings};
+    CEVEndWorths m_worths{m_tree, m_settings};
+    CEVActionFrequencies m_frequencies{m_settings};
     std::string m_strProgressText;
     bool m_bOwnSeed = false;
     std::minstd_rand m_rand;
-    std::uint32_t m_anRandom128[4] = {123456789u, 362436069u, 521288629u, 88675123u};
+    EVRandom128 m_random128;
+    // The context of a part's call: the ranges given (the tree's, or those of a tournament fold valued with
+    // another action's hands), the run's stop, the equity source, what the open-board passes left.
+    EVRunContext Context(const CEVSeatRanges& ranges)
+    {
+        return {ranges, m_stop, *m_pSource, m_openBoard.GetResults()};
+    }
+    EVRunContext Context() { return Context(m_ranges); }
+    // What the end worths read and fill, with the context given.
+    CEVEndWorths::Parts WorthParts(const EVRunContext& run) { return {run, m_showdowns, m_conditioned}; }
+    // The open-board pass over the nodes with the bar from nFrom to nTo; its seed mixed into the deals below.
+    bool RunOpenBoard(const NodeList& list, int nFrom, int nTo);
     // The EV pass over the subtree, parents first, with the node's computation of the game: the payouts in
     // use, no deal kept from an earlier run, the deals' generator seeded.
     void ComputeTreeEVs(CEVTreeNode* pNode, void (CEVCalculator::*pfnNode)(CEVTreeNode*));
@@ -241,5 +213,7 @@ class CEVCalculator
                                  const CEVTreeNode* pNode, bool bShowdown);
     // After an entry failed without a board: keeps the first refused table of the run, if any.
     void NoteRefusedTable();
+    // Whether the run met a refused table (the showdowns' included), its sentence kept.
+    bool TableRefused();
     std::string m_strRefusedTable;
 };

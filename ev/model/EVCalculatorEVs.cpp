@@ -91,13 +91,15 @@ void CEVCalculator::ComputeNodeCashGameEV(CEVTreeNode* pNode)
     double adScale[kMaxEVActions] = {};
     if (!CEVEndWorths::IsHandEnd(node) && node.m_nPlayer >= 0 && node.m_nPlayer < kEVSeats) {
         const int P = node.m_nPlayer;
-        const CEVEndWorths::SeatWorth fold = m_worths.GetFoldWorth(pNode, P);
+        const EVRunContext run = Context();
+        const CEVEndWorths::SeatWorth fold = m_worths.GetFoldWorth(WorthParts(run), pNode, P);
         for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
             CEVTreeAction& action = *node.m_pActions[i];
             if (!CEVEndWorths::IsValued(action))
                 continue;
             EVActionInput& input = action.m_Input;
-            const CEVEndWorths::SeatWorth follow = m_worths.GetFollowingWorth(action.m_pChild, P);
+            const CEVEndWorths::SeatWorth follow =
+                m_worths.GetFollowingWorth(WorthParts(run), action.m_pChild, P);
             input.m_dUnrakedEV = follow.dValue - fold.dValue;
             input.m_dPaidRake = std::max(0.0, follow.dRake - fold.dRake);
             input.m_dRakeback = input.m_dPaidRake * dRakeback;
@@ -128,6 +130,7 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         node.m_nPlayer >= kEVSeats)
         return;
     const int P = node.m_nPlayer;
+    const EVRunContext run = Context();
     double adScale[kMaxEVActions] = {};
     for (int i = 0; i < kMaxEVActions && node.m_pActions[i]; ++i) {
         CEVTreeAction& action = *node.m_pActions[i];
@@ -138,12 +141,14 @@ void CEVCalculator::ComputeNodeTournamentEV(CEVTreeNode* pNode)
         // the others. Where the hand goes on after the fold (its end would be dealt again for every action),
         // the fold is valued with the hands that fold.
         // Below a board-dividing decision the fold's end is dealt with every seat's hand from above it.
-        m_ranges.SetFoldedAs(m_worths.ValuesFoldAsActions(node) ? &action : nullptr, P,
-                             m_ranges.GetActionRangeText(node, i));
-        const CEVEndWorths::SeatWorth fold = m_worths.GetFoldWorth(pNode, P);
-        m_ranges.ClearFoldedAs();
+        const CEVSeatRanges folded =
+            m_ranges.FoldedAs(m_worths.ValuesFoldAsActions(run, node) ? &action : nullptr, P,
+                              m_ranges.GetActionRangeText(node, i));
+        const EVRunContext foldRun = Context(folded);
+        const CEVEndWorths::SeatWorth fold = m_worths.GetFoldWorth(WorthParts(foldRun), pNode, P);
         const double dFold = fold.dValue;
-        const CEVEndWorths::SeatWorth follow = m_worths.GetFollowingWorth(action.m_pChild, P);
+        const CEVEndWorths::SeatWorth follow =
+            m_worths.GetFollowingWorth(WorthParts(run), action.m_pChild, P);
         const double dFollow = follow.dValue;
         input.m_dEV = dFollow - dFold;
         input.m_dEVError = std::sqrt(follow.dVariance + fold.dVariance);

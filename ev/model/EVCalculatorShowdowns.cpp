@@ -58,10 +58,10 @@ bool CEVCalculator::SetFoldedHeadsUpFigures(EVEquityInput& input, const std::vec
     // The same deal as the EVs of the end, where it serves the folded seat's other actions too.
     size_t nVaried = size_t(-1);
     std::vector<std::string> astrVariants;
-    m_worths.GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
+    m_worths.GetFoldedVariantRanges(Context(), pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
     CEVFoldedShowdowns::FoldedShowdown showdown;
-    if (!m_showdowns.GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, true, nVaried,
-                                       astrVariants))
+    if (!m_showdowns.GetFoldedShowdown(Context(), a.strRange, b.strRange, astrFolded, board, showdown, true,
+                                       nVaried, astrVariants))
         return false;
     a.dWin = showdown.dWin * 100.0;
     a.dTie = b.dTie = showdown.dTie * 100.0;
@@ -92,9 +92,11 @@ bool CEVCalculator::SetFoldedSeveralFigures(EVEquityInput& input, const std::vec
     size_t nVaried = size_t(-1);
     std::vector<std::string> astrVariants;
     if (bShowdown)
-        m_worths.GetFoldedVariantRanges(pNode, -1, m_ranges.GetHandEnd(pNode), nVaried, astrVariants);
+        m_worths.GetFoldedVariantRanges(Context(), pNode, -1, m_ranges.GetHandEnd(pNode), nVaried,
+                                        astrVariants);
     CEVFoldedShowdowns::FoldedOrders dealt;
-    return m_showdowns.GetFoldedOrders(astrRanges, astrFolded, board, dealt, nVaried, astrVariants) &&
+    return m_showdowns.GetFoldedOrders(Context(), astrRanges, astrFolded, board, dealt, nVaried,
+                                       astrVariants) &&
            CEVFoldedShowdowns::SetOrderFigures(input, anSeats, dealt);
 }
 
@@ -213,7 +215,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
     if (bWaiting)
         astrFolded.clear();
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
-    const bool bConditioned = anSeats.size() >= 2 && m_conditioned.DealRecord(*pNode, -1, input);
+    const bool bConditioned = anSeats.size() >= 2 && m_conditioned.DealRecord(Context(), *pNode, -1, input);
     // Three or more seats with folded hands that count: the deal of the EVs of the end.
     const bool bSeveral =
         !bConditioned && SetFoldedSeveralFigures(input, anSeats, astrFolded, strBoard, pNode, !bWaiting);
@@ -227,7 +229,7 @@ void CEVCalculator::ComputeShowdownSeats(CEVTreeNode* pNode)
         EVSeatResult& b = input.aSeats[size_t(anSeats[1])];
         double dWin = 0.0;
         double dTie = 0.0;
-        if (m_showdowns.GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+        if (m_showdowns.GetHeadsUpShowdown(Context(), a.strRange, b.strRange, strBoard, dWin, dTie)) {
             a.dWin = dWin;
             a.dTie = b.dTie = dTie;
             a.dEquity = dWin + dTie / 2.0;

@@ -335,9 +335,8 @@ SharedDeals(CEVStop& stop, std::map<const CEVTreeNode*, std::shared_ptr<CEVCondi
 
 } // namespace
 
-CEVConditionedDeals::CEVConditionedDeals(CEVTreeData& tree, const CAppSettings& settings,
-                                         const CEVSeatRanges& ranges, CEVStop& stop, const Divides& divides)
-    : m_tree(tree), m_settings(settings), m_ranges(ranges), m_stop(stop), m_divides(divides)
+CEVConditionedDeals::CEVConditionedDeals(CEVTreeData& tree, const CAppSettings& settings)
+    : m_tree(tree), m_settings(settings)
 {
 }
 
@@ -356,18 +355,20 @@ void CEVConditionedDeals::MixSeed(std::uint64_t nSeed)
 }
 
 template <class Sums, class Accept, class Visit, class Merge>
-CEVConditionedDeals::Summed CEVConditionedDeals::SumDeals(const CEVTreeNode* pNode, int nAction,
-                                                          Accept accept, const Sums& empty, Visit visit,
-                                                          Merge merge)
+CEVConditionedDeals::Summed CEVConditionedDeals::SumDeals(const EVRunContext& run, const CEVTreeNode* pNode,
+                                                          int nAction, Accept accept, const Sums& empty,
+                                                          Visit visit, Merge merge)
 {
     Path path;
-    if (!FindConditionedPath(m_ranges, m_tree, pNode, nAction, m_divides, m_settings.m_strRandom, path) ||
+    if (!FindConditionedPath(run.ranges, m_tree, pNode, nAction, run.openBoard.divides,
+                             m_settings.m_strRandom, path) ||
         !accept(path))
         return Summed::kNone;
-    const Deals& deals = SharedDeals(m_stop, m_deals, m_divides, ConditionedDealCount(m_settings),
-                                     PieceSeed(m_nSeed, m_nStreams++), path);
+    const Deals& deals =
+        SharedDeals(run.stop, m_deals, run.openBoard.divides, ConditionedDealCount(m_settings),
+                    PieceSeed(m_nSeed, m_nStreams++), path);
     std::vector<Sums> aPieces(deals.aPieceDeals.size(), empty);
-    if (!VisitDeals(m_stop, path, deals,
+    if (!VisitDeals(run.stop, path, deals,
                     [&](const Deal& deal, const std::uint32_t* pnKeys, double w, size_t nPiece) {
                         visit(path, deals, deal, pnKeys, w, aPieces[nPiece]);
                     }))
@@ -377,7 +378,8 @@ CEVConditionedDeals::Summed CEVConditionedDeals::SumDeals(const CEVTreeNode* pNo
     return Summed::kDone;
 }
 
-bool CEVConditionedDeals::DealOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
+bool CEVConditionedDeals::DealOrders(const EVRunContext& run, const CEVTreeNode* pNode,
+                                     const std::vector<int>& anPlayers,
                                      std::map<std::vector<int>, std::array<double, 2>>& orders)
 {
     // Per piece: the weight and squared weight of each order, packed four bits a player.
@@ -385,7 +387,7 @@ bool CEVConditionedDeals::DealOrders(const CEVTreeNode* pNode, const std::vector
     std::map<std::vector<int>, std::array<double, 2>> merged;
     double dTotal = 0.0;
     const Summed summed = SumDeals(
-        pNode, -1, [](const Path&) { return true; }, PieceOrders(),
+        run, pNode, -1, [](const Path&) { return true; }, PieceOrders(),
         [&](const Path& path, const Deals&, const Deal& deal, const std::uint32_t*, double w,
             PieceOrders& sums) {
             std::vector<HandValue> anValue;
@@ -424,11 +426,11 @@ bool CEVConditionedDeals::DealOrders(const CEVTreeNode* pNode, const std::vector
     return true;
 }
 
-bool CEVConditionedDeals::DealFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
-                                          std::vector<double>& adError)
+bool CEVConditionedDeals::DealFrequencies(const EVRunContext& run, const CEVTreeNode& node,
+                                          std::vector<double>& adPercent, std::vector<double>& adError)
 {
-    const auto it = m_divides.find(&node);
-    if (it == m_divides.end())
+    const auto it = run.openBoard.divides.find(&node);
+    if (it == run.openBoard.divides.end())
         return false;
     const COpenBoardDivide& divide = *it->second;
     const size_t nSlots = divide.GetSlotCount();
@@ -445,7 +447,7 @@ bool CEVConditionedDeals::DealFrequencies(const CEVTreeNode& node, std::vector<d
     };
     Sums total(nSlots);
     const Summed summed = SumDeals(
-        &node, -1, [&](const Path& path) { return path.nSlot[P] >= 0; }, Sums(nSlots),
+        run, &node, -1, [&](const Path& path) { return path.nSlot[P] >= 0; }, Sums(nSlots),
         [&](const Path& path, const Deals& deals, const Deal& deal, const std::uint32_t* pnKeys, double w,
             Sums& sums) {
             const auto& hole = deal.aHole[size_t(path.nSlot[P])];
@@ -488,7 +490,8 @@ bool CEVConditionedDeals::DealFrequencies(const CEVTreeNode& node, std::vector<d
     return true;
 }
 
-bool CEVConditionedDeals::DealRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input)
+bool CEVConditionedDeals::DealRecord(const EVRunContext& run, const CEVTreeNode& node, int nAction,
+                                     EVEquityInput& input)
 {
     std::vector<int> anPlayers;
     // Per piece: sum w, sum w^2, and per player sum w win, sum w tie, sum w e, sum w^2 e^2, sum w^2 e (e: his
@@ -500,7 +503,7 @@ bool CEVConditionedDeals::DealRecord(const CEVTreeNode& node, int nAction, EVEqu
     };
     Sums total;
     const Summed summed = SumDeals(
-        &node, nAction,
+        run, &node, nAction,
         [&](const Path& path) {
             for (int s = 0; s < kEVSeats; ++s)
                 if (!input.aSeats[size_t(s)].strRange.empty() && path.nSlot[s] >= 0)
@@ -560,11 +563,11 @@ bool CEVConditionedDeals::DealRecord(const CEVTreeNode& node, int nAction, EVEqu
     return true;
 }
 
-bool CEVConditionedDeals::IsBelowBoardDivide(const CEVTreeNode* pNode) const
+bool CEVConditionedDeals::IsBelowBoardDivide(const Divides& boardDivides, const CEVTreeNode* pNode)
 {
     auto divides = [&](const CEVTreeNode* pDecision) {
-        const auto it = m_divides.find(pDecision);
-        return it != m_divides.end() && it->second->DependsOnBoard();
+        const auto it = boardDivides.find(pDecision);
+        return it != boardDivides.end() && it->second->DependsOnBoard();
     };
     if (pNode && divides(pNode))
         return true;
@@ -574,10 +577,10 @@ bool CEVConditionedDeals::IsBelowBoardDivide(const CEVTreeNode* pNode) const
     return false;
 }
 
-void CEVConditionedDeals::DealRecords(const std::vector<CEVTreeNode*>& list)
+void CEVConditionedDeals::DealRecords(const EVRunContext& run, const std::vector<CEVTreeNode*>& list)
 {
     for (CEVTreeNode* pNode : list)
-        for (int i = 0; i < pNode->GetActionCount() && m_stop.BeginPiece(); ++i)
-            if (DealRecord(*pNode, i, pNode->m_pActions[i]->m_Input))
+        for (int i = 0; i < pNode->GetActionCount() && run.stop.BeginPiece(); ++i)
+            if (DealRecord(run, *pNode, i, pNode->m_pActions[i]->m_Input))
                 m_dealtRecords.insert(&pNode->m_pActions[i]->m_Input);
 }

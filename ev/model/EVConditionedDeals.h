@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/EVEquity.h"
+#include "ev/model/EVRunContext.h"
 
 #include <array>
 #include <cstdint>
@@ -10,26 +11,22 @@
 #include <vector>
 
 class CAppSettings;
-class CEVSeatRanges;
-class CEVStop;
 class CEVTreeData;
 class CEVTreeNode;
-class COpenBoardDivide;
 struct EVActionInput;
 
 // Below a decision on a board not yet dealt whose share of a hand depends on the board, the figures count the
 // pairs of hands and boards on which every decision of the path holds: every seat's hand and the board cards
 // not given are dealt once below each such decision, and each deal weighs what the path's actions take of
 // the dealt hands on the dealt board. Each Deal... returns false, having done nothing, where no such decision
-// lies on the path. Nothing here owns the tree, the settings, the ranges, the stop or the divisions.
+// lies on the path. Each call takes the run's context: the ranges, the stop and how the open-board passes
+// divide the hands. Nothing here owns the tree or the settings.
 class CEVConditionedDeals
 {
   public:
-    using Divides = std::map<const CEVTreeNode*, std::shared_ptr<COpenBoardDivide>>;
+    using Divides = EVBoardDivides;
 
-    // divides: how the actions of each node of the open-board pass divide a hand on a board.
-    CEVConditionedDeals(CEVTreeData& tree, const CAppSettings& settings, const CEVSeatRanges& ranges,
-                        CEVStop& stop, const Divides& divides);
+    CEVConditionedDeals(CEVTreeData& tree, const CAppSettings& settings);
     ~CEVConditionedDeals();
     CEVConditionedDeals(const CEVConditionedDeals&) = delete;
     CEVConditionedDeals& operator=(const CEVConditionedDeals&) = delete;
@@ -42,22 +39,22 @@ class CEVConditionedDeals
     // The end of the hand at the node: per order of the players' hands (entry i: how many players hold a
     // better hand than player anPlayers[i]) its weighted share of the deals and the squared weights' share,
     // for the variance of a mean over them.
-    bool DealOrders(const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
+    bool DealOrders(const EVRunContext& run, const CEVTreeNode* pNode, const std::vector<int>& anPlayers,
                     std::map<std::vector<int>, std::array<double, 2>>& orders);
     // The frequencies of the node's actions (percent) and of their lists, with their standard errors, in
     // the order of COpenBoardDivide's takes: the lists, then the actions.
-    bool DealFrequencies(const CEVTreeNode& node, std::vector<double>& adPercent,
+    bool DealFrequencies(const EVRunContext& run, const CEVTreeNode& node, std::vector<double>& adPercent,
                          std::vector<double>& adError);
     // The showdown figures of the seats with a range in the record, the hands that take action nAction of the
     // node (-1: the hands that reach the node), on the full board.
-    bool DealRecord(const CEVTreeNode& node, int nAction, EVEquityInput& input);
+    bool DealRecord(const EVRunContext& run, const CEVTreeNode& node, int nAction, EVEquityInput& input);
     // Every action record of the listed nodes so conditioned.
-    void DealRecords(const std::vector<CEVTreeNode*>& list);
+    void DealRecords(const EVRunContext& run, const std::vector<CEVTreeNode*>& list);
     // Whether DealRecords dealt the record.
     bool IsRecordDealt(const EVActionInput& record) const { return m_dealtRecords.count(&record) != 0; }
     // Whether a decision on the path down to the node (the node's own decisions included) divides by the
-    // board, so that the figures at and below the node are so conditioned.
-    bool IsBelowBoardDivide(const CEVTreeNode* pNode) const;
+    // board (divides), so that the figures at and below the node are so conditioned.
+    static bool IsBelowBoardDivide(const Divides& divides, const CEVTreeNode* pNode);
 
     // The deals below one decision, and the path of one figure down to it.
     struct Deals;
@@ -75,14 +72,11 @@ class CEVConditionedDeals
     // piece's sums (visit(path, deals, deal, codes, weight, sums), on the worker pool); the pieces' sums
     // handed to merge in piece order, so that they do not depend on the number of threads.
     template <class Sums, class Accept, class Visit, class Merge>
-    Summed SumDeals(const CEVTreeNode* pNode, int nAction, Accept accept, const Sums& empty, Visit visit,
-                    Merge merge);
+    Summed SumDeals(const EVRunContext& run, const CEVTreeNode* pNode, int nAction, Accept accept,
+                    const Sums& empty, Visit visit, Merge merge);
 
     CEVTreeData& m_tree;
     const CAppSettings& m_settings;
-    const CEVSeatRanges& m_ranges;
-    CEVStop& m_stop;
-    const Divides& m_divides;
     // One stream a figure, in the order the run asks for them.
     std::uint64_t m_nSeed = 0;
     std::uint64_t m_nStreams = 0;

@@ -6,6 +6,7 @@
 #include "core/cards/Deck.h"
 #include "ev/model/EVConditionedDeals.h"
 #include "ev/model/EVFoldedShowdowns.h"
+#include "ev/model/EVRunContext.h"
 #include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVStop.h"
 #include "ev/model/EVTreeData.h"
@@ -132,9 +133,10 @@ bool CEVEndWorths::IsValued(const CEVTreeAction& action)
            action.m_pChild;
 }
 
-bool CEVEndWorths::ValuesFoldAsActions(const CEVTreeNode& node) const
+bool CEVEndWorths::ValuesFoldAsActions(const EVRunContext& run, const CEVTreeNode& node) const
 {
-    return CountHandEnds(FoldChild(node)) <= kFoldedAsEnds && !m_conditioned.IsBelowBoardDivide(&node);
+    return CountHandEnds(FoldChild(node)) <= kFoldedAsEnds &&
+           !CEVConditionedDeals::IsBelowBoardDivide(run.openBoard.divides, &node);
 }
 
 void CEVEndWorths::BeginPass()
@@ -146,15 +148,15 @@ void CEVEndWorths::BeginPass()
             m_adPayouts.push_back(d);
 }
 
-CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, int nFolder)
+CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const Parts& parts, const CEVTreeNode* pNode, int nFolder)
 {
-    const auto key = std::make_tuple(pNode, nFolder, m_ranges.GetFoldedAs());
+    const auto key = std::make_tuple(pNode, nFolder, parts.run.ranges.GetFoldedAs());
     if (const auto it = m_endWorths.find(key); it != m_endWorths.end())
         return it->second;
     // A stop leaves the ends not yet valued undone (the run then keeps no figure).
-    if (!m_stop.BeginPiece())
+    if (!parts.run.stop.BeginPiece())
         return SeatWorths{};
-    EVHandEnd end = m_ranges.GetHandEnd(pNode, nFolder);
+    EVHandEnd end = parts.run.ranges.GetHandEnd(pNode, nFolder);
     // Where the tree stops before the betting is over, a seat that has not matched the bet and could
     // still put chips in gives up the hand: nothing in the tree has him pay more.
     double dTop = 0.0;
@@ -178,7 +180,7 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
     // The hand is shown down on the board its showdowns show: every card the tree holds from the flop on.
     CardMask fixedBoard{};
     int nFixed = 0;
-    const std::string strShowdownBoard = m_ranges.GetShowdownBoard();
+    const std::string strShowdownBoard = parts.run.ranges.GetShowdownBoard();
     const int nBoardCards = int(strShowdownBoard.size() / 2);
     for (int i = 0; i < nBoardCards; ++i) {
         const int c = RangeCardToEngineCard(m_tree.m_nBoard[i][0], m_tree.m_nBoard[i][1]);
@@ -190,7 +192,7 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
 
     std::vector<std::string> astrRanges;
     for (int s : anPlayers)
-        astrRanges.push_back(m_ranges.GetSeatRangeText(pNode, s));
+        astrRanges.push_back(parts.run.ranges.GetSeatRangeText(pNode, s));
     // The seats that folded on the way hold hands from the ranges they folded with: cards the players at
     // the showdown cannot hold. A seat that may hold any hand changes nothing and is left out.
     std::vector<std::vector<DealCombo>> aFolded;
@@ -198,15 +200,15 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
     for (int s = 0; s < kEVSeats; ++s) {
         if (!end.abInGame[s] || end.abInHand[s])
             continue;
-        astrFolded.push_back(m_ranges.GetSeatRangeText(pNode, s));
-        std::vector<DealCombo> aHands = m_showdowns.GetDealableCombos(astrFolded.back(), fixedBoard);
+        astrFolded.push_back(parts.run.ranges.GetSeatRangeText(pNode, s));
+        std::vector<DealCombo> aHands = parts.showdowns.GetDealableCombos(astrFolded.back(), fixedBoard);
         if (!aHands.empty() && !CEVFoldedShowdowns::HoldsEveryHand(aHands, nFixed))
             aFolded.push_back(std::move(aHands));
     }
 
-    if (AddConditionedOrders(pNode, o) ||
+    if (AddConditionedOrders(parts, pNode, o) ||
         (anPlayers.size() == 2 && aFolded.empty() &&
-         AddHeadsUpShowdown(pNode, o, astrRanges, strShowdownBoard, fixedBoard)))
+         AddHeadsUpShowdown(parts, pNode, o, astrRanges, strShowdownBoard, fixedBoard)))
         return m_endWorths[key] = o.result;
 
     // Three or more players with folded hands that count: the showdown the equities of the players show. A
@@ -215,11 +217,11 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
     if (anPlayers.size() >= 3 && !astrFolded.empty()) {
         size_t nVariedEntry = size_t(-1);
         std::vector<std::string> astrVariants;
-        GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
+        GetFoldedVariantRanges(parts.run, pNode, nFolder, end, nVariedEntry, astrVariants);
         CEVFoldedShowdowns::FoldedOrders dealt;
-        if (m_showdowns.GetFoldedOrders(astrRanges, astrFolded, fixedBoard, dealt, nVariedEntry,
-                                        astrVariants)) {
-            if (m_stop.IsStopped())
+        if (parts.showdowns.GetFoldedOrders(parts.run, astrRanges, astrFolded, fixedBoard, dealt,
+                                            nVariedEntry, astrVariants)) {
+            if (parts.run.stop.IsStopped())
                 return SeatWorths{}; // the run ends cleared: no end is kept
             return m_endWorths[key] = o.SetDealt(dealt.outcomes, dealt.dTotal, dealt.dDeals);
         }
@@ -230,9 +232,9 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
         CEVFoldedShowdowns::FoldedShowdown showdown;
         size_t nVariedEntry = size_t(-1);
         std::vector<std::string> astrVariants;
-        GetFoldedVariantRanges(pNode, nFolder, end, nVariedEntry, astrVariants);
-        if (m_showdowns.GetFoldedShowdown(astrRanges[0], astrRanges[1], astrFolded, fixedBoard, showdown,
-                                          true, nVariedEntry, astrVariants)) {
+        GetFoldedVariantRanges(parts.run, pNode, nFolder, end, nVariedEntry, astrVariants);
+        if (parts.showdowns.GetFoldedShowdown(parts.run, astrRanges[0], astrRanges[1], astrFolded, fixedBoard,
+                                              showdown, true, nVariedEntry, astrVariants)) {
             o.AddHeadsUp(showdown.dWin, showdown.dTie);
             if (showdown.dDeals > 0.0)
                 o.SetSampledVariance(showdown.dDeals);
@@ -245,27 +247,27 @@ CEVEndWorths::SeatWorths CEVEndWorths::GetEndWorths(const CEVTreeNode* pNode, in
     std::vector<std::vector<DealCombo>> aCombos;
     bool bDealable = true;
     for (const std::string& strRange : astrRanges) {
-        aCombos.push_back(m_showdowns.GetDealableCombos(strRange, fixedBoard));
+        aCombos.push_back(parts.showdowns.GetDealableCombos(strRange, fixedBoard));
         bDealable = bDealable && !aCombos.back().empty();
     }
     for (std::vector<DealCombo>& aHands : aFolded)
         aCombos.push_back(std::move(aHands));
     const long long nDeals = (long long)std::clamp(m_settings.m_nEVIterations, 10, 100000) * 250;
     std::map<std::vector<int>, double> outcomes;
-    const long long nDealt = bDealable
-                                 ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
-                                                      m_showdowns.NextDealSeed(), outcomes, &m_stop)
-                                 : 0;
-    if (m_stop.IsStopped())
+    const long long nDealt =
+        bDealable ? DealShowdownOrders(aCombos, anPlayers.size(), fixedBoard, nFixed, nDeals,
+                                       parts.showdowns.NextDealSeed(), outcomes, &parts.run.stop)
+                  : 0;
+    if (parts.run.stop.IsStopped())
         return SeatWorths{};
     return m_endWorths[key] = o.SetDealt(outcomes, double(nDealt), double(nDealt));
 }
 
-bool CEVEndWorths::AddConditionedOrders(const CEVTreeNode* pNode, Outcomes& o)
+bool CEVEndWorths::AddConditionedOrders(const Parts& parts, const CEVTreeNode* pNode, Outcomes& o)
 {
     // Below a decision on an open board that divides by the board: the hands and boards the path holds on.
     std::map<std::vector<int>, std::array<double, 2>> orders;
-    if (!m_conditioned.DealOrders(pNode, o.anPlayers, orders))
+    if (!parts.conditioned.DealOrders(parts.run, pNode, o.anPlayers, orders))
         return false;
     if (orders.empty())
         o.AddOutcome(std::vector<int>(o.anPlayers.size(), 0), 1.0); // no deal holds: the pots are shared
@@ -288,7 +290,7 @@ bool CEVEndWorths::AddConditionedOrders(const CEVTreeNode* pNode, Outcomes& o)
     return true;
 }
 
-bool CEVEndWorths::AddHeadsUpShowdown(const CEVTreeNode* pNode, Outcomes& o,
+bool CEVEndWorths::AddHeadsUpShowdown(const Parts& parts, const CEVTreeNode* pNode, Outcomes& o,
                                       const std::vector<std::string>& astrRanges,
                                       const std::string& strShowdownBoard, const CardMask& fixedBoard)
 {
@@ -327,13 +329,13 @@ bool CEVEndWorths::AddHeadsUpShowdown(const CEVTreeNode* pNode, Outcomes& o,
     strBoard.erase(std::remove(strBoard.begin(), strBoard.end(), ' '), strBoard.end());
     double dWin = 0.0;
     double dTie = 0.0;
-    if (!m_showdowns.GetHeadsUpShowdown(astrRanges[0], astrRanges[1], strBoard, dWin, dTie))
+    if (!parts.showdowns.GetHeadsUpShowdown(parts.run, astrRanges[0], astrRanges[1], strBoard, dWin, dTie))
         return false;
     o.AddHeadsUp(dWin / 100.0, dTie / 100.0);
     return true;
 }
 
-int CEVEndWorths::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
+int CEVEndWorths::GetFoldVariants(const EVRunContext& run, const CEVTreeNode* pEnd, int nFolder,
                                   std::vector<FoldVariant>& aVariants) const
 {
     aVariants.clear();
@@ -348,22 +350,23 @@ int CEVEndWorths::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
             pEnd->m_pParent->m_pActions[nIndex]->m_nKind != CEVTreeAction::kFold)
             return -1;
         pDecision = pEnd->m_pParent;
-        aVariants.push_back({nullptr, m_ranges.GetActionRangeText(*pDecision, nIndex)});
+        aVariants.push_back({nullptr, run.ranges.GetActionRangeText(*pDecision, nIndex)});
     } else if (FoldChild(*pEnd)) {
         return -1;
     }
     const int nSeat = pDecision->m_nPlayer;
     if (nSeat < 0 || nSeat >= kEVSeats || (nFolder >= 0 && nFolder != nSeat) ||
-        CountHandEnds(FoldChild(*pDecision)) > kFoldedAsEnds || m_conditioned.IsBelowBoardDivide(pDecision)) {
+        CountHandEnds(FoldChild(*pDecision)) > kFoldedAsEnds ||
+        CEVConditionedDeals::IsBelowBoardDivide(run.openBoard.divides, pDecision)) {
         aVariants.clear();
         return -1;
     }
     // As ComputeNodeTournamentEV values the fold.
     for (int i = 0; i < kMaxEVActions && pDecision->m_pActions[i]; ++i)
         if (IsValued(*pDecision->m_pActions[i]))
-            aVariants.push_back({pDecision->m_pActions[i], m_ranges.GetActionRangeText(*pDecision, i)});
+            aVariants.push_back({pDecision->m_pActions[i], run.ranges.GetActionRangeText(*pDecision, i)});
     // The end asked for must be one of them.
-    const CEVTreeAction* pAsked = m_ranges.GetFoldedAsSeat() == nSeat ? m_ranges.GetFoldedAs() : nullptr;
+    const CEVTreeAction* pAsked = run.ranges.GetFoldedAsSeat() == nSeat ? run.ranges.GetFoldedAs() : nullptr;
     const bool bAsked = std::any_of(aVariants.begin(), aVariants.end(),
                                     [&](const FoldVariant& v) { return v.pAction == pAsked; });
     if (!bAsked || aVariants.size() < 2) {
@@ -373,11 +376,12 @@ int CEVEndWorths::GetFoldVariants(const CEVTreeNode* pEnd, int nFolder,
     return nSeat;
 }
 
-bool CEVEndWorths::GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end,
-                                          size_t& nVaried, std::vector<std::string>& astrVariants) const
+bool CEVEndWorths::GetFoldedVariantRanges(const EVRunContext& run, const CEVTreeNode* pEnd, int nFolder,
+                                          const EVHandEnd& end, size_t& nVaried,
+                                          std::vector<std::string>& astrVariants) const
 {
     std::vector<FoldVariant> aVariants;
-    const int nSeat = GetFoldVariants(pEnd, nFolder, aVariants);
+    const int nSeat = GetFoldVariants(run, pEnd, nFolder, aVariants);
     if (nSeat < 0 || !end.abInGame[nSeat] || end.abInHand[nSeat])
         return false;
     nVaried = 0;
@@ -389,7 +393,8 @@ bool CEVEndWorths::GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, 
     return true;
 }
 
-CEVEndWorths::SeatWorth CEVEndWorths::GetFollowingWorth(const CEVTreeNode* pNode, int nSeat)
+CEVEndWorths::SeatWorth CEVEndWorths::GetFollowingWorth(const Parts& parts, const CEVTreeNode* pNode,
+                                                        int nSeat)
 {
     if (!pNode)
         return {};
@@ -402,7 +407,7 @@ CEVEndWorths::SeatWorth CEVEndWorths::GetFollowingWorth(const CEVTreeNode* pNode
             const double f = action.m_Frequency.m_dPercent;
             if (!action.m_pChild || f <= 0.0)
                 continue;
-            const SeatWorth below = aBelow[size_t(i)] = GetFollowingWorth(action.m_pChild, nSeat);
+            const SeatWorth below = aBelow[size_t(i)] = GetFollowingWorth(parts, action.m_pChild, nSeat);
             value.dValue += f * below.dValue;
             value.dRake += f * below.dRake;
             value.dVariance += f * f * below.dVariance;
@@ -423,24 +428,24 @@ CEVEndWorths::SeatWorth CEVEndWorths::GetFollowingWorth(const CEVTreeNode* pNode
         }
     }
     // The hand ends here, or no hands reach any of the node's actions.
-    return GetEndWorths(pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
+    return GetEndWorths(parts, pNode)[size_t(std::clamp(nSeat, 0, kEVSeats - 1))];
 }
 
-CEVEndWorths::SeatWorth CEVEndWorths::GetFoldWorth(const CEVTreeNode* pNode, int nSeat)
+CEVEndWorths::SeatWorth CEVEndWorths::GetFoldWorth(const Parts& parts, const CEVTreeNode* pNode, int nSeat)
 {
     if (!pNode)
         return {};
     const int nSlot = std::clamp(nSeat, 0, kEVSeats - 1);
     // At a cash table a player who folds loses what he has put in, whatever the others do.
     if (m_tree.m_bCashGame && nSeat == pNode->m_nPlayer) {
-        const EVHandEnd end = m_ranges.GetHandEnd(pNode, nSeat);
+        const EVHandEnd end = parts.run.ranges.GetHandEnd(pNode, nSeat);
         return {-end.adIn[nSlot], 0.0};
     }
     for (int i = 0; i < kMaxEVActions && pNode->m_pActions[i]; ++i) {
         const CEVTreeAction& action = *pNode->m_pActions[i];
         if (action.m_nKind == CEVTreeAction::kFold && action.m_pChild)
-            return GetFollowingWorth(action.m_pChild, nSeat);
+            return GetFollowingWorth(parts, action.m_pChild, nSeat);
     }
     // The tree has no fold here: the others play the hand out as it stands.
-    return GetEndWorths(pNode, pNode->m_nPlayer)[size_t(nSlot)];
+    return GetEndWorths(parts, pNode, pNode->m_nPlayer)[size_t(nSlot)];
 }

@@ -13,14 +13,13 @@
 class CAppSettings;
 class CEVConditionedDeals;
 class CEVFoldedShowdowns;
-class CEVSeatRanges;
-class CEVStop;
 class CEVTreeData;
+struct EVRunContext;
 
 // What each seat expects from the hand at the ends of the hand below a node: the pot to the one seat left,
 // else main and side pots to the seats' hands from their ranges on that path, the hands of the seats that
-// folded on the way counted from the ranges they folded with. Each end is valued once a pass. Nothing here
-// owns the tree, the settings or the parts it asks.
+// folded on the way counted from the ranges they folded with. Each end is valued once a pass. Each call
+// takes what it reads and fills (Parts); nothing here owns the tree or the settings.
 class CEVEndWorths
 {
   public:
@@ -34,12 +33,17 @@ class CEVEndWorths
     };
     using SeatWorths = std::array<SeatWorth, kEVSeats>;
 
-    CEVEndWorths(CEVTreeData& tree, const CAppSettings& settings, CEVSeatRanges& ranges,
-                 CEVFoldedShowdowns& showdowns, CEVConditionedDeals& conditioned, CEVStop& stop)
-        : m_tree(tree), m_settings(settings), m_ranges(ranges), m_showdowns(showdowns),
-          m_conditioned(conditioned), m_stop(stop)
+    // What a valuation reads (the run's context: its ranges, with a tournament fold's seat holding the hands
+    // of the action it is valued against, decide which end is asked for) and the showdowns and deals it
+    // computes once a run; built by the calculator for each call.
+    struct Parts
     {
-    }
+        const EVRunContext& run;
+        CEVFoldedShowdowns& showdowns;
+        CEVConditionedDeals& conditioned;
+    };
+
+    CEVEndWorths(CEVTreeData& tree, const CAppSettings& settings) : m_tree(tree), m_settings(settings) {}
 
     // Before a pass: no end valued yet, the tree's payouts in use.
     void BeginPass();
@@ -48,17 +52,18 @@ class CEVEndWorths
     // Every seat's worth when the hand ends at the node (nFolder, a seat or -1, counts as folded as well):
     // exactly for two players and one folded seat on a given flop, turn or river where that count is
     // affordable, else dealt. Below a board-dividing decision, the hands and boards the path holds on.
-    SeatWorths GetEndWorths(const CEVTreeNode* pNode, int nFolder = -1);
+    SeatWorths GetEndWorths(const Parts& parts, const CEVTreeNode* pNode, int nFolder = -1);
     // The seat's expected worth from the node on: the action frequencies down to every end of the hand.
-    SeatWorth GetFollowingWorth(const CEVTreeNode* pNode, int nSeat);
+    SeatWorth GetFollowingWorth(const Parts& parts, const CEVTreeNode* pNode, int nSeat);
     // The seat's worth when the player to act at the node folds there.
-    SeatWorth GetFoldWorth(const CEVTreeNode* pNode, int nSeat);
+    SeatWorth GetFoldWorth(const Parts& parts, const CEVTreeNode* pNode, int nSeat);
     // Whether a tournament fold at the node is valued with the hands of each action it is compared with
     // (its end is dealt again for each): few ends below the fold, no board-dividing decision above.
-    bool ValuesFoldAsActions(const CEVTreeNode& node) const;
+    bool ValuesFoldAsActions(const EVRunContext& run, const CEVTreeNode& node) const;
     // For the showdown figures of an end where a seat's fold is valued so: that seat's entry among the seats
     // in the game out of the hand, and the ranges of its actions; false without them.
-    bool GetFoldedVariantRanges(const CEVTreeNode* pEnd, int nFolder, const EVHandEnd& end, size_t& nVaried,
+    bool GetFoldedVariantRanges(const EVRunContext& run, const CEVTreeNode* pEnd, int nFolder,
+                                const EVHandEnd& end, size_t& nVaried,
                                 std::vector<std::string>& astrVariants) const;
 
     // Whether the hand ends at the node.
@@ -75,22 +80,19 @@ class CEVEndWorths
         const CEVTreeAction* pAction;
         std::string strRange;
     };
-    int GetFoldVariants(const CEVTreeNode* pEnd, int nFolder, std::vector<FoldVariant>& aVariants) const;
+    int GetFoldVariants(const EVRunContext& run, const CEVTreeNode* pEnd, int nFolder,
+                        std::vector<FoldVariant>& aVariants) const;
     // The outcomes of one end summed into worths.
     struct Outcomes;
     // Below a board-dividing decision: the orders dealt with the path's hands and boards; false elsewhere.
-    bool AddConditionedOrders(const CEVTreeNode* pNode, Outcomes& outcomes);
+    bool AddConditionedOrders(const Parts& parts, const CEVTreeNode* pNode, Outcomes& outcomes);
     // Two players without folded ranges: their exact showdown; false where the engine could not count it.
-    bool AddHeadsUpShowdown(const CEVTreeNode* pNode, Outcomes& outcomes,
+    bool AddHeadsUpShowdown(const Parts& parts, const CEVTreeNode* pNode, Outcomes& outcomes,
                             const std::vector<std::string>& astrRanges, const std::string& strShowdownBoard,
                             const CardMask& fixedBoard);
 
     CEVTreeData& m_tree;
     const CAppSettings& m_settings;
-    CEVSeatRanges& m_ranges;
-    CEVFoldedShowdowns& m_showdowns;
-    CEVConditionedDeals& m_conditioned;
-    CEVStop& m_stop;
     std::vector<double> m_adPayouts;
     std::map<std::tuple<const CEVTreeNode*, int, const CEVTreeAction*>, SeatWorths> m_endWorths;
 };

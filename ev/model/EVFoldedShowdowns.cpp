@@ -6,9 +6,12 @@
 #include "core/cards/Deck.h"
 #include "core/cards/EngineCards.h"
 #include "core/cards/HandEvaluator.h"
-#include "ev/model/EVCalculator.h"
 #include "ev/model/EVComboSlots.h"
+#include "ev/model/EVEquitySource.h"
+#include "ev/model/EVRunContext.h"
+#include "ev/model/EVSeatRanges.h"
 #include "ev/model/EVStop.h"
+#include "ev/model/EVTreeNode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +172,8 @@ bool ExactFoldedShowdown(CEVStop& stop, const std::vector<DealCombo>& a0, const 
 
 } // namespace
 
-bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
+bool CEVFoldedShowdowns::GetFoldedShowdown(const EVRunContext& run, const std::string& strRange0,
+                                           const std::string& strRange1,
                                            const std::vector<std::string>& astrFolded, const CardMask& board,
                                            FoldedShowdown& out, bool bMayDeal, size_t nVaried,
                                            const std::vector<std::string>& astrVariants)
@@ -198,7 +202,7 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
     double dTie = 0.0;
     // One folded seat on a given flop, turn or river: exactly, where affordable.
     if (aFolded.size() == 1 && nFixed >= 3 &&
-        ExactFoldedShowdown(m_stop, aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
+        ExactFoldedShowdown(run.stop, aCombos[0], aCombos[1], aFolded[0], board, nFixed, dWin, dTie)) {
         out = m_foldedShowdowns[strKey] = {dWin / 100.0, dTie / 100.0, 0};
         return true;
     }
@@ -219,8 +223,8 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
         GetVariants(strRange0 + "|" + strRange1 + "|" + strBoard, astrFolded, nVaried, astrVariants, board,
                     nFixed, astrKeys, aWeighed);
         const std::vector<WeighedOrders> aDealt =
-            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed, &m_stop);
-        if (m_stop.IsStopped())
+            DealWeighedShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), aWeighed, &run.stop);
+        if (run.stop.IsStopped())
             return false; // the run ends cleared: nothing is kept
         for (size_t k = 0; k < aDealt.size(); ++k) {
             const WeighedOrders& dealt = aDealt[k];
@@ -244,7 +248,7 @@ bool CEVFoldedShowdowns::GetFoldedShowdown(const std::string& strRange0, const s
         aCombos.push_back(std::move(aHands));
     std::map<std::vector<int>, double> outcomes;
     const long long nDealt =
-        DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes, &m_stop);
+        DealShowdownOrders(aCombos, 2, board, nFixed, nDeals, m_dealRandom(), outcomes, &run.stop);
     if (nDealt == 0)
         return false;
     out = {outcomes[{0, 1}] / double(nDealt), outcomes[{0, 0}] / double(nDealt), double(nDealt)};
@@ -282,7 +286,7 @@ void CEVFoldedShowdowns::GetVariants(const std::string& strPlayers,
     }
 }
 
-bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRanges,
+bool CEVFoldedShowdowns::GetFoldedOrders(const EVRunContext& run, const std::vector<std::string>& astrRanges,
                                          const std::vector<std::string>& astrFolded, const CardMask& board,
                                          FoldedOrders& out, size_t nVaried,
                                          const std::vector<std::string>& astrVariants)
@@ -326,9 +330,9 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
         GetVariants(strPlayers, astrFolded, nVaried, astrVariants, board, nFixed, astrKeys, aWeighed);
         const std::vector<WeighedOrders> aDealt =
             bDealable ? DealWeighedShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
-                                                  m_dealRandom(), aWeighed, &m_stop)
+                                                  m_dealRandom(), aWeighed, &run.stop)
                       : std::vector<WeighedOrders>(aWeighed.size());
-        if (m_stop.IsStopped())
+        if (run.stop.IsStopped())
             return true; // a stopped deal keeps nothing
         // A variant without a hand here has the figures of the deal without it, not this deal's.
         for (size_t k = 0; k < aDealt.size(); ++k)
@@ -340,9 +344,9 @@ bool CEVFoldedShowdowns::GetFoldedOrders(const std::vector<std::string>& astrRan
     }
     FoldedOrders dealt;
     const long long nDealt = bDealable ? DealShowdownOrders(aCombos, astrRanges.size(), board, nFixed, nDeals,
-                                                            m_dealRandom(), dealt.outcomes, &m_stop)
+                                                            m_dealRandom(), dealt.outcomes, &run.stop)
                                        : 0;
-    if (m_stop.IsStopped())
+    if (run.stop.IsStopped())
         return true; // a stopped deal keeps nothing
     dealt.dTotal = dealt.dDeals = double(nDealt);
     out = m_foldedOrders[strKey] = dealt;
@@ -406,17 +410,18 @@ const std::vector<DealCombo>& CEVFoldedShowdowns::GetDealableCombos(const std::s
     return it->second;
 }
 
-bool CEVFoldedShowdowns::GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                                            const std::string& strBoard, double& dWin, double& dTie)
+bool CEVFoldedShowdowns::GetHeadsUpShowdown(const EVRunContext& run, const std::string& strRange0,
+                                            const std::string& strRange1, const std::string& strBoard,
+                                            double& dWin, double& dTie)
 {
     const auto key = std::make_tuple(strRange0, strRange1, strBoard);
     auto it = m_headsUpShowdowns.find(key);
     if (it == m_headsUpShowdowns.end()) {
         double adWin[2] = {};
         double adTie[2] = {};
-        if (m_rpSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0) {
+        if (run.source.CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) != 0) {
             if (strBoard.empty())
-                m_fnRefusedTable();
+                m_bTableRefused = true;
             return false;
         }
         it = m_headsUpShowdowns.emplace(key, std::array<double, 2>{adWin[0], adTie[0]}).first;
@@ -426,7 +431,8 @@ bool CEVFoldedShowdowns::GetHeadsUpShowdown(const std::string& strRange0, const 
     return true;
 }
 
-void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*>& list)
+void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const EVRunContext& run,
+                                                  const std::vector<CEVTreeNode*>& list)
 {
     using Key = std::tuple<std::string, std::string, std::string>;
     std::vector<Key> aKeys;
@@ -453,11 +459,11 @@ void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*
     // Where the engine cannot compute one, it is left to SetExactHeadsUpFigures, which says so.
     std::vector<std::array<double, 2>> aResults(aKeys.size());
     std::vector<char> abDone(aKeys.size(), 0);
-    const bool bAll = m_stop.RunPieces(aKeys.size(), [&](std::uint64_t i) {
+    const bool bAll = run.stop.RunPieces(aKeys.size(), [&](std::uint64_t i) {
         double adWin[2] = {};
         double adTie[2] = {};
         const auto& [strRange0, strRange1, strBoard] = aKeys[size_t(i)];
-        if (m_rpSource->CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) == 0) {
+        if (run.source.CalculateHeadsUpShowdown(strRange0, strRange1, strBoard, adWin, adTie) == 0) {
             aResults[size_t(i)] = {adWin[0], adTie[0]};
             abDone[size_t(i)] = 1;
         }
@@ -467,8 +473,8 @@ void CEVFoldedShowdowns::PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*
             m_headsUpShowdowns.emplace(aKeys[i], aResults[i]);
 }
 
-void CEVFoldedShowdowns::SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard,
-                                                const CEVTreeNode& node)
+void CEVFoldedShowdowns::SetExactHeadsUpFigures(const EVRunContext& run, EVEquityInput& input,
+                                                const std::string& strBoard, const CEVTreeNode& node)
 {
     int anSeats[2];
     int nSeats = 0;
@@ -489,10 +495,10 @@ void CEVFoldedShowdowns::SetExactHeadsUpFigures(EVEquityInput& input, const std:
     double dTie = 0.0;
     // The seats that folded on the way hold cards the two cannot: counted as the EVs count them.
     std::vector<std::string> astrFolded;
-    const EVHandEnd end = m_ranges.GetHandEnd(&node);
+    const EVHandEnd end = run.ranges.GetHandEnd(&node);
     for (int s = 0; s < kEVSeats; ++s)
         if (end.abInGame[s] && !end.abInHand[s] && s != anSeats[0] && s != anSeats[1])
-            astrFolded.push_back(m_ranges.GetSeatRangeText(&node, s));
+            astrFolded.push_back(run.ranges.GetSeatRangeText(&node, s));
     CardMask board{};
     CardsTextToMask(strBoard, board);
     // Where counting them takes dealing, the showdowns dealt for the EVs give the figures of the actions
@@ -500,11 +506,11 @@ void CEVFoldedShowdowns::SetExactHeadsUpFigures(EVEquityInput& input, const std:
     FoldedShowdown showdown;
     double dError = 0.0;
     if (!astrFolded.empty() &&
-        GetFoldedShowdown(a.strRange, b.strRange, astrFolded, board, showdown, false)) {
+        GetFoldedShowdown(run, a.strRange, b.strRange, astrFolded, board, showdown, false)) {
         dWin = showdown.dWin * 100.0;
         dTie = showdown.dTie * 100.0;
         dError = showdown.EquityError();
-    } else if (!GetHeadsUpShowdown(a.strRange, b.strRange, strBoard, dWin, dTie)) {
+    } else if (!GetHeadsUpShowdown(run, a.strRange, b.strRange, strBoard, dWin, dTie)) {
         return;
     }
     a.dWin = dWin;
@@ -525,4 +531,5 @@ void CEVFoldedShowdowns::Clear()
     m_dealableCombos.clear();
     m_foldedShowdowns.clear();
     m_foldedOrders.clear();
+    m_bTableRefused = false;
 }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <random>
 #include <string>
@@ -14,15 +13,14 @@
 #include <vector>
 
 class CAppSettings;
-class CEVEquitySource;
-class CEVSeatRanges;
-class CEVStop;
 class CEVTreeNode;
+struct EVRunContext;
 
 // The showdowns of one run, each computed once: two ranges exactly by the engine, or with the hands of the
 // seats that folded on the way (their ranges) counted, exactly where one such seat on a given flop, turn or
 // river makes that affordable, else dealt; three or more ranges with such hands dealt. Holds the generator of
-// the run's dealt showdowns. Nothing here owns the settings, the equity source, the stop or the ranges.
+// the run's dealt showdowns. Each call that computes takes the run's context (the engine, the stop, the
+// ranges). Nothing here owns the settings.
 class CEVFoldedShowdowns
 {
   public:
@@ -37,17 +35,13 @@ class CEVFoldedShowdowns
         double EquityError() const;
     };
 
-    // rpSource: the calculator's equity source as it stands at each call; fnRefusedTable is called where the
-    // engine could not compute a showdown without a board.
-    CEVFoldedShowdowns(const CAppSettings& settings, CEVEquitySource* const& rpSource, CEVStop& stop,
-                       const CEVSeatRanges& ranges, std::function<void()> fnRefusedTable)
-        : m_settings(settings), m_rpSource(rpSource), m_stop(stop), m_ranges(ranges),
-          m_fnRefusedTable(std::move(fnRefusedTable))
-    {
-    }
+    explicit CEVFoldedShowdowns(const CAppSettings& settings) : m_settings(settings) {}
 
     // Forgets every showdown of the last run.
     void Clear();
+    // Whether the engine could not compute a showdown without a board since Clear (its precomputed table
+    // was refused).
+    bool IsTableRefused() const { return m_bTableRefused; }
     // Seeds the generator of the dealt showdowns; the next seed it gives for a deal of the caller's own.
     void SeedDeals(std::uint64_t nSeed) { m_dealRandom.seed(nSeed); }
     std::uint64_t NextDealSeed() { return m_dealRandom(); }
@@ -60,16 +54,17 @@ class CEVFoldedShowdowns
     const std::vector<DealCombo>& GetDealableCombos(const std::string& strRange, const CardMask& dead);
     // The exact showdown of two ranges, win and tie of the first (percent); false when the engine could not
     // compute it.
-    bool GetHeadsUpShowdown(const std::string& strRange0, const std::string& strRange1,
-                            const std::string& strBoard, double& dWin, double& dTie);
+    bool GetHeadsUpShowdown(const EVRunContext& run, const std::string& strRange0,
+                            const std::string& strRange1, const std::string& strBoard, double& dWin,
+                            double& dTie);
     // Two ranges' showdown on the board with the folded ranges' hands; false when no folded range changes
     // it or no deal fits. bMayDeal false: only an exact count or figures dealt before. Where the folded entry
     // nVaried stands for one of astrVariants on a board of fewer than three cards, one deal gives the figures
     // of each variant. The same figures for the same ranges all run long, for the EVs and the equities shown.
-    bool GetFoldedShowdown(const std::string& strRange0, const std::string& strRange1,
-                           const std::vector<std::string>& astrFolded, const CardMask& board,
-                           FoldedShowdown& out, bool bMayDeal, size_t nVaried = size_t(-1),
-                           const std::vector<std::string>& astrVariants = {});
+    bool GetFoldedShowdown(const EVRunContext& run, const std::string& strRange0,
+                           const std::string& strRange1, const std::vector<std::string>& astrFolded,
+                           const CardMask& board, FoldedShowdown& out, bool bMayDeal,
+                           size_t nVaried = size_t(-1), const std::vector<std::string>& astrVariants = {});
     // The showdown of three or more players' ranges with folded hands: per order of the players' hands
     // (entry i: how many players hold a better hand than player i) the weight of its deals, the weights'
     // total (0 where no deal fits) and the deals they are worth.
@@ -82,7 +77,7 @@ class CEVFoldedShowdowns
     // The players' showdown on the board with the folded ranges' hands, dealt once a run for the same
     // ranges, for the EVs and the equities shown alike; false when no folded range changes it. Where the
     // folded entry nVaried stands for one of astrVariants, one deal weighs the hands of each variant.
-    bool GetFoldedOrders(const std::vector<std::string>& astrRanges,
+    bool GetFoldedOrders(const EVRunContext& run, const std::vector<std::string>& astrRanges,
                          const std::vector<std::string>& astrFolded, const CardMask& board, FoldedOrders& out,
                          size_t nVaried = size_t(-1), const std::vector<std::string>& astrVariants = {});
     // The players' figures of dealt orders (anSeats: the players' seats in the orders' order): each one's
@@ -93,10 +88,11 @@ class CEVFoldedShowdowns
     // The preflop showdowns of the two-seat records of the nodes that SetExactHeadsUpFigures will ask for (a
     // preflop showdown with folded seats is counted without them unless they were dealt before), computed
     // side by side on the worker pool.
-    void PrefetchHeadsUpShowdowns(const std::vector<CEVTreeNode*>& list);
+    void PrefetchHeadsUpShowdowns(const EVRunContext& run, const std::vector<CEVTreeNode*>& list);
     // A record of two seats' ranges at the node gets their exact showdown figures on the board; other records
     // and records not dealt are left as they are.
-    void SetExactHeadsUpFigures(EVEquityInput& input, const std::string& strBoard, const CEVTreeNode& node);
+    void SetExactHeadsUpFigures(const EVRunContext& run, EVEquityInput& input, const std::string& strBoard,
+                                const CEVTreeNode& node);
 
   private:
     // The key of a showdown's figures: strKey (the players and the board) and each folded range that changes
@@ -112,10 +108,7 @@ class CEVFoldedShowdowns
                      std::vector<std::vector<DealCombo>>& aWeighed);
 
     const CAppSettings& m_settings;
-    CEVEquitySource* const& m_rpSource;
-    CEVStop& m_stop;
-    const CEVSeatRanges& m_ranges;
-    std::function<void()> m_fnRefusedTable;
+    bool m_bTableRefused = false;
     std::mt19937_64 m_dealRandom;
     // Exact two-range showdowns by ranges and board: win and tie of the first range, percent.
     std::map<std::tuple<std::string, std::string, std::string>, std::array<double, 2>> m_headsUpShowdowns;

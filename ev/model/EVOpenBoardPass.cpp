@@ -2,8 +2,6 @@
 // in the share of the boards on which the action's conditions hold for it.
 #include "ev/model/EVOpenBoardPass.h"
 
-#include "ev/model/EVCalculator.h"
-
 #include "common/AppSettings.h"
 #include "common/CardText.h"
 #include "core/categories/HandClassifier.h"
@@ -14,6 +12,10 @@
 #include "ev/model/EVComboSlots.h"
 #include "ev/model/EVOpenBoardDivide.h"
 #include "ev/model/EVOpponentHands.h"
+#include "ev/model/EVProgressSink.h"
+#include "ev/model/EVSeatRanges.h"
+#include "ev/model/EVStop.h"
+#include "ev/model/EVTreeData.h"
 
 #include <algorithm>
 #include <array>
@@ -254,8 +256,9 @@ struct CEVOpenBoardPass::Codes
     std::map<std::string, int> others;
 };
 
-bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int nTo, bool bAutomatic,
-                           std::minstd_rand& random)
+bool CEVOpenBoardPass::Run(const EVRunContext& run, CEVProgressSink* pProgress,
+                           const std::vector<CEVTreeNode*>& list, int nFrom, int nTo, bool bAutomatic,
+                           std::minstd_rand& random, std::uint64_t& nSeed)
 {
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         CEVTreeNode& node = **it;
@@ -276,15 +279,14 @@ bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int
                 action.m_HandRange.Clear();
                 action.m_HandRange.ClearComboFlags();
             }
-            m_handCountVariance.erase(&action);
+            m_results.handCountVariance.erase(&action);
         }
         pNode->m_bOpenBoardDone = 0;
     }
-    if (CEVProgressSink* pProgress = m_fnProgress())
+    if (pProgress)
         pProgress->SetPos(nFrom);
 
-    const std::uint64_t nSeed = (std::uint64_t(random()) << 32) ^ random();
-    m_conditioned.MixSeed(nSeed);
+    nSeed = (std::uint64_t(random()) << 32) ^ random();
     Codes codes;
     const bool bAllSubconditions = m_settings.m_bEvaluateAllSubconditions != 0;
     const long long nStepsTotal = std::max<long long>(1, 3LL * (long long)list.size());
@@ -293,39 +295,39 @@ bool CEVOpenBoardPass::Run(const std::vector<CEVTreeNode*>& list, int nFrom, int
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             CEVTreeNode& node = **it;
             ++nSteps;
-            if (CEVProgressSink* pProgress = m_fnProgress()) {
+            if (pProgress) {
                 const int nPos = int(nFrom + (long long)(nTo - nFrom) * nSteps / nStepsTotal);
                 pProgress->SetPos(nPos);
                 pProgress->SetPos(nPos + 1);
-                if (m_stop.Ask(true))
+                if (run.stop.Ask(true))
                     return false;
             }
             if (node.m_nStreet != nLevel || node.m_bOpenBoardDone)
                 continue;
-            if (!m_stop.BeginPiece())
+            if (!run.stop.BeginPiece())
                 return false;
-            ComputeNode(node, nSeed, bAllSubconditions, codes);
-            if (m_stop.IsStopped())
+            ComputeNode(run, node, nSeed, bAllSubconditions, codes);
+            if (run.stop.IsStopped())
                 return false;
             node.m_bOpenBoardDone = 1;
         }
     }
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
-        if (!m_stop.BeginPiece())
+        if (!run.stop.BeginPiece())
             return false;
         (*it)->UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     }
     return true;
 }
 
-std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeBoard& board,
-                                            CEVOpponentHands& others) const
+std::string CEVOpenBoardPass::CollectOthers(const EVRunContext& run, const CEVTreeNode& node,
+                                            const NodeBoard& board, CEVOpponentHands& others) const
 {
     const std::uint64_t nBoardCards = board.nBoardCards;
     const int nMissing = board.nMissing;
     // A seat that may hold any hand alike changes no board's share.
     std::string strOthers;
-    const EVHandEnd end = m_ranges.GetHandEnd(&node);
+    const EVHandEnd end = run.ranges.GetHandEnd(&node);
     for (int s = 0; s < kEVSeats && nMissing > 0; ++s) {
         if (!end.abInGame[s] || s == node.m_nPlayer)
             continue;
@@ -334,7 +336,7 @@ std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeB
             if (node.m_nKnownCardSeat[c] >= 0 && node.m_nKnownCardSeat[c] != s &&
                 node.m_nKnownCardRank[c] >= 0 && node.m_nKnownCardSuit[c] >= 0)
                 nBlocked |= CardBit(CardIndex(node.m_nKnownCardRank[c], node.m_nKnownCardSuit[c]));
-        const std::string strRange = m_ranges.GetSeatRangeText(&node, s);
+        const std::string strRange = run.ranges.GetSeatRangeText(&node, s);
         CHandRangeBase range(m_settings.m_strRandom);
         range.SetText(strRange, kNoRankings);
         std::vector<CEVOpponentHands::Combo> aCombos;
@@ -361,14 +363,14 @@ std::string CEVOpenBoardPass::CollectOthers(const CEVTreeNode& node, const NodeB
     return strOthers;
 }
 
-void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool bAllSubconditions,
-                                   Codes& codes)
+void CEVOpenBoardPass::ComputeNode(const EVRunContext& run, CEVTreeNode& node, std::uint64_t nSeed,
+                                   bool bAllSubconditions, Codes& codes)
 {
     auto& codeCache = codes.counts;
     node.UpdateActionRanges(m_settings.m_strRandom, m_settings.m_nDecimals);
     auto pDivider = std::make_shared<COpenBoardDivide>(node, bAllSubconditions, m_settings.m_strRandom);
     COpenBoardDivide& divider = *pDivider;
-    m_divides[&node] = pDivider;
+    m_results.divides[&node] = pDivider;
     // The player's hands as his last decision on the path left it, computed in this run (parents come
     // first): never the ranges this node's actions kept from an earlier run.
     CHandRangeBase hero(m_settings.m_strRandom);
@@ -385,13 +387,13 @@ void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool 
     // with the boards (CEVConditionedDeals): the counts here only show the hands, on fewer boards.
     bool bDealtBelow = false;
     for (const CEVTreeNode* p = node.m_pParent; p && !bDealtBelow; p = p->m_pParent)
-        if (const auto it = m_divides.find(p); it != m_divides.end())
+        if (const auto it = m_results.divides.find(p); it != m_results.divides.end())
             bDealtBelow = it->second->DependsOnBoard();
     // The other seats hold hands too (those that folded on the way theirs): a board counts as much as the
     // deals of their hands it leaves. Below a decision that divides by the board their ranges are shares over
     // boards, and the deals there count them.
     CEVOpponentHands others;
-    const std::string strOthers = bDealtBelow ? std::string() : CollectOthers(node, board, others);
+    const std::string strOthers = bDealtBelow ? std::string() : CollectOthers(run, node, board, others);
     const CEVOpponentHands* pOthers = others.IsEmpty() ? nullptr : &others;
     // With no card known the suits are alike: the hands of one class meet the same codes on as many boards,
     // so one hand of the class is classified for all of them.
@@ -445,7 +447,7 @@ void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool 
         anToCount.clear();
     }
     std::vector<CodeCounts> aCounted(anToCount.size());
-    if (!m_stop.RunPieces(anToCount.size(), [&](std::uint64_t nPiece) {
+    if (!run.stop.RunPieces(anToCount.size(), [&](std::uint64_t nPiece) {
             const auto [c1, c2] = aGroups[anToCount[nPiece]];
             SplitMix64 mix{nSeed ^ (std::uint64_t(c1 * 52 + c2) << 40) ^ (std::uint64_t(nCards) << 56) ^
                            nTaken};
@@ -463,10 +465,10 @@ void CEVOpenBoardPass::ComputeNode(CEVTreeNode& node, std::uint64_t nSeed, bool 
         apCounts[g] = &(codeCache[key] = std::move(aCounted[k]));
     }
 
-    EnterMeanTakes(node, divider, aHands, aGroups.size(), apCounts);
+    EnterMeanTakes(run, node, divider, aHands, aGroups.size(), apCounts);
 }
 
-void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divider,
+void CEVOpenBoardPass::EnterMeanTakes(const EVRunContext& run, CEVTreeNode& node, COpenBoardDivide& divider,
                                       const std::vector<HeroHand>& aHands, size_t nGroups,
                                       const std::vector<const CodeCounts*>& apCounts)
 {
@@ -492,7 +494,7 @@ void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divid
     for (size_t h = 0; h < aHands.size(); ++h)
         aMembers[aHands[h].nGroup].push_back(h);
     std::vector<double> adGroupVariance(nGroups * size_t(nActions), 0.0);
-    const bool bAllGroups = m_stop.RunPieces(nGroups, [&](std::uint64_t g) {
+    const bool bAllGroups = run.stop.RunPieces(nGroups, [&](std::uint64_t g) {
         const CodeCounts& counts = *apCounts[g];
         if (counts.dBoards <= 0.0)
             return;
@@ -567,16 +569,12 @@ void CEVOpenBoardPass::EnterMeanTakes(CEVTreeNode& node, COpenBoardDivide& divid
         for (size_t g = 0; g < nGroups; ++g)
             dVariance += adGroupVariance[g * size_t(nActions) + size_t(i)];
         if (dVariance > 0.0)
-            m_handCountVariance[node.m_pActions[i]] = dVariance;
+            m_results.handCountVariance[node.m_pActions[i]] = dVariance;
     }
 }
 
-CEVOpenBoardPass::CEVOpenBoardPass(CEVTreeData& tree, const CAppSettings& settings,
-                                   const CEVSeatRanges& ranges, CEVStop& stop,
-                                   CEVConditionedDeals& conditioned,
-                                   std::function<CEVProgressSink*()> fnProgress)
-    : m_tree(tree), m_settings(settings), m_ranges(ranges), m_stop(stop), m_conditioned(conditioned),
-      m_fnProgress(std::move(fnProgress))
+CEVOpenBoardPass::CEVOpenBoardPass(CEVTreeData& tree, const CAppSettings& settings)
+    : m_tree(tree), m_settings(settings)
 {
 }
 
@@ -584,15 +582,6 @@ CEVOpenBoardPass::~CEVOpenBoardPass() = default;
 
 void CEVOpenBoardPass::Clear()
 {
-    m_divides.clear();
-    m_handCountVariance.clear();
-}
-
-bool CEVOpenBoardPass::GetHandCountVariance(const CEVTreeAction& action, double& dVariance) const
-{
-    const auto it = m_handCountVariance.find(&action);
-    if (it == m_handCountVariance.end())
-        return false;
-    dVariance = it->second;
-    return true;
+    m_results.divides.clear();
+    m_results.handCountVariance.clear();
 }

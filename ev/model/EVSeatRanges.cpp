@@ -75,9 +75,12 @@ std::string CEVSeatRanges::GetShowdownBoard() const
     return std::string();
 }
 
-void CEVSeatRanges::SetFoldedAs(const CEVTreeAction* pAction, int nSeat, const std::string& strRange)
+CEVSeatRanges CEVSeatRanges::FoldedAs(const CEVTreeAction* pAction, int nSeat,
+                                      const std::string& strRange) const
 {
-    m_pFoldedAs = pAction;
-    m_nFoldedAsSeat = nSeat;
-    m_strFoldedAs = strRange;
+    CEVSeatRanges folded(*this);
+    folded.m_pFoldedAs = pAction;
+    folded.m_nFoldedAsSeat = nSeat;
+    folded.m_strFoldedAs = strRange;
+    return folded;
 }

@@ -10,8 +10,8 @@ class CEVTreeData;
 class CEVTreeNode;
 
 // The hand at a node of a tree: each seat's range there, the hands of an action, the stacks and pots, and the
-// board its showdowns are dealt on. While a fold is valued for the hands of another action (SetFoldedAs),
-// the player who folds holds those hands. Nothing here owns the tree or the settings.
+// board its showdowns are dealt on. The ranges of a fold valued for the hands of another action (FoldedAs)
+// are a copy in which the player who folds holds those hands. Nothing here owns the tree or the settings.
 class CEVSeatRanges
 {
   public:
@@ -31,9 +31,8 @@ class CEVSeatRanges
     // row (10, 8, 6 letters, or none).
     std::string GetShowdownBoard() const;
 
-    // From now on the seat holds the hands strRange of the action, until ClearFoldedAs.
-    void SetFoldedAs(const CEVTreeAction* pAction, int nSeat, const std::string& strRange);
-    void ClearFoldedAs() { m_pFoldedAs = nullptr; }
+    // The same ranges with the seat holding the hands strRange of the action (null: the ranges as they are).
+    CEVSeatRanges FoldedAs(const CEVTreeAction* pAction, int nSeat, const std::string& strRange) const;
     // The action whose hands a fold is valued for, null when none; its seat.
     const CEVTreeAction* GetFoldedAs() const { return m_pFoldedAs; }
     int GetFoldedAsSeat() const { return m_nFoldedAsSeat; }

@@ -14,7 +14,7 @@ class CPieceStopQuestion;
 class CEVStop
 {
   public:
-    explicit CEVStop(std::function<bool()> fnAsk);
+    explicit CEVStop(std::function<bool()> fnAsk = nullptr);
     ~CEVStop();
     CEVStop(const CEVStop&) = delete;
     CEVStop& operator=(const CEVStop&) = delete;
@@ -33,6 +33,8 @@ class CEVStop
     // Runs fn(piece) for pieces 0 to nPieces - 1 on the worker pool (the engine's part count), no piece
     // beginning once the run is to stop; true when every piece ran.
     bool RunPieces(std::uint64_t nPieces, const std::function<void(std::uint64_t)>& fn);
+    // Replaces the question (the open progress window's; null: none).
+    void SetQuestion(std::function<bool()> fnAsk) { m_fnAsk = std::move(fnAsk); }
     // Called as each piece begins, from the thread that runs it (tests count the pieces); null: none.
     void SetPieceHook(std::function<void()> fnHook) { m_fnPieceHook = std::move(fnHook); }
     // How long after the last question the next one is asked, milliseconds (from the next Start on).

@@ -176,8 +176,9 @@ TEST(RunPiecesTest, ALongPieceThatAsksEndsOnceTheRunIsToStop)
         EXPECT_TRUE(question.IsStopped());
         EXPECT_GE(nWorked.load(), 1);
         EXPECT_EQ(nTimedOut.load(), 0);
-        if (c.bNested)
+        if (c.bNested) {
             EXPECT_GE(nInnerStopped.load(), 1);
+        }
         EXPECT_FALSE(PieceStopped());
     }
 }

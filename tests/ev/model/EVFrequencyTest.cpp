@@ -147,13 +147,13 @@ TEST_F(CEVFrequencyTest, OneOpponentSharesAreExactAndSeveralRepeatWithASeed)
             pNode->m_Seats[j + 1].strRange = c.opponents[j];
         const double dExpected = ExpectedShare(c.pszHero, c.opponents);
         m_calculator.SeedRandom(11);
-        const double dShare = m_calculator.GetFrequencies().EstimateActionShare(pNode, 0, -1);
+        const double dShare = m_calculator.EstimateActionShare(pNode, 0, -1);
         if (c.dTolerance == 0.0) {
             EXPECT_NEAR(dShare, dExpected, 1e-9);
         } else {
             EXPECT_NEAR(dShare, dExpected, dExpected * c.dTolerance);
             m_calculator.SeedRandom(11);
-            EXPECT_EQ(m_calculator.GetFrequencies().EstimateActionShare(pNode, 0, -1), dShare);
+            EXPECT_EQ(m_calculator.EstimateActionShare(pNode, 0, -1), dShare);
         }
     }
 }
@@ -163,7 +163,7 @@ TEST_F(CEVFrequencyTest, EmptyRangesAndZeroSharesGiveZeroNeverNaN)
     CEVTreeNode* pRoot = Root({8, 9});
     Act(pRoot, CEVTreeAction::kCall, 0.5, 9, 0, "");
     Act(pRoot, CEVTreeAction::kFold, 0.0, 9, 0, "");
-    m_calculator.GetFrequencies().ComputeAllActionFrequencies(pRoot);
+    m_calculator.ComputeAllActionFrequencies(pRoot);
     for (int i = 0; i < 2; ++i) {
         const CEVTreeAction& a = *pRoot->m_pActions[i];
         for (const CEVTreeNodePercentage* p :

@@ -328,7 +328,7 @@ TEST_F(CEVReferenceDealerTest, TwoPlayersAtTheShowdownCountTheFoldedHandExactly)
                 }
         }
         ASSERT_GT(dCount, 0);
-        const CEVEndWorths::SeatWorth sb = m_calculator.GetEndWorths().GetEndWorths(pEnd)[8];
+        const CEVEndWorths::SeatWorth sb = m_calculator.GetEndWorths(pEnd)[8];
         if (bAllIn) {
             // All in for 100: +100 a win, -100 a loss; the big blind's call shows his share of the count.
             EXPECT_NEAR(sb.dValue, dSum / dCount / 3 * 100, 1e-9);
@@ -392,7 +392,7 @@ TEST_F(CEVReferenceDealerTest, AShowdownOfThreeCountsTheHandsOfASeatThatFoldedEa
             EXPECT_NEAR(seat.dEquity, expected.first,
                         0.05 + 4 * std::hypot(seat.dEquityError, expected.second));
         }
-        const CEVEndWorths::SeatWorth co = m_calculator.GetEndWorths().GetEndWorths(pEnd)[6];
+        const CEVEndWorths::SeatWorth co = m_calculator.GetEndWorths(pEnd)[6];
         EXPECT_NEAR(co.dValue, pEnd->m_Seats[6].dEquity / 100 * 9 - 3, 1e-9);
     }
 }
@@ -451,7 +451,7 @@ TEST_F(CEVReferenceDealerTest, TheRakeCapHoldsForTheWholeHandWhateverItsPots)
         ASSERT_TRUE(m_calculator.CalculateTree(m_tree.m_pRoot));
         const CEVTreeNode* pEnd = pBB->m_pActions[0]->m_pChild;
         ASSERT_TRUE(pEnd->m_bShowdown);
-        const CEVEndWorths::SeatWorths worths = m_calculator.GetEndWorths().GetEndWorths(pEnd);
+        const CEVEndWorths::SeatWorths worths = m_calculator.GetEndWorths(pEnd);
         double dRake = 0;
         for (const CEVEndWorths::SeatWorth& w : worths)
             dRake += w.dRake;
