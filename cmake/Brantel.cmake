@@ -326,13 +326,14 @@ endfunction()
 # In product code these are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
     analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp common/Formatting.cpp
-    ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
+    ev/model/EVDiagramTexts.cpp ev/model/EVHandTake.cpp ev/model/EVTreeFile.cpp
     evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
     rangeeditor/HandRangeTreePage.cpp rangeeditor/model/GroupEquities.cpp
     rangeeditor/model/HandRangeEditModelStatistics.cpp
     rangeeditor/model/HandRangeTooltips.cpp rangeeditor/model/HitStatistics.cpp
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
+    sharedobjects/model/HandAmountReader.cpp
     tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandStrengthDistributionTest.cpp
     tests/app/model/PercentageReadersTest.cpp tests/app/model/UnreadableUserFilesTest.cpp
     tests/sharedobjects/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
