@@ -220,7 +220,8 @@ function(brantel_add_test name)
         endif()
         if(ARG_LABEL STREQUAL "gui" AND BRANTEL_XVFB_RUN)
             # Each window test gets an X server of its own, so tests that type keys or move the focus never
-            # share a display with another test running in parallel.
+            # share a display with another test running in parallel. Its keys never repeat (-r): a key's release
+            # that a busy machine delays past the repeat delay would otherwise type the key again.
             get_property(nServer GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER)
             if(NOT nServer)
                 set(nServer 200)
@@ -228,7 +229,7 @@ function(brantel_add_test name)
             math(EXPR nNext "${nServer} + 10")
             set_property(GLOBAL PROPERTY BRANTEL_NEXT_X_SERVER ${nNext})
             add_test(NAME ${testName}
-                COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 ${screen}x24 -nolisten tcp"
+                COMMAND ${ARG_WRAP} ${BRANTEL_XVFB_RUN} -a -n ${nServer} -s "-screen 0 ${screen}x24 -nolisten tcp -r"
                         $<TARGET_FILE:${name}> --gtest_brief=1 ${filter}
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         else()
@@ -326,13 +327,14 @@ endfunction()
 # In product code these are turned off for the sources where gcc 12 reports them, and for nothing else.
 set(BRANTEL_GCC12_RESTRICT_SOURCES
     analysis/model/HandStrengthMatrixTip.cpp analysis/model/ScenarioAnalysis.cpp common/Formatting.cpp
-    ev/model/EVDiagramTexts.cpp ev/model/EVTreeFile.cpp
+    ev/model/EVDiagramTexts.cpp ev/model/EVHandTake.cpp ev/model/EVTreeFile.cpp
     evranges/model/MatrixHints.cpp evranges/model/RangeTreePick.cpp
     rangeeditor/HandRangeTreePage.cpp rangeeditor/model/GroupEquities.cpp
     rangeeditor/model/HandRangeEditModelStatistics.cpp
     rangeeditor/model/HandRangeTooltips.cpp rangeeditor/model/HitStatistics.cpp
     rangeeditor/model/RangeFileImport.cpp
     rangetools/model/Playabilities.cpp rangetools/model/RangeExportFiles.cpp
+    sharedobjects/model/HandAmountReader.cpp
     tests/support/GuiTestGuards.cpp tests/analysis/handstrength/HandStrengthDistributionTest.cpp
     tests/app/model/PercentageReadersTest.cpp tests/app/model/UnreadableUserFilesTest.cpp
     tests/sharedobjects/model/HandHistoryParserTest.cpp tests/ev/model/SampleIndexTest.cpp tests/ev/model/TreeFileTest.cpp
