@@ -31,12 +31,19 @@ class CPaintCounter
     }
     ~CPaintCounter() { m_pFrame->Destroy(); }
 
-    // Asks for a paint and gives it time to come; the paints counted meanwhile.
-    int PaintsAfterRefresh()
+    // Asks for a paint and waits for it.
+    bool PaintComes()
     {
         const int nBefore = m_nPaints;
         m_pPanel->Refresh();
-        WaitFor([&] { return m_nPaints > nBefore; }, 500);
+        return WaitFor([&] { return m_nPaints > nBefore; }, kEventLimit);
+    }
+    // Asks for a paint and counts the paints while events run for a span.
+    int PaintsWithin(int nMilliseconds)
+    {
+        const int nBefore = m_nPaints;
+        m_pPanel->Refresh();
+        RunEventsFor(nMilliseconds);
         return m_nPaints - nBefore;
     }
 
@@ -50,14 +57,14 @@ TEST(PaintStopTest, NoPaintReachesAHandlerFromTheStopOnAndPaintsComeBackAfterThe
     InstallPaintStop();
     CPaintCounter counter;
     ASSERT_TRUE(ShowAndWaitForPaint(counter.m_pFrame));
-    ASSERT_GT(counter.PaintsAfterRefresh(), 0);
+    ASSERT_TRUE(counter.PaintComes());
     // As a signal's watcher stops them: from a thread of its own.
     std::thread([] { StopPainting(); }).join();
     EXPECT_TRUE(IsPaintingStopped());
-    EXPECT_EQ(counter.PaintsAfterRefresh(), 0);
+    EXPECT_EQ(counter.PaintsWithin(500), 0);
     ResumePainting();
     EXPECT_FALSE(IsPaintingStopped());
-    EXPECT_GT(counter.PaintsAfterRefresh(), 0);
+    EXPECT_TRUE(counter.PaintComes());
 }
 
 TEST(PaintStopTest, AnUrgentCallFromAnotherThreadRunsBeforeTheCallsQueuedAhead)
