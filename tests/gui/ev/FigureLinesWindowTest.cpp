@@ -19,8 +19,14 @@
 #include "tests/support/WindowShot.h"
 
 #include <wx/button.h>
+#include <wx/gauge.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -170,6 +176,76 @@ TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
 
     RunCalculation();
     expectComputed();
+}
+
+// Stop clicked through the X server late in a real run of a conditioned tree: its bar stands at two thirds
+// for the last part of the run (the conditioned boards), which a first full run times in processor seconds;
+// the second run is stopped seven tenths into that part (its time varies with the load). It ends with no
+// figure shown, and the window takes the keyboard again. The seconds from the click to the run's end are
+// printed.
+TEST_F(CFigureLinesWindowTest, StopLateInARealRunLeavesNoFigure)
+{
+    const CScopedValue<int> iterations(TestWindowContext().Settings().m_nEVIterations, 20000);
+    {
+        CMessageBoxRecorder recorder;
+        ASSERT_TRUE(
+            m_pFrame->OpenTreeFile(std::string(BRANTEL_BENCH_TREES) + "/conditioned-raise-unknown-flop.bev"));
+    }
+    const auto seconds = [](std::clock_t from) { return double(std::clock() - from) / CLOCKS_PER_SEC; };
+    // A run whose bar is watched; Stop is clicked dPressAfter processor seconds after the bar came to two
+    // thirds (never when negative). The processor seconds from there to the end.
+    bool bPressed = false;
+    std::chrono::steady_clock::time_point tPressed;
+    double dPressedAt = 0.0;
+    const auto run = [&](double dPressAfter) {
+        bool bLate = false;
+        std::clock_t late = 0;
+        wxTimer timer;
+        timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            for (wxWindow* pWindow : wxTopLevelWindows) {
+                auto* pStop = dynamic_cast<wxButton*>(pWindow->FindWindow(IDC_PROGRESS_STOP));
+                auto* pBar = dynamic_cast<wxGauge*>(pWindow->FindWindow(IDC_PROGRESS_BAR));
+                if (bPressed || !pWindow->IsShown() || !pStop || !pBar || !pStop->IsShownOnScreen() ||
+                    pBar->GetValue() * 3 < pBar->GetRange() * 2)
+                    continue;
+                if (!bLate) {
+                    bLate = true;
+                    late = std::clock();
+                }
+                if (dPressAfter < 0.0 || seconds(late) < dPressAfter)
+                    return;
+                bPressed = true;
+                const wxRect rc = pStop->GetScreenRect();
+                wxUIActionSimulator simulator;
+                simulator.MouseMove(rc.x + rc.width / 2, rc.y + rc.height / 2);
+                SyncWithDisplay();
+                dPressedAt = seconds(late);
+                tPressed = std::chrono::steady_clock::now();
+                simulator.MouseClick();
+                return;
+            }
+        });
+        timer.Start(10);
+        RunCalculation();
+        timer.Stop();
+        return bLate ? seconds(late) : -1.0;
+    };
+    const double dLatePart = run(-1.0);
+    ASSERT_GT(dLatePart, 0.0) << "the bar never came to two thirds";
+    run(0.7 * dLatePart);
+    const double dSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - tPressed).count();
+    ASSERT_TRUE(bPressed) << "the run ended before the press";
+    std::printf("Stop %.2f processor s into the last %.2f: the run ended %.3f s later\n", dPressedAt,
+                dLatePart, dSeconds);
+    // Only a hang comes near this.
+    EXPECT_LT(dSeconds, 120.0);
+    ASSERT_NE(LastNode(), m_tree.m_pRoot);
+    m_pView->Refresh();
+    ExpectNoFigures();
+    EXPECT_TRUE(m_pFrame->IsEnabled());
+    m_pView->SetFocus();
+    EXPECT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
 }
 
 // Two seats' equities before the flop are read from the river's precomputed table: with a table the program
