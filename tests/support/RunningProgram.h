@@ -345,13 +345,6 @@ class CRunningProgram
         m_dMainAtAsk = GetProcessorTime().dMainThread;
         return SendDeleteWindow(nWindow);
     }
-    // For a request that comes another way (keys the window manager turns into a close request): WaitForEnd
-    // times the end from now.
-    void NoteRequest()
-    {
-        m_tAsked = std::chrono::steady_clock::now();
-        m_dMainAtAsk = GetProcessorTime().dMainThread;
-    }
     ProgramExit WaitForEnd(long nMaxMilliseconds) { return WaitForExit(m_tAsked, nMaxMilliseconds); }
 
   private:

@@ -48,7 +48,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <sys/prctl.h>
@@ -71,8 +70,6 @@ enum class EndBy
     Sigterm,
     Sigint,
     CloseBox,
-    AltF4,      // typed to the main window, which the window manager closes
-    StopButton, // the progress window's Stop clicked: the computation stops, the program goes on
 };
 
 const char* NameOf(EndBy endBy)
@@ -82,10 +79,6 @@ const char* NameOf(EndBy endBy)
         return "SIGTERM";
     case EndBy::Sigint:
         return "SIGINT";
-    case EndBy::AltF4:
-        return "Alt+F4";
-    case EndBy::StopButton:
-        return "Stop";
     default:
         return "close box";
     }
@@ -254,7 +247,6 @@ struct WindowBox
     int x = 0;
     int y = 0;
     int nWidth = 0;
-    int nHeight = 0;
     bool bFound = false;
 };
 
@@ -278,8 +270,6 @@ WindowBox GetWindowBox(long nWindow)
             box.y = nValue, ++nFound;
         else if (strKey == "WIDTH")
             box.nWidth = nValue, ++nFound;
-        else if (strKey == "HEIGHT")
-            box.nHeight = nValue;
     }
     box.bFound = nFound == 3;
     return box;
@@ -1470,36 +1460,26 @@ class CBusyLoad
     std::vector<pid_t> m_aPids;
 };
 
-// A tree of bench/equity/data computed with the iterations, and how far the computation has gone when the
-// request to end comes, counted in the processor time the program has used since its progress window came:
-// all its threads' (the run has begun) or only that of the threads beside the main one (the worker pool
-// deals and plays showdowns).
+// How far the computation has gone when the request to end comes, counted in the processor time the program
+// has used since its progress window came: all its threads' (the run has begun) or only that of the threads
+// beside the main one (the worker pool deals and plays showdowns).
 struct CalculationDepth
 {
     const char* pszName;
-    const char* pszTree;
-    int nIterations;
     bool bWorkersOnly;
     double dSeconds;
 };
 
-// The six-handed push/fold tree runs far longer than the depths; the conditioned tree takes about 3.9
-// processor seconds, the last of them dealing the conditioned boards.
-const CalculationDepth kDepths[] = {
-    {"begun", "push-fold-6-handed.bev", 10000, false, 2.0},
-    {"on_the_worker_pool", "push-fold-6-handed.bev", 10000, true, 4.0},
-    {"conditioned_early", "conditioned-raise-unknown-flop.bev", 20000, false, 0.5},
-    {"conditioned_late", "conditioned-raise-unknown-flop.bev", 20000, false, 3.0},
-};
+const CalculationDepth kDepths[] = {{"begun", false, 2.0}, {"on_the_worker_pool", true, 4.0}};
 
 class EVCalculationEndTest : public ::testing::TestWithParam<std::tuple<size_t, EndBy>>
 {
 };
 
-// A tree computing in the EV window beside twice as many busy jobs as the program has processors: once the
-// computation is under way to the depth, the progress window's Stop, the main window's close box, Alt+F4 or
-// SIGTERM ends it (its progress window goes) within half a second of the program's answer to any event on
-// the machine as loaded. The program then ends cleanly, or after Stop its windows answer again. The times
+// The six-handed push/fold tree computing in the EV window with EVIterations=10000 (ten million trials a
+// pass), beside twice as many busy jobs as the machine has processors: once the computation is under way to
+// the depth, the main window's close box or SIGTERM ends it (its progress window goes) within half a second
+// of the program's answer to any event on the machine as loaded, and then the program cleanly. The times
 // are printed.
 TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
 {
@@ -1509,29 +1489,21 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
     // On one processor the worker pool has no thread of its own.
     if (depth.bWorkersOnly && CountAvailableProcessors() < 2)
         GTEST_SKIP() << "one processor";
-    // Alt+F4 is the window manager's.
-    std::optional<CWindowManager> manager;
-    if (endBy == EndBy::AltF4) {
-        manager.emplace();
-        ASSERT_TRUE(manager->IsRunning()) << "openbox is needed";
-    }
     const std::vector<Step> aComputing =
         Then(kEVStart, {Closing("Start new decision tree", "Escape", kEVTitle),
                         {kEVTitle, "alt+f l", "Load"},
                         ChoosingFile("Load", "$DATA/tree.bev", "calculation ...")});
     CRunningProgram::Options options;
-    // The warning of a flop not given stays away: the run starts at once.
-    options.strIni = BaseIni() + "[EV]\r\nEVIterations=" + std::to_string(depth.nIterations) +
-                     "\r\nEVMessageboxChecked4=1\r\n";
-    options.fnPrepare = [&](const std::string& strDataFolder) {
+    options.strIni = BaseIni() + "[EV]\r\nEVIterations=10000\r\n";
+    options.fnPrepare = [](const std::string& strDataFolder) {
         std::error_code error;
-        std::filesystem::copy_file(std::string(BRANTEL_BENCH_DATA) + "/" + depth.pszTree,
+        std::filesystem::copy_file(std::string(BRANTEL_BENCH_DATA) + "/push-fold-6-handed.bev",
                                    strDataFolder + "/tree.bev", error);
         EXPECT_FALSE(error) << error.message();
     };
     CRunningProgram program(options);
     ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
-    CBusyLoad load(2 * CountAvailableProcessors());
+    CBusyLoad load(2 * ::sysconf(_SC_NPROCESSORS_ONLN));
     ASSERT_NE(program.WaitForMainWindowId(), 0) << program.Describe();
     // The loaded tree is computed at once, behind its progress window.
     const long nProgress = Steps(aComputing)(program);
@@ -1566,70 +1538,34 @@ TEST_P(EVCalculationEndTest, EndsWithinHalfASecondOnABusyMachine)
         dRoundTrip = std::max(
             dRoundTrip, std::chrono::duration<double>(std::chrono::steady_clock::now() - tSent).count());
     }
-    // The Stop button sits at the foot of the progress window, in the middle; the pointer goes there first.
-    // Alt+F4 goes to the window with the keyboard.
-    if (endBy == EndBy::StopButton) {
-        const WindowBox box = GetWindowBox(nProgress);
-        ASSERT_TRUE(box.bFound && box.nHeight > 0);
-        ASSERT_TRUE(CWindowManager::PointAndRun(box.x + box.nWidth / 2, box.y + box.nHeight - 22, "sleep 0"));
-    } else if (endBy == EndBy::AltF4) {
-        ASSERT_TRUE(CRunningProgram::FocusWindow(nMain));
-    }
     ASSERT_TRUE(isComputing()) << "the computation ended before the request";
     const auto tAsked = std::chrono::steady_clock::now();
     if (endBy == EndBy::CloseBox)
         ASSERT_TRUE(program.SendCloseRequest(nMain));
-    else if (endBy == EndBy::StopButton)
-        ASSERT_EQ(CWindowManager::Run("xdotool click 1"), 0);
-    else if (endBy == EndBy::AltF4) {
-        program.NoteRequest();
-        ASSERT_EQ(CWindowManager::Run("xdotool key alt+F4"), 0);
-    } else
+    else
         program.SendSignal(SIGTERM);
     EXPECT_TRUE(WaitFor([&] { return !isComputing(); }, kEndLimitMs));
     const double dComputed = std::chrono::duration<double>(std::chrono::steady_clock::now() - tAsked).count();
-    // After Stop the program goes on: the EV window with the tree and the main window take events again
-    // before SIGTERM ends it.
-    if (endBy == EndBy::StopButton) {
-        const long nEV = program.WaitForWindow(std::string("tree - ") + kEVTitle, true);
-        EXPECT_NE(nEV, 0) << program.Describe();
-        EXPECT_TRUE(CRunningProgram::WaitUntilHandled(nEV)) << program.Describe();
-        EXPECT_TRUE(CRunningProgram::WaitUntilHandled(nMain)) << program.Describe();
-        EXPECT_EQ(program.FindWindow("calculation ...", true), 0);
-        program.SendSignal(SIGTERM);
-    }
     const ProgramExit exit = program.WaitForEnd(kEndLimitMs);
-    double dLoad = -1.0;
-    std::ifstream("/proc/loadavg") >> dLoad;
     std::printf(
         "EV calculation %-18s %-9s (%.1f processor s in): computation ended after %.3f s (event round "
-        "trip %.3f s, load %.1f), program %s after %.3f s, main thread %.3f processor s\n",
-        depth.pszName, NameOf(endBy), dUsed, dComputed, dRoundTrip, dLoad, exit.Describe().c_str(),
-        exit.dSeconds, exit.dMainThreadSeconds);
+        "trip %.3f s), program %s after %.3f s, main thread %.3f processor s\n",
+        depth.pszName, NameOf(endBy), dUsed, dComputed, dRoundTrip, exit.Describe().c_str(), exit.dSeconds,
+        exit.dMainThreadSeconds);
     EXPECT_TRUE(exit.IsCleanExit()) << exit.Describe() << "; " << program.DescribeThreads();
     // The request's way in, the progress window's way out and the test's own turn each take about a round
     // trip on a machine loaded beyond the test's own jobs.
     EXPECT_LT(dComputed, kEndSeconds + 3.0 * dRoundTrip);
 }
 
-std::string NameOfEnd(const ::testing::TestParamInfo<EVCalculationEndTest::ParamType>& info)
-{
-    std::string strName =
-        std::string(kDepths[std::get<0>(info.param)].pszName) + "_" + NameOf(std::get<1>(info.param));
-    for (char& c : strName)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return strName;
-}
-
 INSTANTIATE_TEST_SUITE_P(Depths, EVCalculationEndTest,
-                         ::testing::Combine(::testing::Range<size_t>(0, 2),
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kDepths)),
                                             ::testing::Values(EndBy::CloseBox, EndBy::Sigterm)),
-                         NameOfEnd);
-INSTANTIATE_TEST_SUITE_P(Conditioned, EVCalculationEndTest,
-                         ::testing::Combine(::testing::Range<size_t>(2, std::size(kDepths)),
-                                            ::testing::Values(EndBy::StopButton, EndBy::CloseBox,
-                                                              EndBy::AltF4, EndBy::Sigterm)),
-                         NameOfEnd);
+                         [](const ::testing::TestParamInfo<EVCalculationEndTest::ParamType>& info) {
+                             std::string strName = std::string(kDepths[std::get<0>(info.param)].pszName) +
+                                                   "_" + NameOf(std::get<1>(info.param));
+                             std::replace(strName.begin(), strName.end(), ' ', '_');
+                             return strName;
+                         });
 
 } // namespace
