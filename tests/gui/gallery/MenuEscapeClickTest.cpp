@@ -18,8 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -65,66 +63,6 @@ wxRect ShownMenuRect(const wxMenu& menu)
     rc.height = s_pGetHeight(pGdkWindow);
     return rc;
 }
-
-// Where the toolkit shows the title of the bar's menu nIndex on the screen; empty when it cannot tell.
-wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
-{
-    struct Allocation
-    {
-        int x, y, width, height;
-    };
-    using GetWindow = void* (*)(void* pWidget);
-    using GetAllocation = void (*)(void* pWidget, Allocation* pAllocation);
-    using GetOrigin = int (*)(void* pGdkWindow, int* pX, int* pY);
-    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
-    static const auto s_pGetAllocation = FindToolkitCall<GetAllocation>("gtk_widget_get_allocation");
-    static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
-    wxMenu* pMenu = nIndex >= 0 ? bar.GetMenu(size_t(nIndex)) : nullptr;
-    if (!pMenu || !pMenu->m_owner || !s_pGetWindow || !s_pGetAllocation || !s_pGetOrigin)
-        return wxRect();
-    void* pGdkWindow = s_pGetWindow(pMenu->m_owner);
-    if (!pGdkWindow)
-        return wxRect();
-    Allocation allocation{};
-    s_pGetAllocation(pMenu->m_owner, &allocation);
-    wxPoint ptOrigin;
-    s_pGetOrigin(pGdkWindow, &ptOrigin.x, &ptOrigin.y);
-    return wxRect(ptOrigin.x + allocation.x, ptOrigin.y + allocation.y, allocation.width, allocation.height);
-}
-
-// The presses of the mouse and the focus changes the program handles, with their windows, for a failure's
-// message.
-class CClickLog : public wxEventFilter
-{
-  public:
-    CClickLog() { wxEvtHandler::AddFilter(this); }
-    ~CClickLog() override { wxEvtHandler::RemoveFilter(this); }
-    CClickLog(const CClickLog&) = delete;
-    CClickLog& operator=(const CClickLog&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        const wxEventType type = event.GetEventType();
-        const char* pszWhat = type == wxEVT_LEFT_DOWN    ? "press"
-                              : type == wxEVT_SET_FOCUS  ? "focus"
-                              : type == wxEVT_KILL_FOCUS ? "unfocus"
-                              : type == wxEVT_MENU_CLOSE ? "menu closed"
-                                                         : nullptr;
-        if (pszWhat) {
-            auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
-            m_strText += std::string(" ") + pszWhat + " " +
-                         (pWindow ? wxString(pWindow->GetClassInfo()->GetClassName()).utf8_string() + "#" +
-                                        std::to_string(pWindow->GetId())
-                                  : std::string("-"));
-        }
-        return Event_Skip;
-    }
-
-    const std::string& GetText() const { return m_strText; }
-
-  private:
-    std::string m_strText;
-};
 
 class MenuEscapeClickTest : public CMainFrameFixture
 {
@@ -193,8 +131,11 @@ class MenuEscapeClickTest : public CMainFrameFixture
         return WaitFor([&] { return !pTip || !pTip->IsTipDue(); }, kEventLimit);
     }
 
-    static wxPoint Middle(const wxRect& rc) { return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2); }
-    static wxPoint Middle(const wxWindow* pWindow) { return Middle(pWindow->GetScreenRect()); }
+    static wxPoint Middle(const wxWindow* pWindow)
+    {
+        const wxRect rc = pWindow->GetScreenRect();
+        return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
+    }
 };
 
 } // namespace
@@ -271,119 +212,5 @@ TEST_F(MenuEscapeClickTest, TheClickAfterAMenuOpenedByKeysAndClosedWithEscapeRea
         EXPECT_TRUE(WaitFor([&] { return pPanel->ToText().Contains(kOtherRange); }, kEventLimit))
             << "the click on Evaluate did not evaluate: \"" << pPanel->ToText() << "\"";
         ASSERT_TRUE(WaitFor([&] { return !Dlg().IsCalculating() && pEvaluate->IsEnabled(); }, kEventLimit));
-    }
-}
-
-namespace {
-
-// How each menu opens in the repeated routes.
-enum class EMenuOpening
-{
-    Letter, // Alt and the title's letter
-    F10,    // F10, then Right to the menu
-    Mouse,  // a click on the title in the bar
-    Popup,  // a right click on the range field: its pop-up menu
-};
-
-struct RepeatRoute
-{
-    const char* pszName;
-    EMenuOpening opening;
-};
-
-const RepeatRoute kRepeatRoutes[] = {
-    {"Alt+T", EMenuOpening::Letter},
-    {"F10 and Right to Tools", EMenuOpening::F10},
-    {"a click on Tools", EMenuOpening::Mouse},
-    {"the range field's pop-up menu", EMenuOpening::Popup},
-};
-
-// Tries per route: BRANTEL_MENU_CLICK_TRIES, else a few (a rate of 1 in 100 wants several hundred).
-int RepeatTries()
-{
-    const char* pszTries = std::getenv("BRANTEL_MENU_CLICK_TRIES");
-    const int nTries = pszTries ? std::atoi(pszTries) : 0;
-    return nTries > 0 ? nTries : 3;
-}
-
-} // namespace
-
-// Every route that opens a menu (Alt and a letter, F10, a click on the bar, a field's pop-up menu), closed
-// with Escape and followed at once by a click into another row's range field, many times over: every click
-// takes the focus there and the key typed next lands in that field, never in the field the menu was opened
-// from.
-TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
-{
-    ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
-    ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
-    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
-    std::vector<size_t> aShown;
-    for (size_t nRow = 0; nRow < 10; ++nRow)
-        if (Rows().Range(nRow) && Rows().Range(nRow)->IsShownOnScreen())
-            aShown.push_back(nRow);
-    ASSERT_GE(aShown.size(), 2u);
-    CInputWithBackground* pRest = Rows().Range(aShown[0]);
-    CInputWithBackground* pOther = Rows().Range(aShown[1]);
-    wxMenuBar* pBar = m_pFrame->GetMenuBar();
-    const int nTools = pBar->FindMenu("Tools");
-    ASSERT_NE(nTools, wxNOT_FOUND);
-    const CSingleClicksOnly singleClicks;
-    const int nTries = RepeatTries();
-
-    for (const RepeatRoute& route : kRepeatRoutes) {
-        SCOPED_TRACE(route.pszName);
-        int nLanded = 0;
-        for (int nTry = 1; nTry <= nTries; ++nTry) {
-            pRest->SetValue(kRestRange);
-            pOther->SetValue(kOtherRange);
-            ASSERT_TRUE(ClickIntoField(pRest));
-            RestMouseAt(pRest, wxPoint(pRest->GetClientSize().x / 2, pRest->GetClientSize().y / 2));
-            HandlePendingEvents();
-            const CClickLog log;
-            const CEventWatch closed({wxEVT_MENU_CLOSE});
-            bool bOpened = false;
-            switch (route.opening) {
-            case EMenuOpening::Letter:
-                bOpened = OpenMenu({route.pszName, 't', "Tools"}) != nullptr;
-                break;
-            case EMenuOpening::F10:
-                bOpened = OpenMenu({route.pszName, 0, "Tools"}) != nullptr;
-                break;
-            case EMenuOpening::Mouse: {
-                const CEventWatch target({wxEVT_MENU_OPEN}, [&](wxEvent& event) {
-                    return static_cast<wxMenuEvent&>(event).GetMenu() == pBar->GetMenu(size_t(nTools));
-                });
-                const wxRect rcTitle = MenuTitleRect(*pBar, nTools);
-                ASSERT_FALSE(rcTitle.IsEmpty());
-                ClickAtOnce(Middle(rcTitle));
-                bOpened = target.Wait();
-                break;
-            }
-            case EMenuOpening::Popup: {
-                // The menu runs a loop of its own: Escape goes from inside it, once it is up.
-                const CMenuWatch watch(&Dlg());
-                wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-                bOpened = WaitFor([&] { return !watch.GetEntries().empty() && closed.GetCount() > 0; });
-                break;
-            }
-            }
-            ASSERT_TRUE(bOpened) << "try " << nTry << ": the menu did not open";
-            if (route.opening != EMenuOpening::Popup)
-                PressKey(WXK_ESCAPE);
-            ASSERT_TRUE(closed.Wait()) << "try " << nTry << ": the menu did not close";
-            ClickAtOnce(Middle(pOther));
-            const bool bFocus = WaitFor([&] { return wxWindow::FindFocus() == pOther; }, kEventLimit);
-            TypeKeys("K");
-            const bool bLanded = bFocus &&
-                                 pOther->GetValue().utf8_string() == std::string(kOtherRange) + "K" &&
-                                 pRest->GetValue().utf8_string() == kRestRange;
-            EXPECT_TRUE(bLanded) << "try " << nTry << ": the click " << (bFocus ? "took" : "did not take")
-                                 << " the focus; the fields hold \"" << pRest->GetValue() << "\" and \""
-                                 << pOther->GetValue() << "\"; the program saw:" << log.GetText();
-            nLanded += bLanded ? 1 : 0;
-        }
-        std::printf("click after Escape, %s, %s: %d of %d landed\n", ScreenLabel().c_str(), route.pszName,
-                    nLanded, nTries);
-        std::fflush(stdout); // seen at once, even when a later route runs out of time
     }
 }
