@@ -14,7 +14,8 @@ GetPopupMenuSelectionFromUser, or a menu window of the program's own (a class na
 itself or through free functions that do (ChoosePopupMenuCommand).
 
 The program-end test (tests/gui/mainwin/programend/ProgramEndTest.cpp) names each place it reaches as a string
-"CClass::Function". The list nested_dialogs_not_reached.txt beside this script names the others, one a line:
+"CClass::Function" ("CClass::DoModal" names the dialog open on its own). The list nested_dialogs_not_reached.txt
+beside this script names the others, one a line:
     CClass::Function | why the test does not reach it yet
 Usage: check_nested_dialogs.py <source root> [--list]   (--list prints every place found)
 """
@@ -86,10 +87,8 @@ def doing(defined, pattern):
     return found
 
 
-def find_places(root):
-    """Sorted "CClass::Function" of every place where a modal dialog opens another modal loop."""
-    defined = functions(root)
-    opening = doing(defined, OPENS_LOOP)
+def modal_classes(defined):
+    """Every class a function shows with DoModal or ShowModal, or that defines its own DoModal."""
     modal = set()
     for _, cls, name, body in defined:
         if name == "DoModal" and cls:
@@ -97,6 +96,14 @@ def find_places(root):
         for match in re.finditer(r"\b(C\w+)\s+(\w+)\s*[({;]", body):
             if re.search(r"\b" + match.group(2) + r"\s*\.\s*(?:DoModal|ShowModal)\s*\(", body):
                 modal.add(match.group(1))
+    return modal
+
+
+def find_places(root):
+    """Sorted "CClass::Function" of every place where a modal dialog opens another modal loop."""
+    defined = functions(root)
+    opening = doing(defined, OPENS_LOOP)
+    modal = modal_classes(defined)
     return sorted({cls + "::" + name for _, cls, name, _ in defined
                    if cls in modal and name != "DoModal" and (cls, name) in opening})
 
@@ -136,7 +143,9 @@ def main():
             errors.append("listed but no longer a nested dialog or a pop-up menu: %s" % place)
         elif place in reached:
             errors.append("listed but reached by the test: %s" % place)
-    for place in sorted(reached - set(places)):
+    # "CClass::DoModal" names the state where that dialog is open over the main window.
+    opened = {cls + "::DoModal" for cls in modal_classes(functions(root))}
+    for place in sorted(reached - set(places) - opened):
         errors.append("the test names a place that is not found: %s" % place)
     for kind, found in (("a modal dialog opens another", dialog_places), ("a pop-up menu opens", menu_places)):
         print("%d places where %s: %d reached by the program-end test, %d listed as not reached" %
