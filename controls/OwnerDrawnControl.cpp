@@ -8,6 +8,14 @@
 #include <wx/renderer.h>
 #include <wx/toplevel.h>
 
+const wxVisualAttributes& GetOwnerDrawnDefaultAttributes(const wxControl& control)
+{
+    // The toolkit's answer comes from the style of the control's widget, the plain container every
+    // owner-drawn control has; asking it takes longer than a small control's whole paint.
+    static const wxVisualAttributes s_attributes = control.wxControl::GetDefaultAttributes();
+    return s_attributes;
+}
+
 COwnerDrawnControl::COwnerDrawnControl(wxWindow* pParent, const CControlDrawing& drawing, wxWindowID nId,
                                        const wxPoint& pos, const wxSize& size, long nStyle)
     : CHandedDrawing(drawing)

@@ -6,6 +6,10 @@
 
 class wxDC;
 
+// The toolkit's default colours and font of an owner-drawn control, which its paint DC takes (see
+// COwnerDrawnControl::GetDefaultAttributes).
+const wxVisualAttributes& GetOwnerDrawnDefaultAttributes(const wxControl& control);
+
 // Base of the owner-drawn controls: paints through a buffered DC, first with the parent's background
 // colour (so parts a control leaves unpainted show the parent), then Draw. Draw paints the whole control
 // into the rectangle it is given, so tests call it on a memory DC. Fonts come from the control's drawing
@@ -28,6 +32,9 @@ class COwnerDrawnControl : public wxControl, public CHandedDrawing
 
     // Only keyboard stops take the focus (EnableKeyboard).
     bool AcceptsFocus() const override { return m_bKeyboard && wxControl::AcceptsFocus(); }
+
+    // Looked up once for all owner-drawn controls rather than from the toolkit's style at each paint.
+    wxVisualAttributes GetDefaultAttributes() const override { return GetOwnerDrawnDefaultAttributes(*this); }
 
   protected:
     wxSize DoGetBestSize() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ControlDrawing.h"
+#include "controls/OwnerDrawnControl.h"
 
 #include <wx/control.h>
 
@@ -35,6 +36,8 @@ class COwnerdrawedPlayabilityButton : public wxControl, public CHandedDrawing
 
     double m_dValue = 0.0;
     bool m_bPercentage = false;
+
+    wxVisualAttributes GetDefaultAttributes() const override { return GetOwnerDrawnDefaultAttributes(*this); }
 
   private:
     void Step(int nDelta);

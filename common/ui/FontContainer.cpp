@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <vector>
 
 void LogFont::SetFaceName(const wxString& strFace)
 {
@@ -107,9 +108,24 @@ void SetCellHeight(wxFont& font, int nCell, double dCellPerEm)
             if (nTry > 0 && cellAt(nTry) == nCell)
                 return;
     }
+    // The first of the sizes from a point above the cell's down by kStep whose cell fits. The cell grows
+    // with the size, so halving the sizes left finds it with a few fonts made rather than one a step.
+    std::vector<double> aPoints;
     for (double dPoints = (nCell / dCellPerEm + 1.0) / dPixelsPerPoint; dPoints > kStep; dPoints -= kStep)
-        if (cellAt(dPoints) <= nCell)
-            return;
+        aPoints.push_back(dPoints);
+    if (aPoints.empty())
+        return;
+    size_t nFirst = 0;
+    size_t nEnd = aPoints.size();
+    while (nFirst < nEnd) {
+        const size_t nMiddle = nFirst + (nEnd - nFirst) / 2;
+        if (cellAt(aPoints[nMiddle]) <= nCell)
+            nEnd = nMiddle;
+        else
+            nFirst = nMiddle + 1;
+    }
+    // None fits: the smallest size, as the last one tried.
+    cellAt(aPoints[std::min(nFirst, aPoints.size() - 1)]);
 }
 
 } // namespace
