@@ -201,6 +201,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         // The windows the ending loops uncover are not drawn; only the EV window's question can still keep
         // the program, and they draw again before it is asked.
         StopDrawingWindows();
+        // What the ending dialogs store goes into the batch the frame's end writes, not each key to the file.
+        if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile)
+            pApp->m_pIniProfile->BeginWriteBatch();
         return;
     }
     if (m_bClosing) {
@@ -216,6 +219,9 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         pEV->Raise();
         if (!pEV->SaveModified() && event.CanVeto()) {
             event.Veto();
+            // The program goes on: what the dialogs stored meanwhile is written now.
+            if (CBrantelApp* pApp = GetBrantelApp(); pApp && pApp->m_pIniProfile)
+                pApp->m_pIniProfile->EndWriteBatch();
             return;
         }
     }
