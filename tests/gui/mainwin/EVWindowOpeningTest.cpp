@@ -52,6 +52,18 @@ class EVWindowOpeningTest : public CMainFrameFixture
         return dynamic_cast<CMainFrameEV*>(Dlg().m_pEVFrame);
     }
 
+    // The EV window with a tree taken from a hand, which its close asks to save; null when it did not come.
+    CMainFrameEV* OpenEVWindowWithATakenTree()
+    {
+        CMainFrameEV* pEV = OpenEVWindow();
+        const std::string strHands = CTestEnvironment::MakeScratchFolder("ev-taken") + "/hands.txt";
+        if (!pEV || !WriteFileAtomic(strHands, kStarsAnteAllInShowdownHand) ||
+            !pEV->ImportHandHistoryFile(strHands))
+            return nullptr;
+        pEV->TakeHand(0);
+        return pEV;
+    }
+
     void Command()
     {
         wxCommandEvent command(wxEVT_MENU, ID_EV_CALCULATION);
@@ -144,12 +156,8 @@ TEST_F(EVWindowOpeningTest, RecentFilesAreTheTreesWhileTheEVWindowIsActiveAndOpe
 // by hand, and Cancel keeps the program running with the tree.
 TEST_F(EVWindowOpeningTest, TheMainWindowsCloseBoxAsksForATakenTree)
 {
-    CMainFrameEV* pEV = OpenEVWindow();
+    CMainFrameEV* pEV = OpenEVWindowWithATakenTree();
     ASSERT_NE(pEV, nullptr);
-    const std::string strHands = CTestEnvironment::MakeScratchFolder("ev-taken") + "/hands.txt";
-    ASSERT_TRUE(WriteFileAtomic(strHands, kStarsAnteAllInShowdownHand));
-    ASSERT_TRUE(pEV->ImportHandHistoryFile(strHands));
-    pEV->TakeHand(0);
     ASSERT_NE(App().m_pEVTreeData->m_pRoot, nullptr);
     EXPECT_EQ(pEV->GetTitle(), "Untitled - Brantel EV-Calculation");
     wxWeakRef<CMainFrame> pFrame(m_pFrame);
@@ -164,6 +172,32 @@ TEST_F(EVWindowOpeningTest, TheMainWindowsCloseBoxAsksForATakenTree)
     EXPECT_TRUE(pFrame);
     EXPECT_EQ(Dlg().m_pEVFrame, pEV);
     EXPECT_NE(App().m_pEVTreeData->m_pRoot, nullptr);
+    pEV->GetView()->m_bModified = false;
+    pEV->m_bAskOnClose = false;
+    pEV->Close();
+    EXPECT_TRUE(WaitFor([&] { return Dlg().m_pEVFrame == nullptr; }, kEventLimit));
+}
+
+// A close box pressed while a dialog is open waits for the dialog to end, and what the windows store
+// meanwhile goes into one batch of settings; when the EV window's question then keeps the program, that batch
+// is written at once rather than held until the program ends.
+TEST_F(EVWindowOpeningTest, AClosePutOffByADialogThenRefusedLeavesNoSettingsHeldBack)
+{
+    CMainFrameEV* pEV = OpenEVWindowWithATakenTree();
+    ASSERT_NE(pEV, nullptr);
+    wxWeakRef<CMainFrame> pFrame(m_pFrame);
+    {
+        CMessageBoxRecorder recorder;
+        recorder.QueueAnswer(IDCANCEL);
+        AnswerModal([this](wxDialog&) { m_pFrame->Close(); }); // as the close box asks
+        wxDialog dialog(m_pFrame, wxID_ANY, "Open dialog");
+        dialog.ShowModal();
+        ASSERT_TRUE(WaitFor([&] { return !recorder.GetBoxes().empty(); }, kEventLimit));
+        HandlePendingEvents();
+        EXPECT_EQ(recorder.GetLastText(), "Save changes to Untitled?");
+    }
+    EXPECT_TRUE(pFrame);
+    EXPECT_FALSE(App().m_pIniProfile->InWriteBatch());
     pEV->GetView()->m_bModified = false;
     pEV->m_bAskOnClose = false;
     pEV->Close();
