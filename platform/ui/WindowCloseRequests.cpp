@@ -1,5 +1,7 @@
 #include "platform/ui/WindowCloseRequests.h"
 
+#include "platform/ui/ClosedPopupPresses.h"
+
 #include <wx/app.h>
 #include <wx/evtloop.h>
 #include <wx/toplevel.h>
@@ -33,9 +35,12 @@ void CloseLater(wxTopLevelWindow* pWindow)
 }
 
 // While a modal dialog holds the input, GTK drops a close request for any other window before a handler
-// sees it; the program's own event function sees it first.
+// sees it; the program's own event function sees it first. A click that came while a menu closed goes where
+// it would have gone without the menu.
 void DispatchEvent(GdkEvent* pEvent, gpointer)
 {
+    if (DeliverPressOfClosedPopup(pEvent))
+        return;
     if (pEvent->type == GDK_DELETE)
         if (wxTopLevelWindow* pWindow = FindWindowOf(pEvent->any.window)) {
             CloseLater(pWindow);

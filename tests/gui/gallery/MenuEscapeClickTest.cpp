@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,11 +67,79 @@ wxRect ShownMenuRect(const wxMenu& menu)
     return rc;
 }
 
+// Where the toolkit shows the title of the bar's menu nIndex on the screen; empty when it cannot tell.
+wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
+{
+    struct Allocation
+    {
+        int x, y, width, height;
+    };
+    using GetWindow = void* (*)(void* pWidget);
+    using GetAllocation = void (*)(void* pWidget, Allocation* pAllocation);
+    using GetOrigin = int (*)(void* pGdkWindow, int* pX, int* pY);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pGetAllocation = FindToolkitCall<GetAllocation>("gtk_widget_get_allocation");
+    static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+    wxMenu* pMenu = nIndex >= 0 ? bar.GetMenu(size_t(nIndex)) : nullptr;
+    if (!pMenu || !pMenu->m_owner || !s_pGetWindow || !s_pGetAllocation || !s_pGetOrigin)
+        return wxRect();
+    void* pGdkWindow = s_pGetWindow(pMenu->m_owner);
+    if (!pGdkWindow)
+        return wxRect();
+    Allocation allocation{};
+    s_pGetAllocation(pMenu->m_owner, &allocation);
+    wxPoint ptOrigin;
+    s_pGetOrigin(pGdkWindow, &ptOrigin.x, &ptOrigin.y);
+    return wxRect(ptOrigin.x + allocation.x, ptOrigin.y + allocation.y, allocation.width, allocation.height);
+}
+
+// The presses of the mouse and the focus changes the program handles, with their windows, for a failure's
+// message.
+class CClickLog : public wxEventFilter
+{
+  public:
+    CClickLog() { wxEvtHandler::AddFilter(this); }
+    ~CClickLog() override { wxEvtHandler::RemoveFilter(this); }
+    CClickLog(const CClickLog&) = delete;
+    CClickLog& operator=(const CClickLog&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        const char* pszWhat = type == wxEVT_LEFT_DOWN    ? "press"
+                              : type == wxEVT_SET_FOCUS  ? "focus"
+                              : type == wxEVT_KILL_FOCUS ? "unfocus"
+                              : type == wxEVT_MENU_CLOSE ? "menu closed"
+                                                         : nullptr;
+        if (pszWhat) {
+            auto* pWindow = dynamic_cast<wxWindow*>(event.GetEventObject());
+            m_strText += std::string(" ") + pszWhat + " " +
+                         (pWindow ? wxString(pWindow->GetClassInfo()->GetClassName()).utf8_string() + "#" +
+                                        std::to_string(pWindow->GetId())
+                                  : std::string("-"));
+        }
+        return Event_Skip;
+    }
+
+    const std::string& GetText() const { return m_strText; }
+
+  private:
+    std::string m_strText;
+};
+
 class MenuEscapeClickTest : public CMainFrameFixture
 {
   protected:
-    // The manager runs before the window opens, as on a desktop.
-    const CWindowManager m_manager;
+    // The manager runs before the window opens, as on a desktop, and ends while the window still stands:
+    // it then tells the window its frame is gone. Ended after the window, it would tell no one, and the
+    // toolkit would take the frame it last told for the frame of the next test's windows.
+    std::optional<CWindowManager> m_manager{std::in_place};
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        CMainFrameFixture::TearDown();
+    }
 
     // Opens the route's menu with its keys: the menu once it is up, null when it did not open.
     wxMenu* OpenMenu(const MenuRoute& route)
@@ -131,18 +202,15 @@ class MenuEscapeClickTest : public CMainFrameFixture
         return WaitFor([&] { return !pTip || !pTip->IsTipDue(); }, kEventLimit);
     }
 
-    static wxPoint Middle(const wxWindow* pWindow)
-    {
-        const wxRect rc = pWindow->GetScreenRect();
-        return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
-    }
+    static wxPoint Middle(const wxRect& rc) { return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2); }
+    static wxPoint Middle(const wxWindow* pWindow) { return Middle(pWindow->GetScreenRect()); }
 };
 
 } // namespace
 
 TEST_F(MenuEscapeClickTest, TheClickAfterAMenuOpenedByKeysAndClosedWithEscapeReachesItsControl)
 {
-    ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
     EXPECT_TRUE(CWindowManager::SettledPlaces());
     ASSERT_TRUE(WaitUntilActive(*m_pFrame));
@@ -213,4 +281,205 @@ TEST_F(MenuEscapeClickTest, TheClickAfterAMenuOpenedByKeysAndClosedWithEscapeRea
             << "the click on Evaluate did not evaluate: \"" << pPanel->ToText() << "\"";
         ASSERT_TRUE(WaitFor([&] { return !Dlg().IsCalculating() && pEvaluate->IsEnabled(); }, kEventLimit));
     }
+}
+
+namespace {
+
+// How each menu opens in the repeated routes.
+enum class EMenuOpening
+{
+    Letter, // Alt and the title's letter
+    F10,    // F10, then Right to the menu
+    Mouse,  // a click on the title in the bar
+    Popup,  // a right click on the range field: its pop-up menu
+};
+
+struct RepeatRoute
+{
+    const char* pszName;
+    EMenuOpening opening;
+};
+
+const RepeatRoute kRepeatRoutes[] = {
+    {"Alt+T", EMenuOpening::Letter},
+    {"F10 and Right to Tools", EMenuOpening::F10},
+    {"a click on Tools", EMenuOpening::Mouse},
+    {"the range field's pop-up menu", EMenuOpening::Popup},
+};
+
+// How Escape and the click after it reach the X server.
+enum class EClickWay
+{
+    AfterClose, // the click once the program has closed the menu
+    Together,   // Escape and the click together on the program's own connection, before it handles either
+    Xdotool,    // Escape and the click from a second client (xdotool) in one command, the program not running
+};
+
+struct ClickWay
+{
+    const char* pszName;
+    EClickWay way;
+};
+
+const ClickWay kClickWays[] = {
+    {"after the close", EClickWay::AfterClose},
+    {"with Escape on the program's connection", EClickWay::Together},
+    {"with Escape from xdotool", EClickWay::Xdotool},
+};
+
+// Tries per route and way: BRANTEL_MENU_CLICK_TRIES, else a few (a rate of 1 in 100 wants several hundred).
+int RepeatTries()
+{
+    const char* pszTries = std::getenv("BRANTEL_MENU_CLICK_TRIES");
+    const int nTries = pszTries ? std::atoi(pszTries) : 0;
+    return nTries > 0 ? nTries : 2;
+}
+
+// Presses and releases Escape, moves the pointer to the point of the screen and clicks there, all sent to
+// the X server before the program handles any of them: the click comes while the menu still stands.
+bool SendEscapeAndClick(const wxPoint& ptScreen, EClickWay way)
+{
+    if (way == EClickWay::Xdotool)
+        return CWindowManager::Run("xdotool key Escape mousemove " + std::to_string(ptScreen.x) + " " +
+                                   std::to_string(ptScreen.y) + " click 1") == 0;
+    using GetDisplay = void* (*)();
+    using GetXDisplay = void* (*)(void* pDisplay);
+    using KeysymToKeycode = unsigned char (*)(void* pXDisplay, unsigned long nKeysym);
+    using FakeKey = int (*)(void* pXDisplay, unsigned nKeycode, int bPress, unsigned long nDelay);
+    static const auto s_pGetDisplay = FindToolkitCall<GetDisplay>("gdk_display_get_default");
+    static const auto s_pGetXDisplay = FindToolkitCall<GetXDisplay>("gdk_x11_display_get_xdisplay");
+    static const auto s_pKeycode = FindToolkitCall<KeysymToKeycode>("XKeysymToKeycode");
+    static const auto s_pFakeKey = FindToolkitCall<FakeKey>("XTestFakeKeyEvent");
+    void* pXDisplay = s_pGetDisplay && s_pGetXDisplay ? s_pGetXDisplay(s_pGetDisplay()) : nullptr;
+    if (!pXDisplay || !s_pKeycode || !s_pFakeKey)
+        return false;
+    constexpr unsigned long kEscapeKeysym = 0xff1b;
+    const unsigned nEscape = s_pKeycode(pXDisplay, kEscapeKeysym);
+    s_pFakeKey(pXDisplay, nEscape, 1, 0);
+    s_pFakeKey(pXDisplay, nEscape, 0, 0);
+    return SendPointerRequestsAtOnce(&ptScreen, 1);
+}
+
+// Where the click goes in the field: on the part the menu covers when it covers one, so that the X server
+// finds the menu there while it still stands; else the field's middle.
+wxPoint ClickPoint(const wxWindow& field, const wxRect& rcMenu)
+{
+    const wxRect rcField = field.GetScreenRect().Deflate(3);
+    const wxRect rcOver = rcMenu.Intersect(rcField);
+    const wxRect& rc = rcOver.IsEmpty() ? rcField : rcOver;
+    return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2);
+}
+
+} // namespace
+
+// Every route that opens a menu (Alt and a letter, F10, a click on the bar, a field's pop-up menu), closed
+// with Escape and followed at once by a click into another row's range field, many times over: every click
+// takes the focus there and the key typed next lands in that field, never in the field the menu was opened
+// from. The click comes once the program has closed the menu, or together with Escape (on the program's
+// connection or from another client), while the menu still stands where the click goes.
+TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
+{
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
+    EXPECT_TRUE(CWindowManager::SettledPlaces());
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    std::vector<size_t> aShown;
+    for (size_t nRow = 0; nRow < 10; ++nRow)
+        if (Rows().Range(nRow) && Rows().Range(nRow)->IsShownOnScreen())
+            aShown.push_back(nRow);
+    ASSERT_GE(aShown.size(), 2u);
+    CInputWithBackground* pRest = Rows().Range(aShown[0]);
+    CInputWithBackground* pOther = Rows().Range(aShown[1]);
+    wxMenuBar* pBar = m_pFrame->GetMenuBar();
+    const int nTools = pBar->FindMenu("Tools");
+    ASSERT_NE(nTools, wxNOT_FOUND);
+    const CSingleClicksOnly singleClicks;
+    const int nTries = RepeatTries();
+
+    for (const RepeatRoute& route : kRepeatRoutes)
+        for (const ClickWay& way : kClickWays) {
+            // A pop-up menu is destroyed once its loop returns, and the toolkit drops a click that came
+            // with Escape together with the menu's window: not mended, so only its click after the close.
+            if (route.opening == EMenuOpening::Popup && way.way != EClickWay::AfterClose)
+                continue;
+            SCOPED_TRACE(std::string(route.pszName) + ", the click " + way.pszName);
+            int nLanded = 0;
+            int nOnMenu = 0;
+            for (int nTry = 1; nTry <= nTries; ++nTry) {
+                pRest->SetValue(kRestRange);
+                pOther->SetValue(kOtherRange);
+                ASSERT_TRUE(ClickIntoField(pRest));
+                RestMouseAt(pRest, wxPoint(pRest->GetClientSize().x / 2, pRest->GetClientSize().y / 2));
+                HandlePendingEvents();
+                const CClickLog log;
+                const CEventWatch closed({wxEVT_MENU_CLOSE});
+                wxMenu* pMenu = nullptr;
+                bool bSent = false;
+                wxPoint ptClick = Middle(pOther);
+                // Escape, with the click when it comes together with it.
+                const auto closeMenu = [&] {
+                    const wxRect rcMenu = pMenu ? ShownMenuRect(*pMenu) : wxRect();
+                    ptClick = ClickPoint(*pOther, rcMenu);
+                    nOnMenu += rcMenu.Contains(ptClick) ? 1 : 0;
+                    if (way.way == EClickWay::AfterClose)
+                        wxUIActionSimulator().Char(WXK_ESCAPE);
+                    else
+                        bSent = SendEscapeAndClick(ptClick, way.way);
+                };
+                switch (route.opening) {
+                case EMenuOpening::Letter:
+                    pMenu = OpenMenu({route.pszName, 't', "Tools"});
+                    break;
+                case EMenuOpening::F10:
+                    pMenu = OpenMenu({route.pszName, 0, "Tools"});
+                    break;
+                case EMenuOpening::Mouse: {
+                    const CEventWatch target({wxEVT_MENU_OPEN}, [&](wxEvent& event) {
+                        return static_cast<wxMenuEvent&>(event).GetMenu() == pBar->GetMenu(size_t(nTools));
+                    });
+                    const wxRect rcTitle = MenuTitleRect(*pBar, nTools);
+                    ASSERT_FALSE(rcTitle.IsEmpty());
+                    ClickAtOnce(Middle(rcTitle));
+                    pMenu = target.Wait() ? pBar->GetMenu(size_t(nTools)) : nullptr;
+                    break;
+                }
+                case EMenuOpening::Popup: {
+                    // The menu runs a loop of its own: Escape (and the click with it) goes from inside it,
+                    // once it is up.
+                    const auto onOpen = [&](wxMenuEvent& event) {
+                        event.Skip();
+                        pMenu = event.GetMenu();
+                        wxTheApp->CallAfter(closeMenu);
+                    };
+                    Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+                    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+                    WaitFor([&] { return pMenu && closed.GetCount() > 0; });
+                    Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
+                    break;
+                }
+                }
+                ASSERT_NE(pMenu, nullptr) << "try " << nTry << ": the menu did not open";
+                if (route.opening != EMenuOpening::Popup)
+                    closeMenu();
+                ASSERT_TRUE(closed.Wait()) << "try " << nTry << ": the menu did not close";
+                if (way.way == EClickWay::AfterClose)
+                    ClickAtOnce(ptClick);
+                else
+                    ASSERT_TRUE(bSent) << "try " << nTry << ": the click was not sent";
+                const bool bFocus = WaitFor([&] { return wxWindow::FindFocus() == pOther; }, kEventLimit);
+                TypeKeys("K");
+                const bool bLanded = bFocus &&
+                                     pOther->GetValue().utf8_string() == std::string(kOtherRange) + "K" &&
+                                     pRest->GetValue().utf8_string() == kRestRange;
+                EXPECT_TRUE(bLanded) << "try " << nTry << ": the click at " << ptClick.x << "," << ptClick.y
+                                     << (bFocus ? " took" : " did not take")
+                                     << " the focus; the fields hold \"" << pRest->GetValue() << "\" and \""
+                                     << pOther->GetValue() << "\"; the program saw:" << log.GetText();
+                nLanded += bLanded ? 1 : 0;
+            }
+            std::printf(
+                "click after Escape, %s, %s, the click %s: %d of %d landed (%d of them on the menu)\n",
+                ScreenLabel().c_str(), route.pszName, way.pszName, nLanded, nTries, nOnMenu);
+            std::fflush(stdout); // seen at once, even when a later route runs out of time
+        }
 }
