@@ -404,8 +404,11 @@ HeatmapRunEnd CHeatmapCalculation::RunThreaded(const HeatmapInput& input, const 
             // A stop ends the worker before it writes a half-counted combination.
             if (m_bStop.load())
                 break;
-            if (W > 0.0 || L > 0.0 || Th > 0.0)
+            if (W > 0.0 || L > 0.0 || Th > 0.0) {
                 WriteResult(mine, 100.0 * (W + Th) / N, 100.0 * W / N, 100.0 * 2.0 * Th / N);
+                if (m_report)
+                    m_report();
+            }
         }
     };
     // The calling thread works as a part unless it has a window's messages to pump.

@@ -98,8 +98,9 @@ class CHeatmapCalculation
     // Called on the calling thread between steps (the window handles its pending events there); the
     // threaded, sampling and exact routes call it while their parts and reports run on other threads.
     void SetPumpHook(std::function<void()> pump) { m_pump = std::move(pump); }
-    // Called after every report of the sampling route and every step of the exact route, on the thread
-    // that makes them: ends a run at the same point whatever the timing (Stop from inside it).
+    // Called after every report of the sampling route, every step of the exact route and every combination
+    // the threaded route writes, on the thread that makes them: ends a run at the same point whatever the
+    // timing (Stop from inside it), or holds it there until the window has acted.
     void SetReportHook(std::function<void()> report) { m_report = std::move(report); }
     // Threads of the threaded and the sampling routes, at least 1 (default: the processors this process
     // may use); the sampling route runs one of them on the calling thread.
@@ -123,6 +124,8 @@ class CHeatmapCalculation
     bool IsStopping() const { return m_bStop.load(); }
     bool IsBusy() const { return m_bBusy; }
     HeatmapRoute GetLastRoute() const { return m_lastRoute; }
+    // The model the runs write (its values are atomics: it may be read while a run writes).
+    const CHeatmapModel& GetModel() const { return m_model; }
     // Why the last run computed nothing, for the user ("" when it could compute): a board of more than
     // five cards, no hand of the hero's range or of an opponent's range that the known cards leave,
     // ranges that cannot be dealt together (found before the run, whatever the order of the players, or

@@ -257,6 +257,21 @@ TEST_F(HeatmapCalculationTest, WideMultiwayRangesSampleAndNarrowOnesAreExact)
                 EnumerateByHand({"AsAc", "QQ+,AKs", "TT-88"}, "Ah9d7c", "", 5).adEquity[0], 10.0);
 }
 
+TEST_F(HeatmapCalculationTest, AStopFromTheThreadedRoutesReportKeepsTheCombinationsWrittenBeforeIt)
+{
+    // KK (6 combinations, none holding a board card) against any hand on a flop: one report a combination.
+    m_calc.SetThreadCount(1);
+    int nReports = 0;
+    m_calc.SetReportHook([&] {
+        if (++nReports == 3)
+            m_calc.Stop();
+    });
+    EXPECT_EQ(m_calc.Calculate(Input("KK", "random", "Ah9d7c")), HeatmapRunEnd::Stopped);
+    EXPECT_EQ(m_calc.GetLastRoute(), HeatmapRoute::Threaded);
+    EXPECT_EQ(nReports, 3);
+    EXPECT_EQ(m_model.CountValues(), 3);
+}
+
 TEST_F(HeatmapCalculationTest, LookupRouteEqualsExactHeadsUpEnumeration)
 {
     // Each hero combination against the villain range: the weighted mean over the villain's combinations,

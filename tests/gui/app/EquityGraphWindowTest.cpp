@@ -64,6 +64,8 @@ class EquityGraphWindowTest : public CMainFrameFixture
     // Opens the window with row nRow's button and runs fnInside while it is up; then closes it.
     void WithGraphWindow(int nRow, const std::function<void(CEquityGraphDialog&)>& fnInside)
     {
+        wxBitmapButton* pButton = Rows().EquityGraphButton(static_cast<size_t>(nRow));
+        ASSERT_TRUE(pButton->IsEnabled()) << "row " << nRow << "'s graph button is disabled";
         bool bDone = false;
         AnswerModalAsUser([&](wxDialog& dialog) {
             auto* pGraph = dynamic_cast<CEquityGraphDialog*>(&dialog);
@@ -76,8 +78,11 @@ class EquityGraphWindowTest : public CMainFrameFixture
             bDone = true;
             dialog.EndModal(IDCANCEL);
         });
-        ClickWindow(Rows().EquityGraphButton(static_cast<size_t>(nRow)));
-        EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000));
+        const CEventWatch clicked({wxEVT_BUTTON},
+                                  [&](wxEvent& event) { return event.GetEventObject() == pButton; });
+        ClickWindow(pButton);
+        EXPECT_TRUE(WaitFor([&] { return bDone; }, 120000))
+            << (clicked.GetCount() > 0 ? "the button was clicked" : "the button's click did not come");
     }
 
     static void Click(wxDialog& dialog, int nId)

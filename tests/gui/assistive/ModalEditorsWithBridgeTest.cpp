@@ -133,10 +133,7 @@ TEST_F(ModalEditorsWithBridgeTest, ThePokerMathematicsSheetClosesUnderAReaderWit
 {
     ASSERT_TRUE(WaitForReaderDesktop());
     const CReaderScript listener(BRANTEL_EVENT_LISTENER);
-    ASSERT_TRUE(listener.IsStarted());
-    ASSERT_TRUE(WaitFor([&] { return listener.Reply().find("listening") != std::string::npos; }, 60000))
-        << listener.Reply();
-    ASSERT_TRUE(WaitUntilListenerHears(listener, *m_pFrame)) << listener.Reply();
+    ASSERT_TRUE(ListenerHears(listener, *m_pFrame));
     std::string strRead;
     ASSERT_TRUE(CAccessibleTreeReader::Get().Read(strRead)) << strRead;
     for (int nTry = 1; nTry <= 3; ++nTry) {

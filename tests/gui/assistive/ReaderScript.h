@@ -98,6 +98,19 @@ inline bool WaitUntilListenerHears(const CReaderScript& listener, wxTopLevelWind
     return bHeard;
 }
 
+// Starts the event listener (event_listener.py) and waits until it listens and hears the program through the
+// window; a failure names what the listener wrote.
+inline ::testing::AssertionResult ListenerHears(const CReaderScript& listener, wxTopLevelWindow& window)
+{
+    if (!listener.IsStarted())
+        return ::testing::AssertionFailure() << "the listener did not start";
+    if (!WaitFor([&] { return listener.Reply().find("listening") != std::string::npos; }, 60000))
+        return ::testing::AssertionFailure() << "the listener is not listening: " << listener.Reply();
+    if (!WaitUntilListenerHears(listener, window))
+        return ::testing::AssertionFailure() << "the listener heard nothing: " << listener.Reply();
+    return ::testing::AssertionSuccess();
+}
+
 // The tree reader (accessible_tree.py) kept running for the whole test program, as a screen reader stays
 // running: each Read asks it to read the program's windows again. It is started on the first Read, and again
 // after it ended or failed to answer.

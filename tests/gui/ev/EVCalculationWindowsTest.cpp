@@ -5,9 +5,8 @@
 #include "common/ui/MessageBoxDialog.h"
 #include "controls/ProgressDialog.h"
 #include "platform/ui/WindowInputBlock.h"
-#include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/gui/ev/EVCalculationFrame.h"
 #include "tests/support/GuiTestGuards.h"
-#include "tests/support/UserInput.h"
 #include "tests/support/WindowTestContext.h"
 
 #include <gtest/gtest.h>
@@ -32,23 +31,13 @@ void SaveShot(const char* pszName)
     EXPECT_EQ(wxExecute(aArgs, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
 }
 
-class CEVCalculationWindowsTest : public ::testing::Test, public CEVCalculatorFixture
+class CEVCalculationWindowsTest : public CEVCalculationFrameTest
 {
   protected:
     CEVCalculationWindowsTest()
     {
-        m_pFrame = new wxFrame(nullptr, wxID_ANY, "EV", wxPoint(40, 40), wxSize(700, 500));
-        m_pFrame->Show();
-        WaitFor([&] { return m_pFrame->IsShownOnScreen(); }, kEventLimit);
-        // A heads-up tree whose flop decision leads into another flop node: the flop is needed.
-        CEVTreeNode* pFlop = Act(Root({8, 9}), CEVTreeAction::kCall, 0.5, 9, 1);
-        CEVTreeNode* pBet = Act(pFlop, CEVTreeAction::kBetRaise, 2.0, 8, 1);
-        Act(pBet, CEVTreeAction::kCall, 2.0, 9, 4)->m_bShowdown = 1;
         EXPECT_TRUE(TestWindowContext().Store().WriteInt("EV", "EVMessageboxChecked4", 0));
     }
-    ~CEVCalculationWindowsTest() override { m_pFrame->Destroy(); }
-
-    wxFrame* m_pFrame = nullptr;
 };
 
 } // namespace
@@ -134,26 +123,8 @@ TEST_F(CEVCalculationWindowsTest, StopButtonOfTheProgressWindowClearsTheRun)
     // Three players: the preflop pass asks the stop button after its engine run. Press Stop as a user
     // once the window stands, from inside that run.
     m_tree.m_bUsed[7] = 1;
-    struct CStopper : CFakeEquitySource
-    {
-        CEVProgressWindow* pProgress = nullptr;
-        bool bStopped = false;
-        int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                                const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
-                                int nFrom, int nTo) override
-        {
-            if (!bStopped && pProgress->GetDialog()) {
-                bStopped = true;
-                wxWindow* pStop = pProgress->GetDialog()->GetWindow()->FindWindow(2);
-                WaitFor([&] { return pStop->IsShownOnScreen(); }, kEventLimit);
-                ClickWindow(pStop);
-            }
-            EXPECT_TRUE(pProgress->GetDialog()->m_bOwnerDisabled);
-            return CFakeEquitySource::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations,
-                                                          pCallback, nFrom, nTo);
-        }
-    } stopper;
-    stopper.pProgress = &progress;
+    CStopPressingSource stopper;
+    stopper.fnEachRun = [&] { EXPECT_TRUE(progress.GetDialog()->m_bOwnerDisabled); };
     calculator.SetEquitySource(&stopper);
     EXPECT_FALSE(calculator.CalculateTree(m_tree.m_pRoot));
     EXPECT_TRUE(stopper.bStopped);

@@ -12,7 +12,7 @@
 #include "ev/model/ConditionsEVANDList.h"
 #include "platform/ui/ModalDialogs.h"
 #include "platform/ui/WxText.h"
-#include "tests/ev/model/EVCalculatorFakes.h"
+#include "tests/gui/ev/EVCalculationFrame.h"
 #include "tests/gui/ev/TreeEditingFixture.h"
 #include "tests/support/RefusedTableFolder.h"
 #include "tests/support/TestEnvironment.h"
@@ -37,30 +37,6 @@ namespace {
 class CFigureLinesWindowTest : public CTreeEditingTest
 {
   protected:
-    // BU, SB and BB 100 each: BU limps, SB completes, BB checks; the flop K 7 2 rainbow.
-    void BuildLimpedPot(double dSB, double dBB)
-    {
-        StartNewTree(dSB, dBB, {100, 100, 100});
-        CEVTreeEditor editor(m_tree, m_undo, m_redo);
-        CEVTreeNode* pNode = m_pRoot;
-        for (int nKind : {CEVTreeAction::kCall, CEVTreeAction::kCall, CEVTreeAction::kCheck})
-            if (pNode)
-                pNode = editor.InsertAction(*pNode, nKind);
-        ASSERT_NE(pNode, nullptr);
-        const int anCards[3][2] = {{1, 0}, {7, 1}, {12, 3}}; // Kd 7h 2c
-        for (int c = 0; c < 3; ++c)
-            for (int k = 0; k < 2; ++k)
-                m_tree.m_nBoard[c][k] = anCards[c][k];
-        for (int nKind : {CEVTreeAction::kBetRaise, CEVTreeAction::kCall}) {
-            if (nKind == CEVTreeAction::kBetRaise)
-                pNode = editor.InsertAction(*pNode, nKind, 2 * dBB);
-            else
-                pNode = editor.InsertAction(*pNode, nKind);
-            ASSERT_NE(pNode, nullptr);
-        }
-        m_pView->UpdateDiagram();
-    }
-
     // The node reached by the first actions from the root down to one without actions.
     CEVTreeNode* LastNode() const
     {
@@ -92,30 +68,6 @@ class CFigureLinesWindowTest : public CTreeEditingTest
         ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == m_pView; }, kEventLimit));
         m_pView->Calculate(true);
     }
-};
-
-// The progress window's Stop button, pressed as a user presses it from inside the engine's run.
-class CStoppingSource : public CFakeEquitySource
-{
-  public:
-    int CalculateEVEquities(void* pContext, EVEquityNode* const* ppNodes, int nNodes,
-                            const std::string& strBoard, int nIterations, EVProgressCallback pCallback,
-                            int nFrom, int nTo) override
-    {
-        if (!m_bStopped)
-            for (wxWindow* pWindow : wxTopLevelWindows) {
-                auto* pStop = dynamic_cast<wxButton*>(pWindow->FindWindow(IDC_PROGRESS_STOP));
-                if (!pWindow->IsShown() || !pStop || pStop->GetLabel() != "&Stop")
-                    continue;
-                WaitFor([&] { return pStop->IsShownOnScreen(); }, kEventLimit);
-                ClickWindow(pStop);
-                m_bStopped = true;
-                break;
-            }
-        return CFakeEquitySource::CalculateEVEquities(pContext, ppNodes, nNodes, strBoard, nIterations,
-                                                      pCallback, nFrom, nTo);
-    }
-    bool m_bStopped = false;
 };
 
 } // namespace
@@ -165,11 +117,11 @@ TEST_F(CFigureLinesWindowTest, FiguresOfAStoppedRunReadAsNotComputed)
     };
     expectComputed();
 
-    CStoppingSource stopper;
+    CStopPressingSource stopper;
     m_pView->GetCalculator().SetEquitySource(&stopper);
     RunCalculation();
     m_pView->GetCalculator().SetEquitySource(nullptr);
-    EXPECT_TRUE(stopper.m_bStopped);
+    EXPECT_TRUE(stopper.bStopped);
     m_pView->Refresh();
     SaveWindowShot(m_pFrame, "ev-after-stop");
     ExpectNoFigures();

@@ -63,6 +63,30 @@ class CTreeEditingTest : public ::testing::Test
         m_pFrame->NewTree();
         m_pRoot = m_tree.m_pRoot;
     }
+    // BU, SB and BB 100 each: BU limps, SB completes, BB checks; the flop K 7 2 rainbow.
+    void BuildLimpedPot(double dSB, double dBB)
+    {
+        StartNewTree(dSB, dBB, {100, 100, 100});
+        CEVTreeEditor editor(m_tree, m_undo, m_redo);
+        CEVTreeNode* pNode = m_pRoot;
+        for (int nKind : {CEVTreeAction::kCall, CEVTreeAction::kCall, CEVTreeAction::kCheck})
+            if (pNode)
+                pNode = editor.InsertAction(*pNode, nKind);
+        ASSERT_NE(pNode, nullptr);
+        const int anCards[3][2] = {{1, 0}, {7, 1}, {12, 3}}; // Kd 7h 2c
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 2; ++k)
+                m_tree.m_nBoard[c][k] = anCards[c][k];
+        for (int nKind : {CEVTreeAction::kBetRaise, CEVTreeAction::kCall}) {
+            if (nKind == CEVTreeAction::kBetRaise)
+                pNode = editor.InsertAction(*pNode, nKind, 2 * dBB);
+            else
+                pNode = editor.InsertAction(*pNode, nKind);
+            ASSERT_NE(pNode, nullptr);
+        }
+        m_pView->UpdateDiagram();
+    }
+
     ~CTreeEditingTest() override
     {
         m_pView->m_bModified = false;

@@ -103,6 +103,12 @@ std::string CommandOutput(const std::string& strCommand)
 
 } // namespace
 
+// Rounds of the started program's events within which its window's geometry stops changing: the start-up
+// placement, the manager's frame and a resize each take one.
+constexpr int kSettleRounds = 8;
+// Milliseconds a started program may take to show its window.
+constexpr long kProgramStartLimit = 60000;
+
 // Four starts of the program itself, each under the window manager and ended as a desktop ends it: every
 // start shows the window in the size the one before stored, and stores that size again.
 TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
@@ -121,6 +127,8 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
     for (int nStart = 0; nStart < 4; ++nStart) {
         const long nPid = wxExecute(ToWx(GetProgramFilePath("brantel")), wxEXEC_ASYNC, nullptr, &environment);
         ASSERT_GT(nPid, 0);
+        // A start of the program (its libraries, tables and first layout) is slower than an event on a busy
+        // machine: it gets the time the program's answers get.
         std::string strWindow;
         WaitFor(
             [&] {
@@ -128,23 +136,25 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
                                           " --name '^Brantel$'");
                 return !strWindow.empty();
             },
-            kEventLimit);
+            kProgramStartLimit);
         // Read once the program has handled its start-up (its placement, the manager's frame and the resizes
-        // they bring) and the geometry stays the same across a further round of its events.
+        // they bring) and the geometry stays the same across a further round of its events. The rounds are
+        // counted, not timed: each waits for the program's answer, which a busy machine makes slow.
         const std::string strId = strWindow.substr(0, strWindow.find('\n'));
         std::string strGeometry;
         std::string strLast;
-        EXPECT_TRUE(WaitFor(
-            [&] {
-                if (!CRunningProgram::WaitUntilHandled(std::stol(strId)))
-                    return false;
-                strGeometry = CommandOutput("xdotool getwindowgeometry " + strId);
-                const bool bSettled = strGeometry == strLast;
-                strLast = strGeometry;
-                return bSettled;
-            },
-            kEventLimit))
-            << "the window's geometry did not settle: " << strGeometry;
+        bool bSettled = false;
+        for (int nRound = 0; nRound < kSettleRounds && !bSettled; ++nRound) {
+            if (strId.empty() || !CRunningProgram::WaitUntilHandled(std::stol(strId))) {
+                ADD_FAILURE() << "start " << nStart << " showed no window or did not answer";
+                break;
+            }
+            strGeometry = CommandOutput("xdotool getwindowgeometry " + strId);
+            bSettled = strGeometry == strLast;
+            strLast = strGeometry;
+        }
+        EXPECT_TRUE(bSettled) << "the window's geometry did not settle in " << kSettleRounds
+                              << " rounds of its events: " << strGeometry;
         aShown.push_back(strGeometry.substr(
             strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
         ::kill(static_cast<pid_t>(nPid), SIGTERM);

@@ -26,6 +26,7 @@
 #include <wx/checkbox.h>
 #include <wx/spinbutt.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 
@@ -109,16 +110,55 @@ class HeatmapDialogTest : public CHeatmapFixture
 
     static wxString Caption(CHeatmapDialog& dialog, int nId) { return dialog.FindWindow(nId)->GetLabel(); }
 
+    // Holds the threaded route's parts once the run holds a value until the test has acted, so that a click
+    // meant for a run under way finds it under way however busy the machine is.
+    class CRunHold
+    {
+      public:
+        explicit CRunHold(CHeatmapCalculation& calculation) : m_calculation(calculation)
+        {
+            m_calculation.SetReportHook([this] {
+                if (m_bReleased.load() || m_calculation.GetModel().CountValues() == 0)
+                    return;
+                m_bHolding.store(true);
+                m_bReleased.wait(false);
+            });
+        }
+        ~CRunHold()
+        {
+            Release();
+            m_calculation.SetReportHook({});
+        }
+        CRunHold(const CRunHold&) = delete;
+        CRunHold& operator=(const CRunHold&) = delete;
+
+        // Whether a part waits here.
+        bool IsHolding() const { return m_bHolding.load() && !m_bReleased.load(); }
+        void Release()
+        {
+            m_bReleased.store(true);
+            m_bReleased.notify_all();
+        }
+
+      private:
+        CHeatmapCalculation& m_calculation;
+        std::atomic<bool> m_bHolding{false};
+        std::atomic<bool> m_bReleased{false};
+    };
+
     static wxString EditText(CHeatmapDialog& dialog, int nId)
     {
         return static_cast<wxTextCtrl*>(dialog.FindWindow(nId))->GetValue();
     }
 
-    // Runs the window's own start-up run in an event loop; once cells fill in, fnAct is called once
-    // (it clicks something) and the loop ends when the run has ended. Returns the values counted then,
-    // -1 when the run was never caught.
-    static int ActDuringRun(CHeatmapDialog& dialog, const std::function<void()>& fnAct)
+    // Runs the window's own start-up run in an event loop; once cells fill in (or fnUnderWay tells the run
+    // is under way), fnAct is called once (it clicks something) and the loop ends when the run has ended.
+    // Returns the values counted then, -1 when the run was never caught.
+    static int ActDuringRun(CHeatmapDialog& dialog, const std::function<void()>& fnAct,
+                            std::function<bool()> fnUnderWay = {})
     {
+        if (!fnUnderWay)
+            fnUnderWay = [&] { return dialog.GetModel().CountValues() > 0; };
         wxEventLoop loop;
         int nValuesAtEnd = -1;
         bool bActed = false;
@@ -129,7 +169,7 @@ class HeatmapDialogTest : public CHeatmapFixture
                 loop.Exit(); // the run was never caught: the caller's expectations fail
                 return;
             }
-            if (!bActed && dialog.IsCalculating() && dialog.GetModel().CountValues() > 0) {
+            if (!bActed && dialog.IsCalculating() && fnUnderWay()) {
                 bActed = true;
                 fnAct();
             } else if (bActed && !dialog.IsCalculating()) {
@@ -414,17 +454,24 @@ TEST_F(HeatmapDialogTest, StopDuringAThreadedRunEndsItAndStartRunsAgain)
     CHeatmapDialog& dialog = *pDialog;
     dialog.GetCalculation().SetThreadCount(1);
     // The run starts from the window's timer; Stop is clicked once the cells fill in, while the run is
-    // under way.
-    const int nValuesAtStop = ActDuringRun(dialog, [&] {
-        EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
-        ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
-    });
-    EXPECT_TRUE(dialog.IsStopped());
-    EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
-    EXPECT_GT(nValuesAtStop, 0);
-    EXPECT_LT(nValuesAtStop, 1176);
-    HandlePendingEvents();
-    EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtStop);
+    // held after its first combination. A click that went astray lets it run to its end.
+    {
+        CRunHold hold(dialog.GetCalculation());
+        const int nValuesAtStop = ActDuringRun(
+            dialog,
+            [&] {
+                EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "S&top");
+                ClickWindow(dialog.FindWindow(IDC_HM_START_STOP));
+                hold.Release();
+            },
+            [&] { return hold.IsHolding(); });
+        EXPECT_TRUE(dialog.IsStopped());
+        EXPECT_EQ(Caption(dialog, IDC_HM_START_STOP), "&Start");
+        EXPECT_GT(nValuesAtStop, 0);
+        EXPECT_LT(nValuesAtStop, 1176);
+        HandlePendingEvents();
+        EXPECT_EQ(dialog.GetModel().CountValues(), nValuesAtStop);
+    }
 
     dialog.GetCalculation().SetThreadCount(8);
     PressButton(&dialog, IDC_HM_START_STOP);
@@ -441,10 +488,15 @@ TEST_F(HeatmapDialogTest, ClosingDuringARunEndsItAndJoinsItsWorkers)
     auto pDialog = Open({"random", "random"}, "Ah9d7c");
     CHeatmapDialog& dialog = *pDialog;
     dialog.GetCalculation().SetThreadCount(1);
-    const int nValuesAtClose = ActDuringRun(dialog, [&] {
-        EXPECT_TRUE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown()); // the running indicator
-        ClickWindow(dialog.FindWindow(wxID_CANCEL));
-    });
+    CRunHold hold(dialog.GetCalculation());
+    const int nValuesAtClose = ActDuringRun(
+        dialog,
+        [&] {
+            EXPECT_TRUE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown()); // the running indicator
+            ClickWindow(dialog.FindWindow(wxID_CANCEL));
+            hold.Release();
+        },
+        [&] { return hold.IsHolding(); });
     EXPECT_FALSE(dialog.IsShown());
     EXPECT_EQ(dialog.GetReturnCode(), IDCANCEL);
     EXPECT_FALSE(dialog.FindWindow(IDC_HM_RUNNING)->IsShown());

@@ -15,41 +15,53 @@
 
 namespace {
 
-// A frame whose panel counts the paints its handler gets.
+// A panel that counts the paints its handler gets. The count is the panel's own: a frame that is destroyed
+// lives on until the next idle time and may still be painted, after the test that made it has ended.
+class CCountingPanel : public wxPanel
+{
+  public:
+    explicit CCountingPanel(wxWindow* pParent) : wxPanel(pParent)
+    {
+        SetBackgroundStyle(wxBG_STYLE_PAINT);
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            ++m_nPaints;
+        });
+    }
+    int m_nPaints = 0;
+};
+
+// A frame with a counting panel.
 class CPaintCounter
 {
   public:
     CPaintCounter()
     {
         m_pFrame = new wxFrame(nullptr, wxID_ANY, "Paint stop", wxDefaultPosition, wxSize(200, 150));
-        m_pPanel = new wxPanel(m_pFrame);
-        m_pPanel->SetBackgroundStyle(wxBG_STYLE_PAINT);
-        m_pPanel->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-            wxPaintDC dc(m_pPanel);
-            ++m_nPaints;
-        });
+        m_pPanel = new CCountingPanel(m_pFrame);
     }
     ~CPaintCounter() { m_pFrame->Destroy(); }
+    CPaintCounter(const CPaintCounter&) = delete;
+    CPaintCounter& operator=(const CPaintCounter&) = delete;
 
     // Asks for a paint and waits for it.
     bool PaintComes()
     {
-        const int nBefore = m_nPaints;
+        const int nBefore = m_pPanel->m_nPaints;
         m_pPanel->Refresh();
-        return WaitFor([&] { return m_nPaints > nBefore; }, kEventLimit);
+        return WaitFor([&] { return m_pPanel->m_nPaints > nBefore; }, kEventLimit);
     }
     // Asks for a paint and counts the paints while events run for a span.
     int PaintsWithin(int nMilliseconds)
     {
-        const int nBefore = m_nPaints;
+        const int nBefore = m_pPanel->m_nPaints;
         m_pPanel->Refresh();
         RunEventsFor(nMilliseconds);
-        return m_nPaints - nBefore;
+        return m_pPanel->m_nPaints - nBefore;
     }
 
     wxFrame* m_pFrame = nullptr;
-    wxPanel* m_pPanel = nullptr;
-    int m_nPaints = 0;
+    CCountingPanel* m_pPanel = nullptr;
 };
 
 TEST(PaintStopTest, NoPaintReachesAHandlerFromTheStopOnAndPaintsComeBackAfterTheResume)
