@@ -93,6 +93,9 @@ uint32_t IndexOf(uint32_t nEntry)
 constexpr size_t kLaneCount = 16;
 using EightLanes = int16_t __attribute__((vector_size(16)));
 using SixteenLanes = int16_t __attribute__((vector_size(32)));
+// The lane sums: counts up to 65535 that wrap as unsigned numbers do.
+using EightCounts = uint16_t __attribute__((vector_size(16)));
+using SixteenCounts = uint16_t __attribute__((vector_size(32)));
 // The lanes the value order's measurements of pair cells were made with.
 constexpr size_t kMeasuredLaneCount = 8;
 // A hand value (1 to below 0x9000) less 0x8000 compares as a signed 16-bit number. The marks below are
@@ -104,18 +107,20 @@ constexpr int16_t kOuterOffCard = INT16_MAX;
 // Per block of inner lanes (nBlocks of them, anInner the values), the outer combinations off the completion
 // cards (nValued of them: their values in anOuter, where their rows of each dealable block start in
 // anRows) that each inner lane is ahead of and tied with, added to the lane sums; V holds
-// a block or a part of one.
-template <class V>
+// a block or a part of one, C the same lanes as counts.
+template <class V, class C>
 [[gnu::always_inline]] inline void AddPairCountsBy(const int16_t* anInner, const int16_t* anOuter,
                                                    const size_t* anRows, size_t nValued,
                                                    const int16_t* anDealable, size_t nBlockSize,
-                                                   size_t nBlocks, int16_t* anAhead, int16_t* anTies)
+                                                   size_t nBlocks, uint16_t* anAhead, uint16_t* anTies)
 {
+    static_assert(sizeof(C) == sizeof(V));
     constexpr size_t kPartLanes = sizeof(V) / sizeof(int16_t);
     for (size_t k = 0; k < nBlocks; ++k, anDealable += nBlockSize) {
         for (size_t nPart = 0; nPart < kLaneCount; nPart += kPartLanes) {
             const size_t nAt = k * kLaneCount + nPart;
-            V innerValue, ahead, ties;
+            V innerValue;
+            C ahead, ties;
             std::memcpy(&innerValue, &anInner[nAt], sizeof(V));
             std::memcpy(&ahead, &anAhead[nAt], sizeof(V));
             std::memcpy(&ties, &anTies[nAt], sizeof(V));
@@ -124,8 +129,8 @@ template <class V>
                 V dealable, outerValue;
                 std::memcpy(&dealable, anDealable + anRows[o] + nPart, sizeof(V));
                 outerValue = V{} + anOuter[o];
-                ahead -= dealable & (innerValue > outerValue);
-                ties -= dealable & (innerValue == outerValue);
+                ahead -= (C)(dealable & (innerValue > outerValue));
+                ties -= (C)(dealable & (innerValue == outerValue));
             }
             std::memcpy(&anAhead[nAt], &ahead, sizeof(V));
             std::memcpy(&anTies[nAt], &ties, sizeof(V));
@@ -137,10 +142,10 @@ template <class V>
 __attribute__((target("avx2"))) void AddPairCountsAvx2(const int16_t* anInner, const int16_t* anOuter,
                                                        const size_t* anRows, size_t nValued,
                                                        const int16_t* anDealable, size_t nBlockSize,
-                                                       size_t nBlocks, int16_t* anAhead, int16_t* anTies)
+                                                       size_t nBlocks, uint16_t* anAhead, uint16_t* anTies)
 {
-    AddPairCountsBy<SixteenLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
-                                  anTies);
+    AddPairCountsBy<SixteenLanes, SixteenCounts>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize,
+                                                 nBlocks, anAhead, anTies);
 }
 
 bool HasAvx2()
@@ -154,8 +159,8 @@ bool HasAvx2()
 #endif
 
 void AddPairCounts(const int16_t* anInner, const int16_t* anOuter, const size_t* anRows, size_t nValued,
-                   const int16_t* anDealable, size_t nBlockSize, size_t nBlocks, int16_t* anAhead,
-                   int16_t* anTies)
+                   const int16_t* anDealable, size_t nBlockSize, size_t nBlocks, uint16_t* anAhead,
+                   uint16_t* anTies)
 {
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx2()) {
@@ -164,8 +169,8 @@ void AddPairCounts(const int16_t* anInner, const int16_t* anOuter, const size_t*
         return;
     }
 #endif
-    AddPairCountsBy<EightLanes>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize, nBlocks, anAhead,
-                                anTies);
+    AddPairCountsBy<EightLanes, EightCounts>(anInner, anOuter, anRows, nValued, anDealable, nBlockSize,
+                                             nBlocks, anAhead, anTies);
 }
 
 // The cards of a completion of at most two cards; returns how many.
@@ -260,14 +265,14 @@ void CountEveryPair(EquityWorkBlock* pBlock)
     std::vector<int16_t> outerValues(nOuter);
     std::vector<int16_t> valuedOuter(nOuter);
     std::vector<size_t> outerRows(nOuter); // where each valued outer combination's row starts in a block
-    std::vector<int16_t> aheadSums(work.nInnerStride), tieSums(work.nInnerStride);
+    std::vector<uint16_t> aheadSums(work.nInnerStride), tieSums(work.nInnerStride);
     const size_t nFlushEvery = std::max<size_t>(1, 65535 / std::max<size_t>(1, nOuter));
     size_t nSinceFlush = 0;
     uint64_t nPairs = 0, nInnerAhead = 0, nTies = 0;
     auto flush = [&] {
         for (size_t i = 0; i < work.nInnerStride; ++i) {
-            nInnerAhead += static_cast<uint16_t>(std::exchange(aheadSums[i], 0));
-            nTies += static_cast<uint16_t>(std::exchange(tieSums[i], 0));
+            nInnerAhead += std::exchange(aheadSums[i], 0);
+            nTies += std::exchange(tieSums[i], 0);
         }
         nSinceFlush = 0;
     };
