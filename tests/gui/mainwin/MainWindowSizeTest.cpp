@@ -3,22 +3,16 @@
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 
 #include "common/IniProfile.h"
-#include "platform/base/Folders.h"
-#include "platform/ui/WxText.h"
+#include "platform/base/FileIO.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/ScreenshotSupport.h"
-#include "tests/support/TestEnvironment.h"
 #include "tests/support/WindowManager.h"
-
-#include <wx/utils.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -101,52 +95,63 @@ std::string CommandOutput(const std::string& strCommand)
     return strOutput;
 }
 
+// The value of the key in the [Global] section of the INI file, "" when it has none.
+std::string GlobalValue(const std::string& strIniFile, const std::string& strKey)
+{
+    std::vector<char> buffer(65536);
+    const int nChars =
+        CIniProfile::GetSectionFromFile(strIniFile, "Global", buffer.data(), static_cast<int>(buffer.size()));
+    for (const char* p = buffer.data(); p < buffer.data() + nChars && *p; p += std::strlen(p) + 1) {
+        const std::string strLine(p);
+        if (strLine.rfind(strKey + "=", 0) == 0)
+            return strLine.substr(strKey.size() + 1);
+    }
+    return std::string();
+}
+
 } // namespace
 
 // Rounds of the started program's events within which its window's geometry stops changing: the start-up
 // placement, the manager's frame and a resize each take one.
 constexpr int kSettleRounds = 8;
-// Milliseconds a started program may take to show its window.
-constexpr long kProgramStartLimit = 60000;
+// Milliseconds a started program may take to end after SIGTERM: it stores its settings first, and a busy
+// machine makes that slow. The next start waits for the end, so that it reads what this one stored.
+constexpr long kProgramEndLimit = 120000;
 
 // Four starts of the program itself, each under the window manager and ended as a desktop ends it: every
-// start shows the window in the size the one before stored, and stores that size again.
+// start shows the window in the size the one before stored, and stores that size again. Each start gets
+// the Brantel.ini the one before left, the first none.
 TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
 {
     const CWindowManager manager;
     ASSERT_TRUE(manager.IsRunning()) << "openbox and xdotool are needed";
-    const std::string strHome = CTestEnvironment::MakeScratchFolder("starts");
-    ASSERT_TRUE(MakeFolders(strHome + "/data") && MakeFolders(strHome + "/run"));
-    chmod((strHome + "/run").c_str(), 0700);
-    wxExecuteEnv environment;
-    wxGetEnvMap(&environment.env);
-    environment.env["HOME"] = ToWx(strHome);
-    environment.env["XDG_DATA_HOME"] = ToWx(strHome + "/data");
-    environment.env["XDG_RUNTIME_DIR"] = ToWx(strHome + "/run");
+    std::string strIni;
     std::vector<std::string> aShown, aStored;
     for (int nStart = 0; nStart < 4; ++nStart) {
-        const long nPid = wxExecute(ToWx(GetProgramFilePath("brantel")), wxEXEC_ASYNC, nullptr, &environment);
-        ASSERT_GT(nPid, 0);
+        SCOPED_TRACE("start " + std::to_string(nStart + 1) + " of 4");
+        CRunningProgram::Options options;
+        options.strIni = strIni;
+        options.fnPrepare = [&](const std::string& strDataFolder) {
+            if (strIni.empty())
+                std::remove((strDataFolder + "/Brantel.ini").c_str());
+        };
+        CRunningProgram program(options);
+        ASSERT_TRUE(program.IsStarted()) << program.GetStartError();
         // A start of the program (its libraries, tables and first layout) is slower than an event on a busy
-        // machine: it gets the time the program's answers get.
-        std::string strWindow;
-        WaitFor(
-            [&] {
-                strWindow = CommandOutput("xdotool search --onlyvisible --pid " + std::to_string(nPid) +
-                                          " --name '^Brantel$'");
-                return !strWindow.empty();
-            },
-            kProgramStartLimit);
+        // machine: it gets a minute, the time the program's answers get.
+        const long nWindow = program.WaitForMainWindowId();
+        ASSERT_NE(nWindow, 0) << "no main window within a minute: " << program.Describe();
         // Read once the program has handled its start-up (its placement, the manager's frame and the resizes
         // they bring) and the geometry stays the same across a further round of its events. The rounds are
         // counted, not timed: each waits for the program's answer, which a busy machine makes slow.
-        const std::string strId = strWindow.substr(0, strWindow.find('\n'));
+        const std::string strId = std::to_string(nWindow);
         std::string strGeometry;
         std::string strLast;
         bool bSettled = false;
         for (int nRound = 0; nRound < kSettleRounds && !bSettled; ++nRound) {
-            if (strId.empty() || !CRunningProgram::WaitUntilHandled(std::stol(strId))) {
-                ADD_FAILURE() << "start " << nStart << " showed no window or did not answer";
+            if (!CRunningProgram::WaitUntilHandled(nWindow)) {
+                ADD_FAILURE() << "the program did not answer: " << program.Describe() << "; "
+                              << program.DescribeThreads();
                 break;
             }
             strGeometry = CommandOutput("xdotool getwindowgeometry " + strId);
@@ -157,21 +162,13 @@ TEST(MainWindowStartsTest, FourStartsOfTheProgramKeepTheWindowSize)
                               << " rounds of its events: " << strGeometry;
         aShown.push_back(strGeometry.substr(
             strGeometry.find("Geometry:") == std::string::npos ? 0 : strGeometry.find("Geometry:")));
-        ::kill(static_cast<pid_t>(nPid), SIGTERM);
-        WaitFor([&] { return ::kill(static_cast<pid_t>(nPid), 0) != 0; }, kEventLimit);
-        // The [Global] keys of the started program's own Brantel.ini.
-        std::vector<char> buffer(65536);
-        const int nChars = CIniProfile::GetSectionFromFile(strHome + "/data/Brantel/Brantel.ini", "Global",
-                                                           buffer.data(), static_cast<int>(buffer.size()));
-        std::string strWidth, strHeight;
-        for (const char* p = buffer.data(); p < buffer.data() + nChars && *p; p += std::strlen(p) + 1) {
-            const std::string strLine(p);
-            if (strLine.rfind("Width=", 0) == 0)
-                strWidth = strLine.substr(6);
-            if (strLine.rfind("Height=", 0) == 0)
-                strHeight = strLine.substr(7);
-        }
-        aStored.push_back(strWidth + "x" + strHeight);
+        const ProgramExit exit = program.Signal(SIGTERM, kProgramEndLimit);
+        ASSERT_TRUE(exit.IsCleanExit()) << "after SIGTERM: " << exit.Describe() << "; "
+                                        << (exit.bEnded ? std::string() : program.DescribeThreads());
+        const std::string strIniFile = program.GetDataFolder() + "/Brantel.ini";
+        aStored.push_back(GlobalValue(strIniFile, "Width") + "x" + GlobalValue(strIniFile, "Height"));
+        strIni.clear();
+        EXPECT_TRUE(ReadFileBytes(strIniFile, strIni, 1 << 20)) << strIniFile;
     }
     EXPECT_EQ(aShown, std::vector<std::string>(4, aShown.front()));
     EXPECT_EQ(aStored, std::vector<std::string>(4, aStored.front()));
