@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,17 @@ const StreetCase kStreets[] = {
 class EvaluateButtonTest : public CMainFrameFixture
 {
   protected:
-    // The manager runs before the window opens, as on a desktop.
-    const CWindowManager m_manager;
+    // The manager runs before the window opens, as on a desktop, and ends while the window still stands:
+    // it then tells the window its frame is gone. Ended after the window, it would tell no one, and the
+    // toolkit would take the frame it last told for the frame of the next test's windows.
+    std::optional<CWindowManager> m_manager{std::in_place};
 
     // The street chosen is a setting the window keeps: the next test starts from the river again.
     void TearDown() override
     {
         if (m_pFrame)
             Dlg().SetEvaluationStreet(2);
+        m_manager.reset();
         CMainFrameFixture::TearDown();
     }
 
@@ -67,7 +71,7 @@ class EvaluateButtonTest : public CMainFrameFixture
 
 TEST_F(EvaluateButtonTest, FirstClickAfterAStreetChosenByKeysEvaluates)
 {
-    ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
     EXPECT_TRUE(CWindowManager::SettledPlaces());
     ASSERT_TRUE(WaitUntilActive(*m_pFrame));

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -44,8 +45,16 @@ class MainWindowRestartTest : public CMainFrameFixture, public ::testing::WithPa
         CMainFrameFixture::SetUp();
     }
 
-    // The manager runs before the window opens, as on a desktop.
-    const CWindowManager m_manager;
+    void TearDown() override
+    {
+        m_manager.reset();
+        CMainFrameFixture::TearDown();
+    }
+
+    // The manager runs before the window opens, as on a desktop, and ends while the window still stands:
+    // it then tells the window its frame is gone. Ended after the window, it would tell no one, and the
+    // toolkit would take the frame it last told for the frame of the next test's windows.
+    std::optional<CWindowManager> m_manager{std::in_place};
 
     // The frame's rectangle once the window manager has framed the window and it has stopped moving.
     wxRect SettledFrame()
@@ -81,7 +90,7 @@ std::string PlaceText(const wxRect& rc)
 TEST_P(MainWindowRestartTest, EveryStartOpensInsideTheWorkArea)
 {
     const RestartCase& c = GetParam();
-    ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
     SettledFrame();
     if (c.bEvaluated)
         Evaluate();

@@ -21,6 +21,7 @@
 
 #include <cstdlib>
 #include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,14 +92,17 @@ class ResultLinesTest : public CMainFrameFixture, public ::testing::WithParamInt
   protected:
     ResultLinesTest() { m_bShorthanded = GetParam().bShorthanded; }
 
-    // The manager runs before the window opens, as on a desktop.
-    const CWindowManager m_manager;
+    // The manager runs before the window opens, as on a desktop, and ends while the window still stands:
+    // it then tells the window its frame is gone. Ended after the window, it would tell no one, and the
+    // toolkit would take the frame it last told for the frame of the next test's windows.
+    std::optional<CWindowManager> m_manager{std::in_place};
 
     // The street chosen is a setting the window keeps: the next test starts from the river again.
     void TearDown() override
     {
         if (m_pFrame)
             Dlg().SetEvaluationStreet(2);
+        m_manager.reset();
         CMainFrameFixture::TearDown();
     }
 
@@ -121,7 +125,7 @@ class ResultLinesTest : public CMainFrameFixture, public ::testing::WithParamInt
 TEST_P(ResultLinesTest, EveryLineIsInViewOrTheWindowFillsTheScreenAndThePanelScrolls)
 {
     const ResultCase& c = GetParam();
-    ASSERT_TRUE(m_manager.IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitFor([&] { return CWindowManager::FindWindow(m_pFrame) != 0; }, kEventLimit));
     EXPECT_TRUE(CWindowManager::SettledPlaces());
     // The window on the screen as the X server has it, the manager's frame included.
