@@ -4,6 +4,7 @@
 // them to whichever window has the focus or lies under the pointer, with every handler of the real
 // program in between. Tests read the results back from the controls.
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/ToolkitCalls.h"
 #include "tests/support/WindowTestSupport.h"
 
 #include <wx/app.h>
@@ -300,10 +301,90 @@ inline wxString GetFileDialogName(wxDialog& dialog)
     return strName;
 }
 
+// Watches a Return typed into the focused field of a toolkit dialog: whether the key reached the dialog and
+// whether the field took it (its "activate", which ends a file dialog). The field's completion list, while
+// it is up, takes a Return for itself and closes; the key then reached the dialog but the field did not take
+// it.
+class CFieldReturnWatch
+{
+  public:
+    explicit CFieldReturnWatch(wxDialog& dialog)
+    {
+        using GetFocus = void* (*)(void* pWindow);
+        using GetEntryType = unsigned long (*)();
+        using IsA = int (*)(void* pInstance, unsigned long nType);
+        using Ref = void* (*)(void* pObject);
+        static const auto s_pGetFocus = FindToolkitCall<GetFocus>("gtk_window_get_focus");
+        static const auto s_pGetEntryType = FindToolkitCall<GetEntryType>("gtk_entry_get_type");
+        static const auto s_pIsA = FindToolkitCall<IsA>("g_type_check_instance_is_a");
+        static const auto s_pRef = FindToolkitCall<Ref>("g_object_ref");
+        FindToolkitCall(m_pConnect, "g_signal_connect_data");
+        FindToolkitCall(m_pDisconnect, "g_signal_handler_disconnect");
+        FindToolkitCall(m_pUnref, "g_object_unref");
+        FindToolkitCall(m_pRemoveSnooper, "gtk_key_snooper_remove");
+        const auto pInstallSnooper =
+            FindToolkitCall<unsigned (*)(int (*)(void*, void*, void*), void*)>("gtk_key_snooper_install");
+        if (!s_pGetFocus || !s_pGetEntryType || !s_pIsA || !s_pRef || !m_pConnect || !m_pDisconnect ||
+            !m_pUnref || !m_pRemoveSnooper || !pInstallSnooper || !dialog.GetHandle())
+            return;
+        void* pFocus = s_pGetFocus(dialog.GetHandle());
+        if (!pFocus || !s_pIsA(pFocus, s_pGetEntryType()))
+            return;
+        m_pEntry = s_pRef(pFocus);
+        m_nActivate = m_pConnect(m_pEntry, "activate", reinterpret_cast<void (*)()>(&OnActivate), &m_bTaken,
+                                 nullptr, 0);
+        m_nSnooper = pInstallSnooper(&OnKey, &m_bReached);
+    }
+    ~CFieldReturnWatch()
+    {
+        if (m_nSnooper)
+            m_pRemoveSnooper(m_nSnooper);
+        if (m_pEntry) {
+            m_pDisconnect(m_pEntry, m_nActivate);
+            m_pUnref(m_pEntry);
+        }
+    }
+    CFieldReturnWatch(const CFieldReturnWatch&) = delete;
+    CFieldReturnWatch& operator=(const CFieldReturnWatch&) = delete;
+
+    // False when the focused control is no text field (or the toolkit's calls are missing): nothing is seen.
+    bool IsWatching() const { return m_pEntry && m_nSnooper; }
+    // Forgets what was seen, for the next key.
+    void Reset() { m_bReached = m_bTaken = false; }
+    // A key press reached the program's windows since the last Reset; its handling has ended once the
+    // program handles events again.
+    bool Reached() const { return m_bReached; }
+    // The field took a Return since the last Reset.
+    bool Taken() const { return m_bTaken; }
+
+  private:
+    static void OnActivate(void*, void* pData) { *static_cast<bool*>(pData) = true; }
+    // GDK's key events start with their type; 8 is a press.
+    static int OnKey(void*, void* pEvent, void* pData)
+    {
+        constexpr int kKeyPress = 8;
+        if (*static_cast<const int*>(pEvent) == kKeyPress)
+            *static_cast<bool*>(pData) = true;
+        return 0;
+    }
+
+    unsigned long (*m_pConnect)(void*, const char*, void (*)(), void*, void*, int) = nullptr;
+    void (*m_pDisconnect)(void*, unsigned long) = nullptr;
+    void (*m_pUnref)(void*) = nullptr;
+    void (*m_pRemoveSnooper)(unsigned) = nullptr;
+    void* m_pEntry = nullptr;
+    unsigned long m_nActivate = 0;
+    unsigned m_nSnooper = 0;
+    bool m_bReached = false;
+    bool m_bTaken = false;
+};
+
 // Answers the shown file dialog as a user: Ctrl+A in its name field (which has the keyboard focus), the path
 // typed over the offered name, Return once the field holds the path. The dialog's fields are the toolkit's,
 // not windows of the program, so the keys go out together (the display keeps their order) and the wait is
-// for the field's text. True once the dialog has ended.
+// for the field's text. The field offers the names of the folder it reads as a list below it, in its own
+// time (a busy machine makes it late); a Return that comes while the list is up only closes the list, and
+// the user presses Return again. True once the dialog has ended.
 inline bool EnterFileDialogPath(wxDialog& dialog, const wxString& strPath)
 {
     wxUIActionSimulator simulator;
@@ -314,8 +395,31 @@ inline bool EnterFileDialogPath(wxDialog& dialog, const wxString& strPath)
     EXPECT_TRUE(bTyped) << "the name field holds \"" << GetFileDialogName(dialog) << "\"";
     if (!bTyped)
         return false;
-    simulator.Char(WXK_RETURN);
-    return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    CFieldReturnWatch watch(dialog);
+    if (!watch.IsWatching()) {
+        simulator.Char(WXK_RETURN);
+        return WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+    }
+    constexpr int kReturnTries = 3;
+    for (int nTry = 0; nTry < kReturnTries; ++nTry) {
+        // The typed keys' releases may still come, but no press before the Return's.
+        watch.Reset();
+        simulator.Char(WXK_RETURN);
+        if (!WaitFor([&] { return !dialog.IsModal() || watch.Reached(); }, kEventLimit)) {
+            ADD_FAILURE() << "Return did not reach the file dialog";
+            return false;
+        }
+        // The key has been handled by now: the field took it (the dialog ends) or the list did.
+        if (!dialog.IsModal() || watch.Taken()) {
+            const bool bEnded = WaitFor([&] { return !dialog.IsModal(); }, kEventLimit);
+            EXPECT_TRUE(bEnded) << "the name field took Return, the file dialog did not end";
+            return bEnded;
+        }
+        if (GetFileDialogName(dialog) != strPath)
+            break;
+    }
+    ADD_FAILURE() << "the name field did not take Return; it holds \"" << GetFileDialogName(dialog) << "\"";
+    return false;
 }
 
 // Closes the shown file dialog with Escape; true once it has ended.
