@@ -220,8 +220,61 @@ void HintFixedSize(wxWindow* pWnd, void* pGdkWindow)
 }
 
 // The frame each window manager (known by the window it names as its own) last told for a window that can be
-// resized and for one that cannot.
+// resized and for one that cannot; for a manager that left the question unanswered, the frame it last put.
 std::map<std::pair<long, bool>, FrameExtents> s_framesAnswered;
+
+// The manager that left the question unanswered without ever answering it (its check window), 0 for none.
+long s_nUnansweredManager = 0;
+
+// The kind of frame the running window manager puts around the top-level window: the manager (its check
+// window) and whether the window is resizable. None without a manager.
+std::optional<std::pair<long, bool>> FrameKind(wxWindow* pWnd)
+{
+    using GetResizable = int (*)(void*);
+    static const auto s_pGetResizable = FindToolkitCall<GetResizable>("gtk_window_get_resizable");
+    const XCalls& x = XCalls::Get();
+    Display* pDisplay = x.pDefaultDisplay ? x.pDefaultDisplay() : nullptr;
+    if (!pDisplay || !pWnd->GetHandle())
+        return std::nullopt;
+    const std::vector<long> manager =
+        x.ReadProperty(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    if (manager.empty())
+        return std::nullopt;
+    return std::make_pair(manager[0], !s_pGetResizable || s_pGetResizable(pWnd->GetHandle()));
+}
+
+// Notes the frame the window manager has put around the framed window as the frame of its kind, for a
+// manager that left the question unanswered (too busy to answer in time).
+void NoteFramePut(wxWindow* pWnd)
+{
+    struct Rectangle
+    {
+        int x, y, width, height;
+    };
+    using GetWindow = void* (*)(void*);
+    using GetFrameExtents = void (*)(void*, Rectangle*);
+    using GetOrigin = int (*)(void*, int*, int*);
+    using GetLength = int (*)(void*);
+    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
+    static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
+    static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
+    static const auto s_pGetWidth = FindToolkitCall<GetLength>("gdk_window_get_width");
+    static const auto s_pGetHeight = FindToolkitCall<GetLength>("gdk_window_get_height");
+    const std::optional<std::pair<long, bool>> kind = FrameKind(pWnd);
+    void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
+    if (!kind || kind->first != s_nUnansweredManager || !pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin ||
+        !s_pGetWidth || !s_pGetHeight)
+        return;
+    Rectangle frame{};
+    s_pGetFrameExtents(pGdkWindow, &frame);
+    int nX = 0, nY = 0;
+    s_pGetOrigin(pGdkWindow, &nX, &nY);
+    const FrameExtents extents{nX - frame.x, frame.x + frame.width - nX - s_pGetWidth(pGdkWindow),
+                               nY - frame.y, frame.y + frame.height - nY - s_pGetHeight(pGdkWindow)};
+    if (extents.nLeft >= 0 && extents.nRight >= 0 && extents.nTop >= 0 && extents.nBottom >= 0 &&
+        extents.Size() != wxSize(0, 0))
+        s_framesAnswered[*kind] = extents;
+}
 
 // Asks the window manager which frame it will put around the top-level window, not shown yet, and waits a
 // while for its answer. A manager that has answered before but is too busy to answer now is taken to put
@@ -243,20 +296,23 @@ bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
     if (!pScreen || !pDisplay || !s_pInternAtom || !s_pSupportsHint || !s_pGetWindow || !pWnd->GetHandle() ||
         !s_pSupportsHint(pScreen, s_pInternAtom("_NET_REQUEST_FRAME_EXTENTS", 0)))
         return false;
-    // A window manager that left the question unanswered without ever answering it is not asked again.
-    static long s_nUnansweredManager = 0;
-    const std::vector<long> manager =
-        x.ReadProperty(pDisplay, DefaultRootWindow(pDisplay), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
-    if (manager.empty() || manager[0] == s_nUnansweredManager)
+    const std::optional<std::pair<long, bool>> kind = FrameKind(pWnd);
+    if (!kind)
+        return false;
+    // A window manager that left the question unanswered without ever answering it is not asked again: the
+    // frame it has put around a window of the same kind since is taken.
+    const bool bUnanswered = kind->first == s_nUnansweredManager;
+    if (bUnanswered && s_framesAnswered.count(*kind) == 0)
         return false;
     RealizeBeforeShow(pWnd);
     void* pGdkWindow = s_pGetWindow(pWnd->GetHandle());
     if (!pGdkWindow)
         return false;
     HintFixedSize(pWnd, pGdkWindow);
-    using GetResizable = int (*)(void*);
-    static const auto s_pGetResizable = FindToolkitCall<GetResizable>("gtk_window_get_resizable");
-    const std::pair<long, bool> kind(manager[0], !s_pGetResizable || s_pGetResizable(pWnd->GetHandle()));
+    if (bUnanswered) {
+        extents = s_framesAnswered[*kind];
+        return true;
+    }
     const Window nWindow = x.pWindowId(pGdkWindow);
     x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
     XEvent request{};
@@ -276,20 +332,20 @@ bool AskFrameExtents(wxWindow* pWnd, FrameExtents& extents)
             x.pDeleteProperty(pDisplay, nWindow, x.pInternAtom(pDisplay, "_NET_FRAME_EXTENTS", False));
             x.pFlush(pDisplay);
             extents = FrameExtents{int(sides[0]), int(sides[1]), int(sides[2]), int(sides[3])};
-            s_framesAnswered[kind] = extents;
+            s_framesAnswered[*kind] = extents;
             return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (const auto it = s_framesAnswered.find(kind); it != s_framesAnswered.end()) {
+    if (const auto it = s_framesAnswered.find(*kind); it != s_framesAnswered.end()) {
         extents = it->second;
         return true;
     }
     const bool bAnsweredBefore =
         std::any_of(s_framesAnswered.begin(), s_framesAnswered.end(),
-                    [&](const auto& entry) { return entry.first.first == manager[0]; });
+                    [&](const auto& entry) { return entry.first.first == kind->first; });
     if (!bAnsweredBefore)
-        s_nUnansweredManager = manager[0];
+        s_nUnansweredManager = kind->first;
     return false;
 }
 
@@ -453,9 +509,10 @@ void FitAgainOnceFramed(wxWindow* pWnd, bool bCentre = false)
         *pState = -1;
         s_waitingForFrame.erase(pWnd);
         const bool bCentre = s_centreOnceFramed.erase(pWnd) > 0;
-        if (bFramed)
+        if (bFramed) {
+            NoteFramePut(pWnd);
             RestoreClientSizeKeptUntilFramed(pWnd);
-        else
+        } else
             s_clientSizesUntilFramed.erase(pWnd);
         if (bFramed && bCentre) {
             const wxPoint ptBefore = OuterRect(pWnd).GetPosition();
