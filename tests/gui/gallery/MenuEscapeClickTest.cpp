@@ -335,6 +335,14 @@ int RepeatTries()
     return nTries > 0 ? nTries : 2;
 }
 
+// True when the environment variable is unset or empty, or its text is part of the name: a long run of
+// one route or way (BRANTEL_MENU_CLICK_ROUTES=pop-up, BRANTEL_MENU_CLICK_WAYS=xdotool).
+bool IsChosen(const char* pszVariable, const std::string& strName)
+{
+    const char* pszPart = std::getenv(pszVariable);
+    return !pszPart || !*pszPart || strName.find(pszPart) != std::string::npos;
+}
+
 // Presses and releases Escape, moves the pointer to the point of the screen and clicks there, all sent to
 // the X server before the program handles any of them: the click comes while the menu still stands.
 bool SendEscapeAndClick(const wxPoint& ptScreen, EClickWay way)
@@ -398,9 +406,8 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
 
     for (const RepeatRoute& route : kRepeatRoutes)
         for (const ClickWay& way : kClickWays) {
-            // A pop-up menu is destroyed once its loop returns, and the toolkit drops a click that came
-            // with Escape together with the menu's window: not mended, so only its click after the close.
-            if (route.opening == EMenuOpening::Popup && way.way != EClickWay::AfterClose)
+            if (!IsChosen("BRANTEL_MENU_CLICK_ROUTES", route.pszName) ||
+                !IsChosen("BRANTEL_MENU_CLICK_WAYS", way.pszName))
                 continue;
             SCOPED_TRACE(std::string(route.pszName) + ", the click " + way.pszName);
             int nLanded = 0;
