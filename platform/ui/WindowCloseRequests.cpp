@@ -126,6 +126,7 @@ void AcceptCloseRequestsAlways(wxTopLevelWindow* pWindow)
         g_source_set_priority(pSource, G_PRIORITY_HIGH);
         g_source_attach(pSource, nullptr);
         g_source_unref(pSource);
+        WatchPressesOfDestroyedPopups();
     }
     InstallEventFunction();
 }

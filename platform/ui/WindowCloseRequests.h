@@ -8,7 +8,8 @@ class wxWindow;
 // The window manager's close request (the close box, a session's end) reaches the window's close handler
 // (Close, from the event loop) also while the window is disabled or a modal dialog runs, where the toolkit
 // would drop it; the handler decides (see PutOffCloseWhileModal). User-interface thread only; on a display
-// other than X11 the toolkit's own handling stays.
+// other than X11 the toolkit's own handling stays. The first call also puts in the handling of a click that
+// comes while a pop-up closes (ClosedPopupPresses.h).
 void AcceptCloseRequestsAlways(wxTopLevelWindow* pWindow);
 
 // A dialog the toolkit runs in a loop of its own (its colour chooser and message box, and the boxes its file

@@ -2,14 +2,25 @@
 // the arrow keys) and Escape closed, under a window manager: with the pointer resting on a range field the
 // menu dropped over, one click on Evaluate evaluates and one click into another row's range field takes the
 // focus there, so that the keys typed next land in it. The click follows its move at once, as on a busy
-// machine where the program sees the move late: it goes wherever the X server finds the pointer.
+// machine where the program sees the move late: it goes wherever the X server finds the pointer. The same
+// for a range field's pop-up menu and the EV window's node menu, with the click also coming together with
+// Escape, while the menu still stands where it goes.
 #include "tests/gui/mainwin/MainWindowTestSupport.h"
 #include "tests/support/ScreenshotSupport.h"
 #include "tests/support/WindowManager.h"
 
+#include "common/Clipboard.h"
 #include "common/ui/BrowserHtmlWindow.h"
 #include "controls/InputWithBackground.h"
+#include "ev/ChildFormViewEV.h"
+#include "ev/EVPopupMenu.h"
+#include "ev/MainFrameEV.h"
+#include "ev/model/EVTreeData.h"
+#include "platform/ui/DialogIds.h"
 #include "platform/ui/ToolkitCalls.h"
+#include "tests/support/GuiTestGuards.h"
+#include "tests/support/WindowTestContext.h"
+#include "tests/support/WindowTestSupport.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -67,8 +78,8 @@ wxRect ShownMenuRect(const wxMenu& menu)
     return rc;
 }
 
-// Where the toolkit shows the title of the bar's menu nIndex on the screen; empty when it cannot tell.
-wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
+// Where the toolkit shows the widget on the screen; empty when it cannot tell.
+wxRect WidgetScreenRect(void* pWidget)
 {
     struct Allocation
     {
@@ -80,17 +91,23 @@ wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
     static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
     static const auto s_pGetAllocation = FindToolkitCall<GetAllocation>("gtk_widget_get_allocation");
     static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
-    wxMenu* pMenu = nIndex >= 0 ? bar.GetMenu(size_t(nIndex)) : nullptr;
-    if (!pMenu || !pMenu->m_owner || !s_pGetWindow || !s_pGetAllocation || !s_pGetOrigin)
+    if (!pWidget || !s_pGetWindow || !s_pGetAllocation || !s_pGetOrigin)
         return wxRect();
-    void* pGdkWindow = s_pGetWindow(pMenu->m_owner);
+    void* pGdkWindow = s_pGetWindow(pWidget);
     if (!pGdkWindow)
         return wxRect();
     Allocation allocation{};
-    s_pGetAllocation(pMenu->m_owner, &allocation);
+    s_pGetAllocation(pWidget, &allocation);
     wxPoint ptOrigin;
     s_pGetOrigin(pGdkWindow, &ptOrigin.x, &ptOrigin.y);
     return wxRect(ptOrigin.x + allocation.x, ptOrigin.y + allocation.y, allocation.width, allocation.height);
+}
+
+// Where the toolkit shows the title of the bar's menu nIndex on the screen; empty when it cannot tell.
+wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
+{
+    wxMenu* pMenu = nIndex >= 0 ? bar.GetMenu(size_t(nIndex)) : nullptr;
+    return pMenu ? WidgetScreenRect(pMenu->m_owner) : wxRect();
 }
 
 // The presses of the mouse and the focus changes the program handles, with their windows, for a failure's
@@ -135,8 +152,16 @@ class MenuEscapeClickTest : public CMainFrameFixture
     // toolkit would take the frame it last told for the frame of the next test's windows.
     std::optional<CWindowManager> m_manager{std::in_place};
 
+    // The EV window a test opened, closed before the manager ends.
+    wxWeakRef<CMainFrameEV> m_pEV;
+
     void TearDown() override
     {
+        if (m_pEV) {
+            m_pEV->m_bAskOnClose = false;
+            m_pEV->Destroy();
+            HandlePendingEvents();
+        }
         m_manager.reset();
         CMainFrameFixture::TearDown();
     }
@@ -335,6 +360,14 @@ int RepeatTries()
     return nTries > 0 ? nTries : 2;
 }
 
+// True when the environment variable is unset or empty, or its text is part of the name: a long run of
+// one route or way (BRANTEL_MENU_CLICK_ROUTES=pop-up, BRANTEL_MENU_CLICK_WAYS=xdotool).
+bool IsChosen(const char* pszVariable, const std::string& strName)
+{
+    const char* pszPart = std::getenv(pszVariable);
+    return !pszPart || !*pszPart || strName.find(pszPart) != std::string::npos;
+}
+
 // Presses and releases Escape, moves the pointer to the point of the screen and clicks there, all sent to
 // the X server before the program handles any of them: the click comes while the menu still stands.
 bool SendEscapeAndClick(const wxPoint& ptScreen, EClickWay way)
@@ -398,9 +431,8 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
 
     for (const RepeatRoute& route : kRepeatRoutes)
         for (const ClickWay& way : kClickWays) {
-            // A pop-up menu is destroyed once its loop returns, and the toolkit drops a click that came
-            // with Escape together with the menu's window: not mended, so only its click after the close.
-            if (route.opening == EMenuOpening::Popup && way.way != EClickWay::AfterClose)
+            if (!IsChosen("BRANTEL_MENU_CLICK_ROUTES", route.pszName) ||
+                !IsChosen("BRANTEL_MENU_CLICK_WAYS", way.pszName))
                 continue;
             SCOPED_TRACE(std::string(route.pszName) + ", the click " + way.pszName);
             int nLanded = 0;
@@ -482,4 +514,146 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterAMenuClosedWithEscapeLands)
                 ScreenLabel().c_str(), route.pszName, way.pszName, nLanded, nTries, nOnMenu);
             std::fflush(stdout); // seen at once, even when a later route runs out of time
         }
+}
+
+// The EV window's node menu (a pop-up window of the program's own that the diagram keeps the keys for),
+// opened with Enter on the first node of a new tree and closed with Escape, followed at once by a click on
+// the diagram where the menu stood, many times over: every press and its release reach the diagram at the
+// click's point, so that it is not left dragging. The point is on empty diagram, where a press opens nothing.
+// The click comes in the same ways as above.
+TEST_F(MenuEscapeClickTest, EveryClickRightAfterTheEVNodeMenuClosedWithEscapeLands)
+{
+    const std::string strRoute = "the EV window's node menu";
+    if (!IsChosen("BRANTEL_MENU_CLICK_ROUTES", strRoute))
+        return;
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
+    CBrantelApp& app = *GetBrantelApp();
+    CEVTreeData& tree = *app.m_pEVTreeData;
+    m_pEV =
+        new CMainFrameEV(nullptr, ApplicationWindowContext(), tree, *app.m_pUndoStackEV, *app.m_pRedoStackEV);
+    m_pEV->Show();
+    ASSERT_TRUE(WaitUntilActive(*m_pEV));
+    // A new heads-up tree: its first node alone, the diagram to its right empty.
+    tree.m_bCashGame = 1;
+    tree.m_nTableSize = 0;
+    for (int nSeat = 0; nSeat < kEVSeats; ++nSeat)
+        tree.m_bUsed[nSeat] = nSeat >= kEVSeats - 2;
+    AnswerModal([](wxDialog& dialog) { PressButton(&dialog, IDOK); });
+    m_pEV->NewTree();
+    ASSERT_NE(tree.m_pRoot, nullptr) << "no new tree";
+    CChildFormViewEV* pView = m_pEV->GetView();
+    ASSERT_EQ(pView->GetKeyNode(), tree.m_pRoot);
+    const wxPoint ptRest(pView->GetClientSize().x - 8, pView->GetClientSize().y - 8);
+    const CSingleClicksOnly singleClicks;
+    const int nTries = RepeatTries();
+
+    for (const ClickWay& way : kClickWays) {
+        if (!IsChosen("BRANTEL_MENU_CLICK_WAYS", way.pszName))
+            continue;
+        SCOPED_TRACE(strRoute + ", the click " + way.pszName);
+        int nLanded = 0;
+        for (int nTry = 1; nTry <= nTries; ++nTry) {
+            ASSERT_TRUE(WaitUntilActive(*m_pEV));
+            pView->SetFocus();
+            ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == pView; }, kEventLimit));
+            RestMouseAt(pView, ptRest);
+            HandlePendingEvents();
+            PressKey(WXK_RETURN);
+            ASSERT_TRUE(
+                WaitFor([&] { return pView->GetPopupMenu() && pView->GetPopupMenu()->IsShownOnScreen(); },
+                        kEventLimit))
+                << "try " << nTry << ": Enter opened no menu";
+            const CEVPopupMenu& menu = *pView->GetPopupMenu();
+            // The middle of the menu's last row.
+            const wxPoint ptClick = Middle(menu.GetRowScreenRect(int(menu.GetEntries().size()) - 1));
+            ASSERT_TRUE(pView->GetScreenRect().Contains(ptClick)) << "the menu stands off the diagram";
+            const wxPoint ptExpected = pView->ScreenToClient(ptClick);
+            const CClickLog log;
+            int nDown = 0;
+            int nUp = 0;
+            wxPoint ptDown;
+            const auto onDown = [&](wxMouseEvent& event) {
+                event.Skip();
+                ++nDown;
+                ptDown = event.GetPosition();
+            };
+            const auto onUp = [&](wxMouseEvent& event) {
+                event.Skip();
+                ++nUp;
+            };
+            pView->Bind(wxEVT_LEFT_DOWN, onDown);
+            pView->Bind(wxEVT_LEFT_UP, onUp);
+            bool bSent = true;
+            if (way.way == EClickWay::AfterClose) {
+                PressKey(WXK_ESCAPE);
+                ASSERT_TRUE(WaitFor([&] { return !pView->GetPopupMenu(); }, kEventLimit))
+                    << "try " << nTry << ": the menu did not close";
+                ClickAtOnce(ptClick);
+            } else {
+                bSent = SendEscapeAndClick(ptClick, way.way);
+            }
+            const bool bClicked = WaitFor([&] { return nDown > 0 && nUp > 0; }, kEventLimit);
+            HandlePendingEvents();
+            pView->Unbind(wxEVT_LEFT_DOWN, onDown);
+            pView->Unbind(wxEVT_LEFT_UP, onUp);
+            ASSERT_TRUE(bSent) << "try " << nTry << ": the click was not sent";
+            const bool bLanded = bClicked && nDown == 1 && ptDown == ptExpected && !pView->HasCapture() &&
+                                 !pView->GetPopupMenu();
+            EXPECT_TRUE(bLanded) << "try " << nTry << ": the click at " << ptClick.x << "," << ptClick.y
+                                 << " reached the diagram " << nDown << " times down, " << nUp
+                                 << " times up, at " << ptDown.x << "," << ptDown.y << " (" << ptExpected.x
+                                 << "," << ptExpected.y << " expected)"
+                                 << (pView->HasCapture() ? ", the diagram dragging" : "")
+                                 << (pView->GetPopupMenu() ? ", a menu open" : "")
+                                 << "; the program saw:" << log.GetText();
+            nLanded += bLanded ? 1 : 0;
+        }
+        std::printf("click after Escape, %s, %s, the click %s: %d of %d landed\n", ScreenLabel().c_str(),
+                    strRoute.c_str(), way.pszName, nLanded, nTries);
+        std::fflush(stdout);
+    }
+}
+
+// A click on an item of the range field's pop-up menu still runs the item (the menu stands when the click
+// comes): Copy puts the selected part of the field on the clipboard.
+TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
+{
+    ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
+    ASSERT_TRUE(WaitUntilActive(*m_pFrame));
+    CInputWithBackground* pField = Rows().Range(0);
+    pField->SetValue(kRestRange);
+    ASSERT_TRUE(ClickIntoField(pField));
+    pField->SetSelection(0, 3);
+    SetClipboardText("");
+    RestMouseAt(pField, wxPoint(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2));
+    HandlePendingEvents();
+    wxRect rcItem;
+    const CEventWatch closed({wxEVT_MENU_CLOSE});
+    const CClickLog log;
+    // The menu runs a loop of its own: the click goes from inside it, once the menu is up.
+    const auto onOpen = [&](wxMenuEvent& event) {
+        event.Skip();
+        wxMenu* pMenu = event.GetMenu();
+        const int nId = pMenu ? pMenu->FindItem("Copy") : wxNOT_FOUND;
+        wxMenuItem* pItem = nId != wxNOT_FOUND ? pMenu->FindItem(nId) : nullptr;
+        wxTheApp->CallAfter([&rcItem, pItem] {
+            rcItem = pItem ? WidgetScreenRect(pItem->GetMenuItem()) : wxRect();
+            // The toolkit takes a release in the menu's first half second for the end of the click that
+            // opened it, as a user's click never is.
+            wxMilliSleep(600);
+            if (!rcItem.IsEmpty())
+                ClickAtOnce(Middle(rcItem));
+            else
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+    };
+    Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+    const bool bClosed = closed.Wait();
+    Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
+    ASSERT_TRUE(bClosed) << "the menu did not close";
+    ASSERT_FALSE(rcItem.IsEmpty()) << "no Copy item found";
+    EXPECT_TRUE(WaitFor([&] { return GetClipboardText() == "QQ+"; }, kEventLimit))
+        << "the click on Copy left \"" << GetClipboardText()
+        << "\" on the clipboard; the program saw:" << log.GetText();
 }
