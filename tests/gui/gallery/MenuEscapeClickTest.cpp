@@ -25,6 +25,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/menu.h>
+#include <wx/timer.h>
 
 #include <gtest/gtest.h>
 
@@ -648,10 +649,23 @@ TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
         });
     };
     Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+    // The menu's loop holds the test's wait: a menu the click left standing is closed with Escape, so that
+    // the test fails instead of hanging.
+    int nEscapes = 0;
+    wxTimer escaper;
+    escaper.Bind(wxEVT_TIMER, [&nEscapes](wxTimerEvent&) {
+        ++nEscapes;
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    });
+    escaper.Start(int(kEventLimit));
     wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
     const bool bClosed = closed.Wait();
+    escaper.Stop();
     Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
     ASSERT_TRUE(bClosed) << "the menu did not close";
+    EXPECT_EQ(nEscapes, 0) << "the menu still stood " << kEventLimit / 1000
+                           << " s after the click on Copy at " << Middle(rcItem).x << "," << Middle(rcItem).y
+                           << "; the program saw:" << log.GetText();
     ASSERT_FALSE(rcItem.IsEmpty()) << "no Copy item found";
     EXPECT_TRUE(WaitFor([&] { return GetClipboardText() == "QQ+"; }, kEventLimit))
         << "the click on Copy left \"" << GetClipboardText()
