@@ -100,6 +100,69 @@ std::string LogFieldText(const glib::LogField& field)
     return field.nLength < 0 ? std::string(pszValue) : std::string(pszValue, size_t(field.nLength));
 }
 
+// The scrolled controls whose bar the toolkit was given less room than the bar needs, for the report of a
+// scroll bar's critical: window title, control class, id and size, and the bar's room against its minimum.
+namespace gtk {
+struct Allocation
+{
+    int x, y, nWidth, nHeight;
+};
+using GetType = unsigned long (*)();
+using IsA = int (*)(void* pInstance, unsigned long nType);
+using GetBar = void* (*)(void* pScrolled);
+using GetAllocation = void (*)(void* pWidget, Allocation* pAllocation);
+using GetPreferred = void (*)(void* pWidget, int* pnMinimum, int* pnNatural);
+using GetFlag = int (*)(void* pWidget);
+} // namespace gtk
+
+void DescribeSqueezedBars(wxWindow* pWindow, std::string& strText)
+{
+    static const auto s_fnType = FindToolkitCall<gtk::GetType>("gtk_scrolled_window_get_type");
+    static const auto s_fnIsA = FindToolkitCall<gtk::IsA>("g_type_check_instance_is_a");
+    static const auto s_fnVertical = FindToolkitCall<gtk::GetBar>("gtk_scrolled_window_get_vscrollbar");
+    static const auto s_fnHorizontal = FindToolkitCall<gtk::GetBar>("gtk_scrolled_window_get_hscrollbar");
+    static const auto s_fnAllocation = FindToolkitCall<gtk::GetAllocation>("gtk_widget_get_allocation");
+    static const auto s_fnWidth = FindToolkitCall<gtk::GetPreferred>("gtk_widget_get_preferred_width");
+    static const auto s_fnHeight = FindToolkitCall<gtk::GetPreferred>("gtk_widget_get_preferred_height");
+    static const auto s_fnMapped = FindToolkitCall<gtk::GetFlag>("gtk_widget_get_mapped");
+    if (!s_fnType || !s_fnIsA || !s_fnVertical || !s_fnHorizontal || !s_fnAllocation || !s_fnWidth ||
+        !s_fnHeight || !s_fnMapped)
+        return;
+    void* pWidget = pWindow->GetHandle();
+    if (pWidget && s_fnIsA(pWidget, s_fnType())) {
+        for (const bool bVertical : {true, false}) {
+            void* pBar = bVertical ? s_fnVertical(pWidget) : s_fnHorizontal(pWidget);
+            if (!pBar || !s_fnMapped(pBar))
+                continue;
+            gtk::Allocation room{};
+            s_fnAllocation(pBar, &room);
+            int nMinWidth = 0, nMinHeight = 0, nNatural = 0;
+            s_fnWidth(pBar, &nMinWidth, &nNatural);
+            s_fnHeight(pBar, &nMinHeight, &nNatural);
+            if (room.nWidth >= nMinWidth && room.nHeight >= nMinHeight)
+                continue;
+            const wxWindow* pTop = wxGetTopLevelParent(pWindow);
+            strText +=
+                "\n  in \"" + std::string(pTop ? pTop->GetLabel().utf8_str().data() : "") +
+                "\": " + std::string(wxString(pWindow->GetClassInfo()->GetClassName()).utf8_str().data()) +
+                " id " + std::to_string(pWindow->GetId()) + " " + std::to_string(pWindow->GetSize().x) + "x" +
+                std::to_string(pWindow->GetSize().y) + ", its " + (bVertical ? "vertical" : "horizontal") +
+                " bar " + std::to_string(room.nWidth) + "x" + std::to_string(room.nHeight) +
+                " below its minimum " + std::to_string(nMinWidth) + "x" + std::to_string(nMinHeight);
+        }
+    }
+    for (wxWindow* pChild : pWindow->GetChildren())
+        DescribeSqueezedBars(pChild, strText);
+}
+
+std::string SqueezedBarsText()
+{
+    std::string strText;
+    for (wxWindow* pWindow : wxTopLevelWindows)
+        DescribeSqueezedBars(pWindow, strText);
+    return strText;
+}
+
 glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, size_t nFields, void* pData)
 {
     if (nLevel & (glib::kLogLevelError | glib::kLogLevelCritical | glib::kLogLevelWarning)) {
@@ -112,7 +175,9 @@ glib::LogWriterOutput WriteGLibLog(int nLevel, const glib::LogField* pFields, si
         }
         if (IsToolkitDomain(strDomain))
             ADD_FAILURE() << strDomain << (nLevel & glib::kLogLevelWarning ? " warning: " : " critical: ")
-                          << strMessage;
+                          << strMessage
+                          << (strMessage.find("GtkScrollbar") != std::string::npos ? SqueezedBarsText()
+                                                                                   : std::string());
     }
     return s_fnDefaultLogWriter ? s_fnDefaultLogWriter(nLevel, pFields, nFields, pData)
                                 : glib::LOG_WRITER_UNHANDLED;
