@@ -254,9 +254,9 @@ function(brantel_add_test name)
         endif()
         if(BRANTEL_SANITIZE)
             # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the
-            # run.
+            # run. A window test case's own limit (300 s) is scaled as the test's.
             list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
-                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" "BRANTEL_TEST_SECONDS=900")
         endif()
         if(ARG_SHARDS GREATER 1)
             math(EXPR nIndex "${nShard} - 1")
