@@ -67,6 +67,12 @@ set(BRANTEL_PCH_STD <algorithm> <array> <atomic> <cmath> <cstdint> <cstdio> <cst
 set(BRANTEL_PCH_WX <wx/wx.h> <wx/bmpbuttn.h> <wx/dcbuffer.h> <wx/dcmemory.h> <wx/spinbutt.h>
     <wx/treectrl.h> <wx/listctrl.h> <wx/notebook.h> <wx/html/htmlwin.h> <wx/richtext/richtextctrl.h>)
 set(BRANTEL_PCH_TEST <gtest/gtest.h> <gmock/gmock.h>)
+# Time limits of the tests, scaled in a sanitizer build, where the programs run and the compile checks compile
+# about three times slower.
+set(BRANTEL_TEST_TIMEOUT 1500)
+if(BRANTEL_SANITIZE)
+    set(BRANTEL_TEST_TIMEOUT 4500)
+endif()
 set(BRANTEL_TEST_OPTIONS "")
 if(BRANTEL_FAST_BUILD)
     set(BRANTEL_TEST_OPTIONS $<$<CONFIG:Release>:-O1>)
@@ -236,7 +242,7 @@ function(brantel_add_test name)
             add_test(NAME ${testName} COMMAND ${ARG_WRAP} $<TARGET_FILE:${name}> --gtest_brief=1 ${filter}
                 WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
         endif()
-        set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 1500)
+        set_tests_properties(${testName} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT ${BRANTEL_TEST_TIMEOUT})
         set(environment "")
         if(ARG_LABEL STREQUAL "gui")
             # The toolkit keeps its own settings in memory: no test writes the user's dconf database or needs
@@ -248,10 +254,9 @@ function(brantel_add_test name)
         endif()
         if(BRANTEL_SANITIZE)
             # Leaks of the toolkit's process-wide caches are not ours to report; every other finding ends the
-            # run.
-            set_tests_properties(${testName} PROPERTIES TIMEOUT 4500)
+            # run. A window test case's own limit (300 s) is scaled as the test's.
             list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
-                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+                "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" "BRANTEL_TEST_SECONDS=900")
         endif()
         if(ARG_SHARDS GREATER 1)
             math(EXPR nIndex "${nShard} - 1")

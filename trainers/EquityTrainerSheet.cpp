@@ -86,6 +86,8 @@ CEquityTrainerSheet::CEquityTrainerSheet(wxWindow* pParent, CWindowContext& cont
 
 CEquityTrainerSheet::~CEquityTrainerSheet()
 {
+    // The pages store their settings through the sheet as they go: they go while it is whole.
+    DestroyChildren();
     RemoveAllEntries();
     PostPrivateMessage(m_context.MainWindow().GetWindow(), WM_TRAINER_CLOSED);
 }

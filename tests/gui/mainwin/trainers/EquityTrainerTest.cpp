@@ -2,6 +2,7 @@
 
 #include "common/CardText.h"
 #include "common/IniProfile.h"
+#include "common/SettingKeys.h"
 #include "core/range/HandRangeBase.h"
 #include "common/ui/MessageBox.h"
 #include "controls/CardSelectDialog.h"
@@ -373,6 +374,28 @@ TEST_F(EquityTrainerTest, UserDefinedTrainingNeedsMainWindowRanges)
     PressButton(pSheet, IDC_TRAINER_NEXT);
     EXPECT_TRUE(strMessage.StartsWith("If you like to use a user-defined range for hero,"));
     EXPECT_EQ(pSheet->GetActivePageIndex(), 0);
+}
+
+// The trainer closed with "&Close" keeps the hero typed into page 1, written as its pages go, for its next
+// opening.
+TEST_F(EquityTrainerTest, ClosedTrainerKeepsItsHeroForTheNextOpening)
+{
+    CEquityTrainerSheet* pSheet = OpenTrainer({{0, "QhQd"}});
+    ASSERT_NE(pSheet, nullptr);
+    wxWindow* pPage = pSheet->GetPage(0);
+    ClickWindow(pPage->FindWindow(IDC_TRAINER_USER_DEFINED));
+    ASSERT_TRUE(ClickIntoField(pPage->FindWindow(IDC_TRAINER_HERO)));
+    PressKey('a', wxMOD_CONTROL);
+    TypeKeys("AhKh");
+    ASSERT_EQ(Text(pPage, IDC_TRAINER_HERO), "AhKh");
+    ClickWindow(pSheet->FindWindow(wxID_CANCEL));
+    ASSERT_TRUE(WaitFor([] { return FindSheet() == nullptr; }));
+    HandlePendingEvents();
+    EXPECT_EQ(App().m_pIniProfile->Read(Setting::EquityTrainerLastHero), "AhKh");
+
+    pSheet = OpenTrainer({{0, "QhQd"}});
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(Text(pSheet->GetPage(0), IDC_TRAINER_HERO), "AhKh");
 }
 
 TEST_F(EquityTrainerTest, HeroFromCardsOrFromAPartOfARangeTree)
