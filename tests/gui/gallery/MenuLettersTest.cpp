@@ -155,7 +155,7 @@ TEST_F(MenuLettersTest, EveryMenuOpensByItsLetterAfterAWindowOverTheMenuBarWasCl
 // Every control the Tab key reaches in the main window, each of them holding the focus in turn. Each part
 // goes the whole round and presses the letters at every kRoundParts-th stop of it, so that the parts together
 // press every letter at every stop while none of them runs long on a busy machine.
-constexpr int kRoundParts = 5;
+constexpr int kRoundParts = 10;
 
 class MenuLettersRoundTest : public MenuLettersTest, public ::testing::WithParamInterface<int>
 {
