@@ -131,7 +131,11 @@ void COwnerdrawedListCtrl::LayoutChildren()
     const wxSize client = GetClientSize();
     const int nHeaderHeight = m_pHeader->GetBestSize().y;
     m_pHeader->SetSize(0, 0, client.x, nHeaderHeight);
-    m_pRows->SetSize(0, nHeaderHeight, client.x, std::max(client.y - nHeaderHeight, 0));
+    const wxSize rows(client.x, std::max(client.y - nHeaderHeight, 0));
+    // A list squeezed below its header and bars (while its window is made or laid out) shows only the bars
+    // its rows have room for.
+    FitScrollBarsToSize(m_pRows, rows);
+    m_pRows->SetSize(0, nHeaderHeight, rows.x, rows.y);
     UpdateRowsArea();
 }
 

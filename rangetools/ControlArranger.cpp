@@ -1,5 +1,7 @@
 #include "rangetools/ControlArranger.h"
 
+#include "platform/ui/ScrollBars.h"
+
 #include <wx/window.h>
 
 CControlArranger::CControlArranger(wxWindow* pDialog) : m_pDialog(pDialog)
@@ -38,8 +40,11 @@ void CControlArranger::ArrangeControls(bool bRecord)
         return;
     }
     m_anchors.Apply(Lookup(), client.x, client.y, [this](int nId, const EdgeRect& rc) {
-        if (wxWindow* pControl = m_pDialog->FindWindow(nId))
+        if (wxWindow* pControl = m_pDialog->FindWindow(nId)) {
+            // A window squeezed below its layout leaves a scrolled control less room than its bars need.
+            FitScrollBarsToSize(pControl, wxSize(rc.Width(), rc.Height()));
             pControl->SetSize(rc.nLeft, rc.nTop, rc.Width(), rc.Height(), wxSIZE_ALLOW_MINUS_ONE);
+        }
     });
     m_pDialog->Refresh();
 }

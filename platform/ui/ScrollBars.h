@@ -1,5 +1,6 @@
 #pragma once
 
+class wxSize;
 class wxWindow;
 
 // A scrolled window's bars stand beside its page and show whenever the page does not fit, instead of the
@@ -19,3 +20,14 @@ bool HoldsMoreThanItShows(const wxWindow* pWindow);
 // Whether the window shows no scroll bar in either direction whatever it holds (wxSHOW_SB_NEVER both ways),
 // scrolled by the wheel and the keys only; false for a window without scroll bars.
 bool NeverShowsScrollBars(const wxWindow* pWindow);
+
+// Hides each bar of the window that a size of the window leaves less room than the bar's minimum (the toolkit
+// cannot draw a bar squeezed below it and complains), and gives the bars back the policies the window had
+// as soon as the size holds them again; the page still scrolls by the wheel and the keys meanwhile. A policy
+// set on the window while a bar is hidden is kept as the window's own. To be called with every size the
+// window is given, before the toolkit lays it out. Does nothing for a window without scroll bars.
+void FitScrollBarsToSize(wxWindow* pWindow, const wxSize& size);
+
+// Whether the toolkit shows the window's bar in the direction (vertical: the one at its side); false for a
+// window without scroll bars.
+bool ShowsScrollBar(const wxWindow* pWindow, bool bVertical);

@@ -3,6 +3,7 @@
 // from the canvas and from what the toolkit paints for a native widget.
 
 #include "common/ui/Colors.h"
+#include "platform/ui/ScrollBars.h"
 #include "platform/ui/ToolkitCalls.h"
 #include "tests/support/WindowTestSupport.h"
 
@@ -16,6 +17,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 // A shown frame with a panel on the light dialog background, destroyed with the test.
 class CControlHost : public ::testing::Test
@@ -42,6 +44,32 @@ class CControlHost : public ::testing::Test
     wxFrame* m_pFrame = nullptr;
     wxPanel* m_pPanel = nullptr;
 };
+
+// A size a scrolled window is squeezed to for a moment and the bars it should show then.
+struct SqueezedBars
+{
+    wxSize size;
+    bool bSide, bBottom;
+};
+
+// Gives the scrolled window each case's size through fnSize and checks the bars it shows then (a bar given
+// less room than its minimum is a toolkit critical, which fails the test); after each case gives it the roomy
+// size back, where both its bars show again.
+inline void CheckSqueezedBars(wxWindow* pScrolled, const std::vector<SqueezedBars>& aCases,
+                              const wxSize& roomy, const std::function<void(const wxSize&)>& fnSize)
+{
+    const auto both = [&] { return ShowsScrollBar(pScrolled, true) && ShowsScrollBar(pScrolled, false); };
+    ASSERT_TRUE(WaitFor(both));
+    for (const SqueezedBars& c : aCases) {
+        SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y);
+        fnSize(c.size);
+        HandlePendingEvents();
+        EXPECT_EQ(ShowsScrollBar(pScrolled, true), c.bSide);
+        EXPECT_EQ(ShowsScrollBar(pScrolled, false), c.bBottom);
+        fnSize(roomy);
+        EXPECT_TRUE(WaitFor(both));
+    }
+}
 
 // A memory bitmap filled with one colour, to draw controls on.
 class CCanvas

@@ -301,6 +301,25 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
     pList->Destroy();
 }
 
+// A list squeezed below its header and its rows' bars, as a window being made or laid out gives it for a
+// moment, shows only the bars it has room for (a bar below its minimum is a toolkit critical, which fails the
+// test); given its room back, it shows both bars again.
+TEST_F(OwnerdrawedListCtrlTest, RowsShowOnlyTheBarsTheyHaveRoomFor)
+{
+    std::vector<std::vector<const char*>> aRows(60, {"AsKd7c", "2h2d2s", "Tc9c8c"});
+    COwnerdrawedListCtrl* pList = MakeList(6, std::vector<int>(14, 100), aRows);
+    ShowAndSettle();
+    // The theme's bars are 15 pixels thick and at least 46 long; the header takes 25 pixels.
+    CheckSqueezedBars(pList->GetRowsWindow(),
+                      {
+                          {{40, 50}, false, false}, // rows 38 x 23: room for neither bar
+                          {{400, 60}, false, true}, // too low for the side bar
+                          {{40, 300}, true, false}, // too narrow for the bottom bar
+                      },
+                      wxSize(600, 300), [&](const wxSize& size) { pList->SetSize(size); });
+    pList->Destroy();
+}
+
 } // namespace
 
 namespace {
