@@ -131,11 +131,7 @@ void COwnerdrawedListCtrl::LayoutChildren()
     const wxSize client = GetClientSize();
     const int nHeaderHeight = m_pHeader->GetBestSize().y;
     m_pHeader->SetSize(0, 0, client.x, nHeaderHeight);
-    const wxSize rows(client.x, std::max(client.y - nHeaderHeight, 0));
-    // A list squeezed below its header and bars (while its window is made or laid out) shows only the bars
-    // its rows have room for.
-    FitScrollBarsToSize(m_pRows, rows);
-    m_pRows->SetSize(0, nHeaderHeight, rows.x, rows.y);
+    m_pRows->SetSize(0, nHeaderHeight, client.x, std::max(client.y - nHeaderHeight, 0));
     UpdateRowsArea();
 }
 
@@ -170,8 +166,12 @@ void COwnerdrawedListCtrl::UpdateRowsArea()
 {
     if (!m_pRows)
         return;
+    const wxSize page(GetTotalWidth(), GetItemCount() * GetRowHeight());
+    // A list squeezed below its header and bars (while its window is made or laid out) shows only the bars
+    // its rows have room for.
+    FitScrollBarsToSize(m_pRows, m_pRows->GetSize(), page);
     m_pRows->SetScrollRate(s_nScrollStepX, GetRowHeight());
-    m_pRows->SetVirtualSize(GetTotalWidth(), GetItemCount() * GetRowHeight());
+    m_pRows->SetVirtualSize(page);
     m_pRows->Refresh();
     SyncHeaderScroll();
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollBars.h"
 
 #include <wx/gdicmn.h>
+#include <wx/scrolwin.h>
 #include <wx/window.h>
 
 #include <gtk/gtk.h>
@@ -30,11 +31,6 @@ struct KeptPolicies
     Policies wanted, given;
 };
 
-bool MayShow(GtkPolicyType nPolicy)
-{
-    return nPolicy == GTK_POLICY_AUTOMATIC || nPolicy == GTK_POLICY_ALWAYS;
-}
-
 // A bar's minimum along its length and its thickness across, 0 x 0 for none.
 void BarMinimum(GtkWidget* pBar, bool bVertical, int& nLength, int& nThickness)
 {
@@ -48,11 +44,28 @@ void BarMinimum(GtkWidget* pBar, bool bVertical, int& nLength, int& nThickness)
     nThickness = bVertical ? nMinWidth : nMinHeight;
 }
 
-// The policies that show no bar the size has no room for: beside the page each bar runs along one side less
-// the other bar's thickness, so both show where both fit, else the one that fits alone (the vertical one
-// where either would), else none. A bar without room gets the external policy: no bar, and the page's size
-// does not become the window's minimum.
-Policies PoliciesForSize(GtkScrolledWindow* pScrolled, const Policies& wanted, wxSize size)
+// The page's size in pixels as the window tells it: a scrolled window of the program's own has its virtual
+// size, a toolkit control its adjustments; both count at least the view, so the page is taken as standing
+// out wherever the view shrinks. 0 for a direction not yet known.
+wxSize PageSize(const wxWindow* pWindow, GtkScrolledWindow* pScrolled)
+{
+    if (dynamic_cast<const wxScrollHelperBase*>(pWindow))
+        return pWindow->GetVirtualSize();
+    const auto length = [](GtkAdjustment* pAdjustment) {
+        return pAdjustment
+                   ? int(gtk_adjustment_get_upper(pAdjustment) - gtk_adjustment_get_lower(pAdjustment))
+                   : 0;
+    };
+    return wxSize(length(gtk_scrolled_window_get_hadjustment(pScrolled)),
+                  length(gtk_scrolled_window_get_vadjustment(pScrolled)));
+}
+
+// The policies that show no bar the size has no room for. Only a bar whose page stands out of the view
+// shows; beside the page each bar runs along one side less the other bar's thickness, so both show where
+// both fit, else the one that fits alone (the vertical one where either would), else none. A bar without
+// room gets the external policy: no bar, and the page's size does not become the window's minimum.
+Policies PoliciesForSize(GtkScrolledWindow* pScrolled, const Policies& wanted, wxSize size,
+                         const wxSize& page)
 {
     // A framed window's bars stand inside its frame.
     if (gtk_scrolled_window_get_shadow_type(pScrolled) != GTK_SHADOW_NONE) {
@@ -64,13 +77,19 @@ Policies PoliciesForSize(GtkScrolledWindow* pScrolled, const Policies& wanted, w
                    border.top + border.bottom + padding.top + padding.bottom);
     }
     int nHLength = 0, nHThickness = 0, nVLength = 0, nVThickness = 0;
-    const bool bH = MayShow(wanted.nHorizontal), bV = MayShow(wanted.nVertical);
-    if (bH)
-        BarMinimum(gtk_scrolled_window_get_hscrollbar(pScrolled), false, nHLength, nHThickness);
-    if (bV)
-        BarMinimum(gtk_scrolled_window_get_vscrollbar(pScrolled), true, nVLength, nVThickness);
+    BarMinimum(gtk_scrolled_window_get_hscrollbar(pScrolled), false, nHLength, nHThickness);
+    BarMinimum(gtk_scrolled_window_get_vscrollbar(pScrolled), true, nVLength, nVThickness);
     // Overlaid bars stand over the page and take none of its room.
     const bool bBeside = !gtk_scrolled_window_get_overlay_scrolling(pScrolled);
+    // A page is taken to stand out of a view that the other bar may narrow.
+    const auto shows = [&](GtkPolicyType nPolicy, bool bVertical) {
+        const int nPage = bVertical ? page.y : page.x;
+        const int nView =
+            bVertical ? size.y - (bBeside ? nHThickness : 0) : size.x - (bBeside ? nVThickness : 0);
+        return nPolicy == GTK_POLICY_ALWAYS ||
+               (nPolicy == GTK_POLICY_AUTOMATIC && (nPage <= 0 || nPage > nView));
+    };
+    const bool bH = shows(wanted.nHorizontal, false), bV = shows(wanted.nVertical, true);
     const bool bHAlone = bH && size.x >= nHLength && size.y >= nHThickness;
     const bool bVAlone = bV && size.y >= nVLength && size.x >= nVThickness;
     const bool bBoth = bHAlone && bVAlone &&
@@ -118,7 +137,7 @@ bool NeverShowsScrollBars(const wxWindow* pWindow)
     return nHorizontal == GTK_POLICY_NEVER && nVertical == GTK_POLICY_NEVER;
 }
 
-void FitScrollBarsToSize(wxWindow* pWindow, const wxSize& size)
+void FitScrollBarsToSize(wxWindow* pWindow, const wxSize& size, const wxSize& page)
 {
     GtkScrolledWindow* pScrolled = ScrolledWidget(pWindow);
     if (!pScrolled)
@@ -128,7 +147,8 @@ void FitScrollBarsToSize(wxWindow* pWindow, const wxSize& size)
     auto* pKept = static_cast<KeptPolicies*>(g_object_get_data(G_OBJECT(pScrolled), kKeptPolicies));
     // Policies the owner set while a bar was hidden are its wanted ones from then on.
     const Policies wanted = pKept && pKept->given == current ? pKept->wanted : current;
-    const Policies fitting = PoliciesForSize(pScrolled, wanted, size);
+    const Policies fitting =
+        PoliciesForSize(pScrolled, wanted, size, page == wxDefaultSize ? PageSize(pWindow, pScrolled) : page);
     if (fitting == wanted) {
         if (pKept)
             g_object_set_data(G_OBJECT(pScrolled), kKeptPolicies, nullptr);

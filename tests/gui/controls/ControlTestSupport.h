@@ -54,20 +54,24 @@ struct SqueezedBars
 
 // Gives the scrolled window each case's size through fnSize and checks the bars it shows then (a bar given
 // less room than its minimum is a toolkit critical, which fails the test); after each case gives it the roomy
-// size back, where both its bars show again.
-inline void CheckSqueezedBars(wxWindow* pScrolled, const std::vector<SqueezedBars>& aCases,
-                              const wxSize& roomy, const std::function<void(const wxSize&)>& fnSize)
+// size back, where it shows the roomy case's bars again.
+inline void CheckSqueezedBars(wxWindow* pScrolled, const SqueezedBars& roomy,
+                              const std::vector<SqueezedBars>& aCases,
+                              const std::function<void(const wxSize&)>& fnSize)
 {
-    const auto both = [&] { return ShowsScrollBar(pScrolled, true) && ShowsScrollBar(pScrolled, false); };
-    ASSERT_TRUE(WaitFor(both));
+    const auto roomyBars = [&] {
+        return ShowsScrollBar(pScrolled, true) == roomy.bSide &&
+               ShowsScrollBar(pScrolled, false) == roomy.bBottom;
+    };
+    ASSERT_TRUE(WaitFor(roomyBars));
     for (const SqueezedBars& c : aCases) {
         SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y);
         fnSize(c.size);
         HandlePendingEvents();
         EXPECT_EQ(ShowsScrollBar(pScrolled, true), c.bSide);
         EXPECT_EQ(ShowsScrollBar(pScrolled, false), c.bBottom);
-        fnSize(roomy);
-        EXPECT_TRUE(WaitFor(both));
+        fnSize(roomy.size);
+        EXPECT_TRUE(WaitFor(roomyBars));
     }
 }
 

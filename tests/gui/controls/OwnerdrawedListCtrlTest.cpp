@@ -306,18 +306,32 @@ TEST_F(OwnerdrawedListCtrlTest, HeaderClicksAndRowClicksReachTheOwner)
 // test); given its room back, it shows both bars again.
 TEST_F(OwnerdrawedListCtrlTest, RowsShowOnlyTheBarsTheyHaveRoomFor)
 {
-    std::vector<std::vector<const char*>> aRows(60, {"AsKd7c", "2h2d2s", "Tc9c8c"});
-    COwnerdrawedListCtrl* pList = MakeList(6, std::vector<int>(14, 100), aRows);
+    const std::vector<int> anWidths(14, 100);
+    COwnerdrawedListCtrl* pLong =
+        MakeList(6, anWidths, std::vector<std::vector<const char*>>(60, {"AsKd7c"}));
+    COwnerdrawedListCtrl* pOneRow = MakeList(6, anWidths, {{"AsKd7c"}});
     ShowAndSettle();
-    // The theme's bars are 15 pixels thick and at least 46 long; the header takes 25 pixels.
-    CheckSqueezedBars(pList->GetRowsWindow(),
+    // The theme's bars are 15 pixels thick and at least 46 long; the header takes 25 pixels, a row 29.
+    const auto sizer = [](COwnerdrawedListCtrl* pList) {
+        return [pList](const wxSize& size) { pList->SetSize(size); };
+    };
+    CheckSqueezedBars(pLong->GetRowsWindow(), {{600, 300}, true, true},
                       {
                           {{40, 50}, false, false}, // rows 38 x 23: room for neither bar
                           {{400, 60}, false, true}, // too low for the side bar
                           {{40, 300}, true, false}, // too narrow for the bottom bar
+                          {{400, 77}, true, false}, // rows 398 x 50: room for one bar, the side one
                       },
-                      wxSize(600, 300), [&](const wxSize& size) { pList->SetSize(size); });
-    pList->Destroy();
+                      sizer(pLong));
+    // Rows that need no side bar keep their bottom bar where it fits.
+    CheckSqueezedBars(pOneRow->GetRowsWindow(), {{600, 300}, false, true},
+                      {
+                          {{40, 50}, false, false},
+                          {{400, 77}, false, true},
+                      },
+                      sizer(pOneRow));
+    pLong->Destroy();
+    pOneRow->Destroy();
 }
 
 } // namespace

@@ -37,11 +37,11 @@ TEST_F(ControlArrangerTest, ArrangedListShowsOnlyTheBarsItHasRoomFor)
     pArranger->ArrangeControls(true);
     ShowAndSettle();
     // The list keeps 10 pixels to the panel's every edge; the theme's bars are at least 46 pixels long.
-    CheckSqueezedBars(pList,
+    CheckSqueezedBars(pList, {{320, 240}, true, true},
                       {
                           {{60, 60}, false, false}, // list 40 x 40
                           {{320, 60}, false, true}, // list 300 x 40: too low for the side bar
                           {{60, 240}, true, false}, // list 40 x 220: too narrow for the bottom bar
                       },
-                      wxSize(320, 240), [&](const wxSize& size) { pWindow->SetSize(size); });
+                      [&](const wxSize& size) { pWindow->SetSize(size); });
 }
