@@ -104,6 +104,15 @@ wxRect WidgetScreenRect(void* pWidget)
     return wxRect(ptOrigin.x + allocation.x, ptOrigin.y + allocation.y, allocation.width, allocation.height);
 }
 
+// The item the toolkit shows highlighted in the menu (the one a release of the button runs); null when none
+// is or the toolkit cannot tell.
+void* HighlightedMenuItem(const wxMenu& menu)
+{
+    using GetSelected = void* (*)(void* pMenuShell);
+    static const auto s_pGetSelected = FindToolkitCall<GetSelected>("gtk_menu_shell_get_selected_item");
+    return menu.m_menu && s_pGetSelected ? s_pGetSelected(menu.m_menu) : nullptr;
+}
+
 // Where the toolkit shows the title of the bar's menu nIndex on the screen; empty when it cannot tell.
 wxRect MenuTitleRect(wxMenuBar& bar, int nIndex)
 {
@@ -616,7 +625,8 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterTheEVNodeMenuClosedWithEscapeLan
 }
 
 // A click on an item of the range field's pop-up menu still runs the item (the menu stands when the click
-// comes): Copy puts the selected part of the field on the clipboard.
+// comes): Copy puts the selected part of the field on the clipboard. As a hand does, the pointer goes onto
+// the item first and the click comes once the menu shows the item highlighted under it.
 TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
 {
     ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
@@ -628,24 +638,47 @@ TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
     SetClipboardText("");
     RestMouseAt(pField, wxPoint(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2));
     HandlePendingEvents();
-    wxRect rcItem;
     const CEventWatch closed({wxEVT_MENU_CLOSE});
     const CClickLog log;
-    // The menu runs a loop of its own: the click goes from inside it, once the menu is up.
+    // What the menu showed: whether the test saw it standing, whether it had Copy and offered it, where Copy
+    // stood once the menu was up and when the click came, and whether the toolkit highlighted it under the
+    // pointer.
+    bool bSeen = false;
+    bool bFound = false;
+    bool bEnabled = false;
+    bool bHighlighted = false;
+    wxRect rcItem;
+    wxRect rcClicked;
+    // The menu runs a loop of its own: the pointer moves and clicks from inside it, once the menu is up.
     const auto onOpen = [&](wxMenuEvent& event) {
         event.Skip();
         wxMenu* pMenu = event.GetMenu();
         const int nId = pMenu ? pMenu->FindItem("Copy") : wxNOT_FOUND;
         wxMenuItem* pItem = nId != wxNOT_FOUND ? pMenu->FindItem(nId) : nullptr;
-        wxTheApp->CallAfter([&rcItem, pItem] {
+        wxTheApp->CallAfter([&, pMenu, pItem] {
+            // The menu lives while its loop runs, and this call runs inside that loop unless it has ended.
+            if (closed.GetCount() > 0)
+                return;
+            bSeen = true;
+            bFound = pItem != nullptr;
+            bEnabled = pItem && pItem->IsEnabled();
             rcItem = pItem ? WidgetScreenRect(pItem->GetMenuItem()) : wxRect();
-            // The toolkit takes a release in the menu's first half second for the end of the click that
-            // opened it, as a user's click never is.
-            wxMilliSleep(600);
-            if (!rcItem.IsEmpty())
-                ClickAtOnce(Middle(rcItem));
-            else
+            if (bEnabled && !rcItem.IsEmpty()) {
+                const wxPoint ptItem = Middle(rcItem);
+                SendPointerRequestsAtOnce(&ptItem, 0);
+                bHighlighted =
+                    WaitFor([&] {
+                        return closed.GetCount() > 0 || HighlightedMenuItem(*pMenu) == pItem->GetMenuItem();
+                    }) &&
+                    closed.GetCount() == 0;
+            }
+            if (bHighlighted) {
+                rcClicked = WidgetScreenRect(pItem->GetMenuItem());
+                SendPointerRequestsAtOnce(nullptr, 1);
+                HandlePendingEvents();
+            } else if (closed.GetCount() == 0) {
                 wxUIActionSimulator().Char(WXK_ESCAPE);
+            }
         });
     };
     Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
@@ -662,12 +695,26 @@ TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
     const bool bClosed = closed.Wait();
     escaper.Stop();
     Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
-    ASSERT_TRUE(bClosed) << "the menu did not close";
-    EXPECT_EQ(nEscapes, 0) << "the menu still stood " << kEventLimit / 1000
-                           << " s after the click on Copy at " << Middle(rcItem).x << "," << Middle(rcItem).y
-                           << "; the program saw:" << log.GetText();
-    ASSERT_FALSE(rcItem.IsEmpty()) << "no Copy item found";
+    const auto describe = [&] {
+        const auto text = [](const wxRect& rc) {
+            return std::to_string(rc.x) + "," + std::to_string(rc.y) + " " + std::to_string(rc.width) + "x" +
+                   std::to_string(rc.height);
+        };
+        return std::string(!bSeen    ? "the menu was gone before the test could look at it"
+                           : !bFound ? "the menu had no Copy"
+                           : !bEnabled
+                               ? "Copy was greyed"
+                               : "Copy stood at " + text(rcItem) + " once the menu was up, " +
+                                     (bHighlighted ? "was highlighted under the pointer and clicked at " +
+                                                         text(rcClicked)
+                                                   : std::string("was never highlighted under the "
+                                                                 "pointer"))) +
+               "; the program saw:" + log.GetText();
+    };
+    ASSERT_TRUE(bClosed) << "the menu did not close; " << describe();
+    EXPECT_EQ(nEscapes, 0) << "the menu still stood " << kEventLimit / 1000 << " s after the right click; "
+                           << describe();
+    ASSERT_TRUE(bSeen && bFound && bEnabled) << describe();
     EXPECT_TRUE(WaitFor([&] { return GetClipboardText() == "QQ+"; }, kEventLimit))
-        << "the click on Copy left \"" << GetClipboardText()
-        << "\" on the clipboard; the program saw:" << log.GetText();
+        << "the click on Copy left \"" << GetClipboardText() << "\" on the clipboard; " << describe();
 }
