@@ -11,6 +11,7 @@
 #include "common/AppSettings.h"
 
 #include <wx/panel.h>
+#include <wx/weakref.h>
 
 #include <algorithm>
 #include <array>
@@ -169,6 +170,9 @@ class CBrantelDlg : public wxPanel
     bool CanCopy() const;
     bool CanPaste() const;
     bool CanSelectAll() const;
+    // True while the context menu of the field is open: the menu takes the keyboard, and the field losing
+    // the focus to it is not left.
+    bool IsFieldMenuOpen(const wxWindow* pField) const;
 
     // The evaluation's seam: called for the evaluate button (and the keys that evaluate); the routine
     // itself is installed by the evaluation code. Without one the click does nothing.
@@ -262,8 +266,11 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainRowWindows> m_pRowWindows;
     // The preflop shortcuts and the rows' roles (MainPreflopMenu.h).
     std::unique_ptr<CMainPreflopMenu> m_pPreflopMenu;
-    // The field whose context menu is open, null otherwise.
+    // The field whose context menu the edit commands work on while it is built and once an entry is
+    // chosen, null otherwise.
     CInputWithBackground* m_pMenuField = nullptr;
+    // The field whose context menu is open.
+    wxWeakRef<wxWindow> m_pOpenMenuField;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 

@@ -119,8 +119,10 @@ void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
     const wxPoint pos = ScreenToClient(wxGetMousePosition());
     const wxRect rcField = pField->GetRect();
     wxWeakRef<CInputWithBackground> pTarget(pInput);
+    m_pOpenMenuField = pInput;
     const int nChosen =
         ChoosePopupMenuCommand(this, menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
+    m_pOpenMenuField = nullptr;
     if (!pTarget)
         return;
     m_pMenuField = pTarget.get();
@@ -198,10 +200,10 @@ void CBrantelDlg::OnPaste()
 
 void CBrantelDlg::OnSelectAll()
 {
-    if (CInputWithBackground* pField = GetEditTarget()) {
-        pField->SelectAll();
-        pField->ShowPosition(pField->GetLastPosition());
-    }
+    // Selected from the end back to the start: the caret stands at the end, and the field scrolls it into
+    // view. Showing a position moves the caret there and would drop the selection.
+    if (CInputWithBackground* pField = GetEditTarget())
+        pField->SetSelection(pField->GetLastPosition(), 0);
 }
 
 bool CBrantelDlg::CanCopy() const
@@ -220,6 +222,11 @@ bool CBrantelDlg::CanSelectAll() const
 {
     const CInputWithBackground* pField = GetEditTarget();
     return pField && !pField->GetValue().empty();
+}
+
+bool CBrantelDlg::IsFieldMenuOpen(const wxWindow* pField) const
+{
+    return pField && m_pOpenMenuField.get() == pField;
 }
 
 CInputWithBackground* CBrantelDlg::GetEditTarget() const

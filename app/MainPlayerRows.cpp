@@ -478,8 +478,9 @@ void CMainPlayerRows::OnRangeKillFocus(wxFocusEvent& event)
     event.Skip();
     auto* pField = dynamic_cast<CInputWithBackground*>(event.GetEventObject());
     const int nRow = FindRangeRow(pField);
-    // A field losing the focus because the window goes away keeps its text.
-    if (nRow < 0 || m_dlg.IsBeingDeleted() || pField->IsBeingDeleted())
+    // A field losing the focus because the window goes away keeps its text; so does one losing it to its
+    // own context menu, which works on the text and the selection as they stand.
+    if (nRow < 0 || m_dlg.IsBeingDeleted() || pField->IsBeingDeleted() || m_dlg.IsFieldMenuOpen(pField))
         return;
     const wxString strText = pField->GetValue();
     wxString strResult = strText;

@@ -52,6 +52,13 @@ const MenuRoute kRoutes[] = {
     {"F10 and Right", 0, "Help"},
 };
 
+// How the pop-up menu opens and its item is chosen.
+enum class EFieldMenuWay
+{
+    Mouse, // a right click on the field, then a click on the item through the X server
+    Keys,  // Shift+F10 with the focus in the field, then the arrow keys to the item and Return
+};
+
 const char* const kRestRange = "QQ+,AKs";
 const char* const kOtherRange = "JJ";
 
@@ -239,6 +246,89 @@ class MenuEscapeClickTest : public CMainFrameFixture
 
     static wxPoint Middle(const wxRect& rc) { return wxPoint(rc.x + rc.width / 2, rc.y + rc.height / 2); }
     static wxPoint Middle(const wxWindow* pWindow) { return Middle(pWindow->GetScreenRect()); }
+
+    // Opens the pop-up menu of the focused range field and chooses the item (the pointer rests on the field).
+    // Empty once the menu has closed with the item chosen; else what went wrong.
+    std::string ChooseFieldMenuItem(const char* pszItem, EFieldMenuWay way)
+    {
+        const bool bMouse = way == EFieldMenuWay::Mouse;
+        wxRect rcItem;
+        bool bFound = false;
+        bool bHighlighted = false;
+        const CEventWatch closed({wxEVT_MENU_CLOSE});
+        // The menu runs a loop of its own: the item is chosen from inside it, once the menu is up.
+        const auto onOpen = [&](wxMenuEvent& event) {
+            event.Skip();
+            wxMenu* pMenu = event.GetMenu();
+            const int nId = pMenu ? pMenu->FindItem(pszItem) : wxNOT_FOUND;
+            wxMenuItem* pItem = nId != wxNOT_FOUND ? pMenu->FindItem(nId) : nullptr;
+            bFound = pItem && pItem->IsEnabled();
+            std::vector<MenuEntry> aEntries;
+            for (const wxMenuItem* pEntry : pMenu ? pMenu->GetMenuItems() : wxMenuItemList())
+                if (!pEntry->IsSeparator())
+                    aEntries.push_back({pEntry->GetItemLabelText(), pEntry->IsEnabled()});
+            wxTheApp->CallAfter([&, pMenu, pItem, bMouse, aEntries, pszItem] {
+                // The menu lives while its loop runs; this call runs inside that loop unless it has ended.
+                if (closed.GetCount() > 0)
+                    return;
+                if (!bMouse) {
+                    CMenuWatch::ChooseWithKeys(aEntries, pszItem);
+                    return;
+                }
+                rcItem = pItem && pItem->IsEnabled() ? WidgetScreenRect(pItem->GetMenuItem()) : wxRect();
+                // As a hand does: the pointer goes onto the item, and the click comes once the menu shows the
+                // item highlighted under it.
+                if (!rcItem.IsEmpty()) {
+                    const wxPoint ptItem = Middle(rcItem);
+                    SendPointerRequestsAtOnce(&ptItem, 0);
+                    bHighlighted = WaitFor([&] {
+                                       return closed.GetCount() > 0 ||
+                                              HighlightedMenuItem(*pMenu) == pItem->GetMenuItem();
+                                   }) &&
+                                   closed.GetCount() == 0;
+                }
+                if (bHighlighted) {
+                    SendPointerRequestsAtOnce(nullptr, 1);
+                    HandlePendingEvents();
+                } else if (closed.GetCount() == 0) {
+                    wxUIActionSimulator().Char(WXK_ESCAPE);
+                }
+            });
+        };
+        Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
+        // The menu's loop holds the test's wait: a menu the click left standing is closed with Escape, so
+        // that the test fails instead of hanging.
+        int nEscapes = 0;
+        wxTimer escaper;
+        escaper.Bind(wxEVT_TIMER, [&nEscapes](wxTimerEvent&) {
+            ++nEscapes;
+            wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        escaper.Start(int(kEventLimit));
+        if (bMouse)
+            wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+        else
+            wxUIActionSimulator().Char(WXK_F10, wxMOD_SHIFT);
+        const bool bClosed = closed.Wait();
+        escaper.Stop();
+        Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
+        // A call the menu closed before runs now, while what it refers to lives.
+        wxTheApp->ProcessPendingEvents();
+        if (!bClosed)
+            return "the menu did not close";
+        if (!bFound)
+            return std::string("no enabled item \"") + pszItem + "\" in the menu";
+        if (nEscapes > 0)
+            return "the menu still stood " + std::to_string(kEventLimit / 1000) +
+                   " s after the item was chosen" +
+                   (bMouse ? " with a click at " + std::to_string(Middle(rcItem).x) + "," +
+                                 std::to_string(Middle(rcItem).y)
+                           : std::string());
+        if (bMouse && !bHighlighted)
+            return "the item at " + std::to_string(Middle(rcItem).x) + "," +
+                   std::to_string(Middle(rcItem).y) + " was never highlighted under the pointer";
+        return std::string();
+    }
 };
 
 } // namespace
@@ -624,97 +714,81 @@ TEST_F(MenuEscapeClickTest, EveryClickRightAfterTheEVNodeMenuClosedWithEscapeLan
     }
 }
 
-// A click on an item of the range field's pop-up menu still runs the item (the menu stands when the click
-// comes): Copy puts the selected part of the field on the clipboard. As a hand does, the pointer goes onto
-// the item first and the click comes once the menu shows the item highlighted under it.
-TEST_F(MenuEscapeClickTest, AClickOnAnItemOfTheRangeFieldsPopupMenuRunsIt)
+namespace {
+
+// An item of the range field's pop-up menu chosen on a field holding the text with a part selected.
+struct FieldMenuCase
+{
+    const char* pszItem;      // the item's label
+    const char* pszText;      // the field's text
+    long nFrom, nTo;          // the selection before: the caret at nFrom
+    const char* pszClipboard; // the clipboard's text before
+    const char* pszAfter;     // the field's text after
+    long nFromAfter, nToAfter, nCaretAfter;
+    const char* pszClipboardAfter;
+};
+
+const FieldMenuCase kFieldMenuCases[] = {
+    {"Copy", "QQ+,AKs", 0, 3, "", "QQ+,AKs", 0, 3, 0, "QQ+"},
+    {"Cut", "QQ+,AKs", 0, 4, "", "AKs", 0, 0, 0, "QQ+,"},
+    // The text stays as typed while the menu is open: the field writes it anew ("50:KK+") only once it is
+    // left.
+    {"Copy with weights in square brackets", "50:AA,KK", 0, 8, "", "50:AA,KK", 0, 8, 0, "[50]AA,KK[/50]"},
+    // The pasted text replaces the selection; the caret stands after it (4 + 2).
+    {"Paste", "QQ+,AKs", 4, 7, "JJ", "QQ+,JJ", 6, 6, 6, "JJ"},
+    // From the caret in the middle: the whole text, 7 characters, the caret at its end.
+    {"Select all", "QQ+,AKs", 2, 2, "", "QQ+,AKs", 0, 7, 7, ""},
+};
+
+// The field's text and selection as the user sees them.
+std::string DescribeField(const CInputWithBackground& field)
+{
+    long nFrom = 0;
+    long nTo = 0;
+    field.GetSelection(&nFrom, &nTo);
+    return "\"" + field.GetValue().utf8_string() + "\" selected " + std::to_string(nFrom) + ".." +
+           std::to_string(nTo) + ", the caret at " + std::to_string(field.GetInsertionPoint());
+}
+
+} // namespace
+
+// Every item of the range field's pop-up menu runs on the field when it is chosen, with a click on it (the
+// menu stands when the click comes) or with the keys: Cut, Copy and Paste through the clipboard, and Select
+// all leaves the whole text selected.
+TEST_F(MenuEscapeClickTest, EveryItemOfTheRangeFieldsPopupMenuActsOnTheField)
 {
     ASSERT_TRUE(m_manager->IsRunning()) << "openbox and xdotool are needed";
     ASSERT_TRUE(WaitUntilActive(*m_pFrame));
     CInputWithBackground* pField = Rows().Range(0);
-    pField->SetValue(kRestRange);
     ASSERT_TRUE(ClickIntoField(pField));
-    pField->SetSelection(0, 3);
-    SetClipboardText("");
-    RestMouseAt(pField, wxPoint(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2));
-    HandlePendingEvents();
-    const CEventWatch closed({wxEVT_MENU_CLOSE});
-    const CClickLog log;
-    // What the menu showed: whether the test saw it standing, whether it had Copy and offered it, where Copy
-    // stood once the menu was up and when the click came, and whether the toolkit highlighted it under the
-    // pointer.
-    bool bSeen = false;
-    bool bFound = false;
-    bool bEnabled = false;
-    bool bHighlighted = false;
-    wxRect rcItem;
-    wxRect rcClicked;
-    // The menu runs a loop of its own: the pointer moves and clicks from inside it, once the menu is up.
-    const auto onOpen = [&](wxMenuEvent& event) {
-        event.Skip();
-        wxMenu* pMenu = event.GetMenu();
-        const int nId = pMenu ? pMenu->FindItem("Copy") : wxNOT_FOUND;
-        wxMenuItem* pItem = nId != wxNOT_FOUND ? pMenu->FindItem(nId) : nullptr;
-        wxTheApp->CallAfter([&, pMenu, pItem] {
-            // The menu lives while its loop runs, and this call runs inside that loop unless it has ended.
-            if (closed.GetCount() > 0)
-                return;
-            bSeen = true;
-            bFound = pItem != nullptr;
-            bEnabled = pItem && pItem->IsEnabled();
-            rcItem = pItem ? WidgetScreenRect(pItem->GetMenuItem()) : wxRect();
-            if (bEnabled && !rcItem.IsEmpty()) {
-                const wxPoint ptItem = Middle(rcItem);
-                SendPointerRequestsAtOnce(&ptItem, 0);
-                bHighlighted =
-                    WaitFor([&] {
-                        return closed.GetCount() > 0 || HighlightedMenuItem(*pMenu) == pItem->GetMenuItem();
-                    }) &&
-                    closed.GetCount() == 0;
-            }
-            if (bHighlighted) {
-                rcClicked = WidgetScreenRect(pItem->GetMenuItem());
-                SendPointerRequestsAtOnce(nullptr, 1);
-                HandlePendingEvents();
-            } else if (closed.GetCount() == 0) {
-                wxUIActionSimulator().Char(WXK_ESCAPE);
-            }
-        });
-    };
-    Dlg().Bind(wxEVT_MENU_OPEN, onOpen);
-    // The menu's loop holds the test's wait: a menu the click left standing is closed with Escape, so that
-    // the test fails instead of hanging.
-    int nEscapes = 0;
-    wxTimer escaper;
-    escaper.Bind(wxEVT_TIMER, [&nEscapes](wxTimerEvent&) {
-        ++nEscapes;
-        wxUIActionSimulator().Char(WXK_ESCAPE);
-    });
-    escaper.Start(int(kEventLimit));
-    wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-    const bool bClosed = closed.Wait();
-    escaper.Stop();
-    Dlg().Unbind(wxEVT_MENU_OPEN, onOpen);
-    const auto describe = [&] {
-        const auto text = [](const wxRect& rc) {
-            return std::to_string(rc.x) + "," + std::to_string(rc.y) + " " + std::to_string(rc.width) + "x" +
-                   std::to_string(rc.height);
-        };
-        return std::string(!bSeen    ? "the menu was gone before the test could look at it"
-                           : !bFound ? "the menu had no Copy"
-                           : !bEnabled
-                               ? "Copy was greyed"
-                               : "Copy stood at " + text(rcItem) + " once the menu was up, " +
-                                     (bHighlighted ? "was highlighted under the pointer and clicked at " +
-                                                         text(rcClicked)
-                                                   : std::string("was never highlighted under the "
-                                                                 "pointer"))) +
-               "; the program saw:" + log.GetText();
-    };
-    ASSERT_TRUE(bClosed) << "the menu did not close; " << describe();
-    EXPECT_EQ(nEscapes, 0) << "the menu still stood " << kEventLimit / 1000 << " s after the right click; "
-                           << describe();
-    ASSERT_TRUE(bSeen && bFound && bEnabled) << describe();
-    EXPECT_TRUE(WaitFor([&] { return GetClipboardText() == "QQ+"; }, kEventLimit))
-        << "the click on Copy left \"" << GetClipboardText() << "\" on the clipboard; " << describe();
+    for (const EFieldMenuWay way : {EFieldMenuWay::Mouse, EFieldMenuWay::Keys})
+        for (const FieldMenuCase& c : kFieldMenuCases) {
+            SCOPED_TRACE(std::string(c.pszItem) +
+                         (way == EFieldMenuWay::Mouse ? ", clicked" : ", with the keys"));
+            pField->SetValue(c.pszText);
+            pField->SetSelection(c.nFrom, c.nTo);
+            SetClipboardText(c.pszClipboard);
+            RestMouseAt(pField, wxPoint(pField->GetClientSize().x / 2, pField->GetClientSize().y / 2));
+            HandlePendingEvents();
+            const CClickLog log;
+            const std::string strFailure = ChooseFieldMenuItem(c.pszItem, way);
+            ASSERT_EQ(strFailure, "") << "; the program saw:" << log.GetText();
+            // The menu has closed and the command has run: what the toolkit does after it must leave its
+            // result standing.
+            SyncWithDisplay();
+            HandlePendingEvents();
+            EXPECT_TRUE(WaitFor(
+                [&] {
+                    long nFrom = 0;
+                    long nTo = 0;
+                    pField->GetSelection(&nFrom, &nTo);
+                    return pField->GetValue() == c.pszAfter && nFrom == c.nFromAfter && nTo == c.nToAfter &&
+                           pField->GetInsertionPoint() == c.nCaretAfter &&
+                           GetClipboardText() == c.pszClipboardAfter;
+                },
+                kEventLimit))
+                << "the field holds " << DescribeField(*pField) << ", the clipboard \"" << GetClipboardText()
+                << "\"; the program saw:" << log.GetText();
+            EXPECT_EQ(wxWindow::FindFocus(), pField);
+        }
 }
