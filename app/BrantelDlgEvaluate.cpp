@@ -27,6 +27,7 @@
 #include <wx/radiobut.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <optional>
 
@@ -144,8 +145,10 @@ void CBrantelDlg::OnReevaluate(CMessageEvent&)
         m_pReevaluateLater->StartOnce(100);
         return;
     }
+    // The events handled may end the program, which destroys this window with the frame.
+    const wxWeakRef<CBrantelDlg> pAlive(this);
     PumpMessages(this);
-    if (m_bInReevaluate)
+    if (!pAlive || IsBeingDeleted() || m_bInReevaluate)
         return;
     const CScopedValue<bool> inReevaluate(m_bInReevaluate, true);
     const CBrantelApp* pApp = GetBrantelApp();

@@ -5,13 +5,13 @@
 #include <cstddef>
 #include <vector>
 
-// The value of one player: places are handed out from the first, each to a player with chips with a
-// chance proportional to his chips; players without chips take the places left when no chips are.
-inline double IcmOracle(const std::vector<double>& adStacks, const std::vector<double>& adPayouts,
-                        int nPlayer, std::vector<bool> abPlaced = {}, size_t nPlace = 0)
+namespace icm_oracle_detail {
+
+// nPlayer's value from place nPlace on, the players in abPlaced having taken the places before it. Marks
+// and clears abPlaced in place: one set of marks for the whole recursion.
+inline double ValueFrom(const std::vector<double>& adStacks, const std::vector<double>& adPayouts,
+                        int nPlayer, std::vector<bool>& abPlaced, size_t nPlace)
 {
-    if (abPlaced.empty())
-        abPlaced.assign(adStacks.size(), false);
     if (nPlace >= adPayouts.size())
         return 0.0;
     double dChips = 0.0;
@@ -35,8 +35,19 @@ inline double IcmOracle(const std::vector<double>& adStacks, const std::vector<d
             continue;
         }
         abPlaced[i] = true;
-        dValue += dChance * IcmOracle(adStacks, adPayouts, nPlayer, abPlaced, nPlace + 1);
+        dValue += dChance * ValueFrom(adStacks, adPayouts, nPlayer, abPlaced, nPlace + 1);
         abPlaced[i] = false;
     }
     return dValue;
+}
+
+} // namespace icm_oracle_detail
+
+// The value of one player: places are handed out from the first, each to a player with chips with a
+// chance proportional to his chips; players without chips take the places left when no chips are.
+inline double IcmOracle(const std::vector<double>& adStacks, const std::vector<double>& adPayouts,
+                        int nPlayer)
+{
+    std::vector<bool> abPlaced(adStacks.size(), false);
+    return icm_oracle_detail::ValueFrom(adStacks, adPayouts, nPlayer, abPlaced, 0);
 }
