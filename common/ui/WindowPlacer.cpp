@@ -53,10 +53,18 @@ unsigned NearestDisplay(int nX, int nY)
     return nIndex < 0 ? 0u : static_cast<unsigned>(nIndex);
 }
 
-// True once the window manager holds the shown window in its frame, shown there, and the toolkit counts the
-// frame in the window's outer size. The window manager tells the frame's size before it has put the window
-// into it; the window is mapped only after that.
-bool IsFramed(wxWindow* pWnd)
+// The window as the toolkit has it on the screen: the frame the window manager put around it (the window's
+// own rectangle while it has none), the origin and size of its own area, and whether it is withdrawn. Empty
+// when the toolkit cannot tell.
+struct ToolkitFrame
+{
+    wxRect rcFrame;
+    wxPoint ptOrigin;
+    wxSize size;
+    bool bWithdrawn = false;
+};
+
+std::optional<ToolkitFrame> ReadToolkitFrame(wxWindow* pWnd)
 {
     struct Rectangle
     {
@@ -65,22 +73,38 @@ bool IsFramed(wxWindow* pWnd)
     using GetWindow = void* (*)(void*);
     using GetFrameExtents = void (*)(void*, Rectangle*);
     using GetOrigin = int (*)(void*, int*, int*);
-    using GetState = int (*)(void*);
+    using GetInt = int (*)(void*);
     constexpr int kWithdrawn = 1 << 0;
     static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
     static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
     static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
-    static const auto s_pGetState = FindToolkitCall<GetState>("gdk_window_get_state");
+    static const auto s_pGetState = FindToolkitCall<GetInt>("gdk_window_get_state");
+    static const auto s_pGetWidth = FindToolkitCall<GetInt>("gdk_window_get_width");
+    static const auto s_pGetHeight = FindToolkitCall<GetInt>("gdk_window_get_height");
     void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
-    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin || !s_pGetState ||
-        (s_pGetState(pGdkWindow) & kWithdrawn))
-        return false;
+    if (!pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin || !s_pGetState || !s_pGetWidth || !s_pGetHeight)
+        return std::nullopt;
     Rectangle frame{};
     s_pGetFrameExtents(pGdkWindow, &frame);
-    int nX = 0, nY = 0;
-    s_pGetOrigin(pGdkWindow, &nX, &nY);
+    ToolkitFrame result;
+    result.rcFrame = wxRect(frame.x, frame.y, frame.width, frame.height);
+    s_pGetOrigin(pGdkWindow, &result.ptOrigin.x, &result.ptOrigin.y);
+    result.size = wxSize(s_pGetWidth(pGdkWindow), s_pGetHeight(pGdkWindow));
+    result.bWithdrawn = (s_pGetState(pGdkWindow) & kWithdrawn) != 0;
+    return result;
+}
+
+// True once the window manager holds the shown window in its frame, shown there, and the toolkit counts the
+// frame in the window's outer size. The window manager tells the frame's size before it has put the window
+// into it; the window is mapped only after that.
+bool IsFramed(wxWindow* pWnd)
+{
+    const std::optional<ToolkitFrame> frame = ReadToolkitFrame(pWnd);
+    if (!frame || frame->bWithdrawn)
+        return false;
     const wxSize size = pWnd->GetSize();
-    return (frame.y < nY || frame.x < nX) && size.x >= frame.width && size.y >= frame.height &&
+    return (frame->rcFrame.y < frame->ptOrigin.y || frame->rcFrame.x < frame->ptOrigin.x) &&
+           size.x >= frame->rcFrame.width && size.y >= frame->rcFrame.height &&
            IsViewableInWindowManagerFrame(pWnd);
 }
 
@@ -247,30 +271,14 @@ std::optional<std::pair<long, bool>> FrameKind(wxWindow* pWnd)
 // manager that left the question unanswered (too busy to answer in time).
 void NoteFramePut(wxWindow* pWnd)
 {
-    struct Rectangle
-    {
-        int x, y, width, height;
-    };
-    using GetWindow = void* (*)(void*);
-    using GetFrameExtents = void (*)(void*, Rectangle*);
-    using GetOrigin = int (*)(void*, int*, int*);
-    using GetLength = int (*)(void*);
-    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
-    static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
-    static const auto s_pGetOrigin = FindToolkitCall<GetOrigin>("gdk_window_get_origin");
-    static const auto s_pGetWidth = FindToolkitCall<GetLength>("gdk_window_get_width");
-    static const auto s_pGetHeight = FindToolkitCall<GetLength>("gdk_window_get_height");
     const std::optional<std::pair<long, bool>> kind = FrameKind(pWnd);
-    void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
-    if (!kind || kind->first != s_nUnansweredManager || !pGdkWindow || !s_pGetFrameExtents || !s_pGetOrigin ||
-        !s_pGetWidth || !s_pGetHeight)
+    const std::optional<ToolkitFrame> frame = ReadToolkitFrame(pWnd);
+    if (!kind || kind->first != s_nUnansweredManager || !frame)
         return;
-    Rectangle frame{};
-    s_pGetFrameExtents(pGdkWindow, &frame);
-    int nX = 0, nY = 0;
-    s_pGetOrigin(pGdkWindow, &nX, &nY);
-    const FrameExtents extents{nX - frame.x, frame.x + frame.width - nX - s_pGetWidth(pGdkWindow),
-                               nY - frame.y, frame.y + frame.height - nY - s_pGetHeight(pGdkWindow)};
+    const wxRect& rc = frame->rcFrame;
+    const wxPoint& pt = frame->ptOrigin;
+    const FrameExtents extents{pt.x - rc.x, rc.x + rc.width - pt.x - frame->size.x, pt.y - rc.y,
+                               rc.y + rc.height - pt.y - frame->size.y};
     if (extents.nLeft >= 0 && extents.nRight >= 0 && extents.nTop >= 0 && extents.nBottom >= 0 &&
         extents.Size() != wxSize(0, 0))
         s_framesAnswered[*kind] = extents;
@@ -374,20 +382,9 @@ const FrameExtents* FrameToldBeforeShow(wxWindow* pWnd, bool bAsk = false)
 // yet, its own with the frame the window manager said it will get, else the toolkit's idea of it.
 wxRect OuterRect(wxWindow* pWnd)
 {
-    struct Rectangle
-    {
-        int x, y, width, height;
-    };
-    using GetWindow = void* (*)(void*);
-    using GetFrameExtents = void (*)(void*, Rectangle*);
-    static const auto s_pGetWindow = FindToolkitCall<GetWindow>("gtk_widget_get_window");
-    static const auto s_pGetFrameExtents = FindToolkitCall<GetFrameExtents>("gdk_window_get_frame_extents");
-    void* pGdkWindow = s_pGetWindow ? s_pGetWindow(pWnd->GetHandle()) : nullptr;
-    if (pGdkWindow && s_pGetFrameExtents && pWnd->IsShownOnScreen() && IsFramed(pWnd)) {
-        Rectangle frame{};
-        s_pGetFrameExtents(pGdkWindow, &frame);
-        return wxRect(frame.x, frame.y, frame.width, frame.height);
-    }
+    if (pWnd->IsShownOnScreen() && IsFramed(pWnd))
+        if (const std::optional<ToolkitFrame> frame = ReadToolkitFrame(pWnd))
+            return frame->rcFrame;
     if (const FrameExtents* pFrame = FrameToldBeforeShow(pWnd))
         return wxRect(pWnd->GetPosition(), ToolkitWindowSize(pWnd) + pFrame->Size());
     return wxRect(pWnd->GetPosition(), pWnd->GetSize());
