@@ -266,11 +266,9 @@ class CBrantelDlg : public wxPanel
     std::unique_ptr<CMainRowWindows> m_pRowWindows;
     // The preflop shortcuts and the rows' roles (MainPreflopMenu.h).
     std::unique_ptr<CMainPreflopMenu> m_pPreflopMenu;
-    // The field whose context menu the edit commands work on while it is built and once an entry is
-    // chosen, null otherwise.
-    CInputWithBackground* m_pMenuField = nullptr;
-    // The field whose context menu is open.
-    wxWeakRef<wxWindow> m_pOpenMenuField;
+    // The field whose context menu is open (the edit commands work on it), null otherwise; the menu's
+    // loop may destroy it.
+    wxWeakRef<CInputWithBackground> m_pMenuField;
     EvaluateHandler m_evaluateHandler;
     bool m_bCreated = false;
 

@@ -115,17 +115,12 @@ void CBrantelDlg::ShowFieldMenu(wxWindow* pField)
     menu.Enable(ID_COPY_WITH_WEIGHTS, CanCopyWithWeights());
     menu.Enable(ID_EDIT_PASTE, CanPaste());
     menu.Enable(ID_EDIT_SELECT_ALL, CanSelectAll());
-    m_pMenuField = nullptr;
     const wxPoint pos = ScreenToClient(wxGetMousePosition());
     const wxRect rcField = pField->GetRect();
-    wxWeakRef<CInputWithBackground> pTarget(pInput);
-    m_pOpenMenuField = pInput;
     const int nChosen =
         ChoosePopupMenuCommand(this, menu, rcField.Contains(pos) ? pos : rcField.GetBottomLeft());
-    m_pOpenMenuField = nullptr;
-    if (!pTarget)
+    if (!m_pMenuField)
         return;
-    m_pMenuField = pTarget.get();
     switch (nChosen) {
     case ID_EDIT_CUT:
         OnCut();
@@ -226,10 +221,10 @@ bool CBrantelDlg::CanSelectAll() const
 
 bool CBrantelDlg::IsFieldMenuOpen(const wxWindow* pField) const
 {
-    return pField && m_pOpenMenuField.get() == pField;
+    return pField && m_pMenuField.get() == pField;
 }
 
 CInputWithBackground* CBrantelDlg::GetEditTarget() const
 {
-    return m_pMenuField ? m_pMenuField : GetFocusedInput();
+    return m_pMenuField ? m_pMenuField.get() : GetFocusedInput();
 }
